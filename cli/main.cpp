@@ -1,0 +1,2 @@
+// Placeholder until the exporter lands.
+int main() { return 0; }

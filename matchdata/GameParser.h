@@ -1,0 +1,39 @@
+// The game text format: header lines, game lines, their tab-separated fields.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/MessageSink.h"
+#include "standings/TeamRecord.h"
+
+namespace talvernix {
+
+constexpr int kGameFieldCount = 20;
+
+struct GameRecord {
+  std::array<std::string, kGameFieldCount> fields;  // CP932, PK field filled in when missing
+  int fieldCount = 0;  // fields actually present on the line (after PK insertion)
+  int serial = 0;
+  int matchday = 0;
+};
+
+int compareGameOrder(const GameRecord& a, const GameRecord& b);
+
+// The game lines of a text, split into fields, numbered and sorted (no accumulation).
+std::vector<GameRecord> readGameLines(std::string_view gameText);
+
+struct ParseResult {
+  bool hasGames = false;     // false: fewer than two game lines; the message box was shown
+  int gameCount = 0;
+  std::string statusText;    // " 行数 N" (CP932), for the status line
+  std::string dateLabel;     // latest played date followed by "現在" (CP932), for Label9
+};
+
+// parseGameText followed by accumulation and ranking into groups (which a paste updates in
+// place, a load clears first). Message boxes of the parse and accumulation go to messages.
+ParseResult parseGameText(std::string_view gameText, GroupLists& groups, MessageSink& messages);
+
+}  // namespace talvernix

@@ -1,0 +1,15 @@
+// Where the core's message boxes go: the window shows them, tests and the exporter collect them.
+#pragma once
+
+#include <string>
+
+namespace talvernix {
+
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  // text and caption are CP932; an empty caption means the application's title.
+  virtual void messageBox(const std::string& text, const std::string& caption) = 0;
+};
+
+}  // namespace talvernix

@@ -1,0 +1,11 @@
+// Entry point of the GUI tests: an offscreen QApplication unless a platform is already chosen.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

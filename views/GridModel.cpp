@@ -1,0 +1,78 @@
+#include "views/GridModel.h"
+
+namespace talvernix {
+namespace {
+const std::string kEmpty;
+}
+
+const std::string& GridModel::cell(int col, int row) const {
+  if (row < 0 || col < 0 || static_cast<size_t>(row) >= cells_.size()) return kEmpty;
+  const auto& line = cells_[static_cast<size_t>(row)];
+  if (static_cast<size_t>(col) >= line.size()) return kEmpty;
+  return line[static_cast<size_t>(col)];
+}
+
+void GridModel::setCell(int col, int row, std::string text) {
+  if (row < 0 || col < 0) return;
+  if (static_cast<size_t>(row) >= cells_.size()) {
+    if (text.empty()) return;
+    cells_.resize(static_cast<size_t>(row) + 1);
+  }
+  auto& line = cells_[static_cast<size_t>(row)];
+  if (static_cast<size_t>(col) >= line.size()) {
+    if (text.empty()) return;
+    line.resize(static_cast<size_t>(col) + 1);
+  }
+  line[static_cast<size_t>(col)] = std::move(text);
+  ++revision_;
+}
+
+void GridModel::setColCount(int n) {
+  colCount_ = n < 0 ? 0 : n;
+  ++revision_;
+}
+
+void GridModel::setRowCount(int n) {
+  rowCount_ = n < 0 ? 0 : n;
+  ++revision_;
+}
+
+void GridModel::setDefaultColWidth(int w) {
+  defaultColWidth_ = w;
+  colWidths_.clear();
+  ++revision_;
+}
+
+int GridModel::colWidth(int col) const {
+  if (col >= 0 && static_cast<size_t>(col) < colWidths_.size() && colWidths_[static_cast<size_t>(col)] >= 0)
+    return colWidths_[static_cast<size_t>(col)];
+  return defaultColWidth_;
+}
+
+void GridModel::setColWidth(int col, int w) {
+  if (col < 0) return;
+  if (static_cast<size_t>(col) >= colWidths_.size()) colWidths_.resize(static_cast<size_t>(col) + 1, -1);
+  colWidths_[static_cast<size_t>(col)] = w < 0 ? 0 : w;
+  ++revision_;
+}
+
+void GridModel::setDefaultRowHeight(int h) {
+  defaultRowHeight_ = h;
+  rowHeights_.clear();
+  ++revision_;
+}
+
+int GridModel::rowHeight(int row) const {
+  if (row >= 0 && static_cast<size_t>(row) < rowHeights_.size() && rowHeights_[static_cast<size_t>(row)] >= 0)
+    return rowHeights_[static_cast<size_t>(row)];
+  return defaultRowHeight_;
+}
+
+void GridModel::setRowHeight(int row, int h) {
+  if (row < 0) return;
+  if (static_cast<size_t>(row) >= rowHeights_.size()) rowHeights_.resize(static_cast<size_t>(row) + 1, -1);
+  rowHeights_[static_cast<size_t>(row)] = h < 0 ? 0 : h;
+  ++revision_;
+}
+
+}  // namespace talvernix
