@@ -3,9 +3,6 @@
 
 namespace talvernix {
 
-ViewContext::ViewContext(const GroupLists& g, const ClubDirectory& c, const TextMeasure& m)
-    : groups(g), clubs(c), measure(m) {}
-
 int groupCount(const ViewContext&) { return 0; }
 int selectGroup(ViewContext&, int) { return 0; }
 void writeClubLabel(ViewContext&, int, const TeamRecord&) {}

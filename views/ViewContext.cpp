@@ -1,0 +1,8 @@
+#include "views/ViewContext.h"
+
+namespace talvernix {
+
+ViewContext::ViewContext(const GroupLists& g, const ClubDirectory& c, const TextMeasure& m)
+    : groups(g), clubs(c), measure(m) {}
+
+}  // namespace talvernix
