@@ -1,2 +1,262 @@
-// Placeholder until the exporter lands.
-int main() { return 0; }
+// talvernix-tables: reads a game data file and prints a view as the tab-separated text that
+// "表のCOPY" puts on the clipboard, for scripts and for checking tables without a window.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include "matchdata/ClubDirectory.h"
+#include "matchdata/GameData.h"
+#include "matchdata/GameParser.h"
+#include "platform/MessageSink.h"
+#include "platform/Text.h"
+#include "presentation/TableText.h"
+#include "standings/TeamRecord.h"
+#include "views/TextMeasure.h"
+#include "views/ViewBuilder.h"
+#include "views/ViewContext.h"
+
+namespace {
+
+using namespace talvernix;
+
+constexpr int kExitData = 1;
+constexpr int kExitUsage = 2;
+
+constexpr int kViewCodes[] = {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
+
+constexpr std::string_view kUsage =
+    "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K]\n"
+    "                        [--encoding utf8|cp932] FILE\n";
+
+constexpr std::string_view kHelp =
+    "Prints a table of a Talvernix game data file (such as GameData.J23) as the tab-separated\n"
+    "text that the window's \"表のCOPY\" puts on the clipboard: every cell followed by a TAB,\n"
+    "every row ended by CR LF, the first line break inside a cell turned into a blank.\n"
+    "\n"
+    "Options:\n"
+    "  --category J1|J2J3     the category to show (default J2J3)\n"
+    "  --view CODE            the view (default 10), one of\n"
+    "                           10 最新順位        11 総合順位\n"
+    "                           20 勝点一覧        21 相手クラブ名表示  22 得失点+相手名\n"
+    "                           23 節順対戦表示    30 勝敗一覧          40 連勝連敗回数\n"
+    "                           50 Home.Away       60 対戦カテゴリー別回数\n"
+    "                           61 勝敗マーク表示  70 得点失点別試合数  71 得失点差別試合数\n"
+    "                           80 クラブ別通算結果 90 入場者数         91 入場者数(相手クラブ名)\n"
+    "                           92 入場者数：全クラブ\n"
+    "                         Views 60 and 61 exist for J2J3 only; under J1 view 10 is printed.\n"
+    "  --group K              print only group K's table: 1 EAST, 2 WEST for J1;\n"
+    "                         1 EAST-A, 2 EAST-B, 3 WEST-A, 4 WEST-B for J2J3.\n"
+    "                         Views 11 and 92 have one table across the groups and take no group.\n"
+    "  --encoding utf8|cp932  the encoding of the tables and messages (default utf8)\n"
+    "  --help                 this text\n"
+    "\n"
+    "Without --group every group's table is printed in panel order, separated by one empty line.\n"
+    "Views 11 and 92 print their one table across all groups of the category.\n"
+    "\n"
+    "Exit status: 0 done; 1 the file cannot be opened or holds fewer than two games (the\n"
+    "program's message goes to standard error); 2 an unknown option or value.\n"
+    "Other messages of the parse (an unknown group, a group without clubs) go to standard\n"
+    "error and the table is printed all the same.\n";
+
+struct Options {
+  int category = kCategoryJ2J3;
+  int view = 10;
+  int group = 0;  // 0: all groups
+  bool cp932Output = false;
+  std::filesystem::path file;
+};
+
+class Output {
+ public:
+  explicit Output(bool cp932Output) : cp932_(cp932Output) {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+  }
+
+  // text is CP932.
+  void out(const std::string& text) const {
+    write(stdout, text);
+  }
+  void err(const std::string& text) const {
+    write(stderr, text);
+  }
+
+ private:
+  void write(std::FILE* stream, const std::string& text) const {
+    const std::string bytes = cp932_ ? text : utf8(text);
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+  }
+
+  bool cp932_;
+};
+
+class PrintingSink : public MessageSink {
+ public:
+  explicit PrintingSink(const Output& output) : output_(output) {}
+  void messageBox(const std::string& text, const std::string& caption) override {
+    output_.err(caption.empty() ? text + "\n" : caption + ": " + text + "\n");
+  }
+
+ private:
+  const Output& output_;
+};
+
+int usageError(const std::string& problem) {
+  std::fputs(("talvernix-tables: " + problem + "\n").c_str(), stderr);
+  std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
+  return kExitUsage;
+}
+
+std::optional<int> readNumber(std::string_view text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool isViewCode(int code) {
+  for (int known : kViewCodes)
+    if (known == code) return true;
+  return false;
+}
+
+bool isOverall(int view) {
+  return view == 11 || view == 92;
+}
+
+// Returns an exit code when the command line is not to be run.
+std::optional<int> parseArguments(int argc, char** argv, Options& options) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<std::string> category, view, group, encoding;
+  bool haveFile = false;
+  bool onlyFiles = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
+      if (haveFile) return usageError("more than one FILE: " + arg);
+      options.file = arg;
+      haveFile = true;
+      continue;
+    }
+    if (arg == "--") {
+      onlyFiles = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+      std::fputs("\n", stdout);
+      std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+      return 0;
+    }
+    std::string name = arg;
+    std::optional<std::string> value;
+    if (const auto eq = arg.find('='); eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    std::optional<std::string>* slot = name == "--category"   ? &category
+                                       : name == "--view"     ? &view
+                                       : name == "--group"    ? &group
+                                       : name == "--encoding" ? &encoding
+                                                              : nullptr;
+    if (slot == nullptr) return usageError("unknown option " + name);
+    if (!value) {
+      if (i + 1 >= args.size()) return usageError(name + " needs a value");
+      value = args[++i];
+    }
+    *slot = *value;
+  }
+  if (!haveFile) return usageError("no FILE given");
+
+  if (category) {
+    if (*category == "J1")
+      options.category = kCategoryJ1;
+    else if (*category == "J2J3")
+      options.category = kCategoryJ2J3;
+    else
+      return usageError("unknown category " + *category + " (J1 or J2J3)");
+  }
+  if (encoding) {
+    if (*encoding == "utf8")
+      options.cp932Output = false;
+    else if (*encoding == "cp932")
+      options.cp932Output = true;
+    else
+      return usageError("unknown encoding " + *encoding + " (utf8 or cp932)");
+  }
+  if (view) {
+    const auto code = readNumber(*view);
+    if (!code || !isViewCode(*code)) return usageError("unknown view " + *view);
+    options.view = *code;
+  }
+  if (group) {
+    const int groups = options.category == kCategoryJ1 ? 2 : 4;
+    const auto k = readNumber(*group);
+    if (!k || *k < 1 || *k > groups)
+      return usageError("group " + *group + " out of range (1 to " + std::to_string(groups) + ")");
+    if (isOverall(options.view))
+      return usageError("views 11 and 92 have one table across the groups; drop --group");
+    options.group = *k;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const auto exitCode = parseArguments(argc, argv, options)) return *exitCode;
+
+  const Output output(options.cp932Output);
+  PrintingSink messages(output);
+
+  const std::optional<std::string> gameText = loadGameData(options.file);
+  if (!gameText) {
+    output.err(noDataStatusText() + "\n");
+    return kExitData;
+  }
+
+  GroupLists groups;
+  const ParseResult parsed = parseGameText(*gameText, groups, messages);
+  if (!parsed.hasGames) return kExitData;
+
+  const ClubDirectory clubs;
+  const FixedTextMeasure measure;
+  ViewContext ctx(groups, clubs, measure);
+  ctx.category = options.category;
+  ctx.viewMode = options.view;
+  showView(ctx);
+
+  // A single selected cell copies the whole grid, as a click before "表のCOPY" leaves it.
+  const GridRect oneCell{1, 1, 1, 1};
+  std::vector<const GridModel*> grids;
+  if (isOverall(ctx.viewMode)) {
+    grids.push_back(&ctx.overallGrid);
+  } else {
+    const int count = ctx.category == kCategoryJ1 ? 2 : 4;
+    for (int k = 1; k <= count; ++k)
+      if (options.group == 0 || options.group == k)
+        grids.push_back(&ctx.groupGrids[static_cast<size_t>(k - 1)]);
+  }
+  std::string text;
+  for (size_t i = 0; i < grids.size(); ++i) {
+    if (i > 0) text += "\r\n";
+    text += copyGridText(*grids[i], oneCell);
+  }
+  output.out(text);
+  return std::fflush(stdout) == 0 ? EXIT_SUCCESS : kExitData;
+}

@@ -20,16 +20,29 @@ struct GameRecord {
   int matchday = 0;
 };
 
+// A game line's fields as views into the text it was read from, so a parse copies nothing.
+// The views are valid as long as that text is.
+struct GameLine {
+  std::array<std::string_view, kGameFieldCount> fields{};  // inserted PK field: "(PK0-0)"
+  int fieldCount = 0;
+  int serial = 0;
+  int matchday = 0;
+};
+
 int compareGameOrder(const GameRecord& a, const GameRecord& b);
+int compareGameOrder(const GameLine& a, const GameLine& b);
+
+// The game lines of a text as views into it, numbered and sorted (no accumulation).
+std::vector<GameLine> scanGameLines(std::string_view gameText);
 
 // The game lines of a text, split into fields, numbered and sorted (no accumulation).
 std::vector<GameRecord> readGameLines(std::string_view gameText);
 
 struct ParseResult {
-  bool hasGames = false;     // false: fewer than two game lines; the message box was shown
+  bool hasGames = false;  // false: fewer than two game lines; the message box was shown
   int gameCount = 0;
-  std::string statusText;    // " 行数 N" (CP932), for the status line
-  std::string dateLabel;     // latest played date followed by "現在" (CP932), for Label9
+  std::string statusText;  // " 行数 N" (CP932), for the status line
+  std::string dateLabel;   // latest played date followed by "現在" (CP932), for Label9
 };
 
 // parseGameText followed by accumulation and ranking into groups (which a paste updates in

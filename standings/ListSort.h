@@ -2,6 +2,7 @@
 // items is part of the standings (tied clubs), so it follows the original step by step.
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 

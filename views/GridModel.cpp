@@ -1,3 +1,4 @@
+// The cell store and shape of one string grid.
 #include "views/GridModel.h"
 
 namespace talvernix {
@@ -12,18 +13,42 @@ const std::string& GridModel::cell(int col, int row) const {
   return line[static_cast<size_t>(col)];
 }
 
-void GridModel::setCell(int col, int row, std::string text) {
-  if (row < 0 || col < 0) return;
+std::string* GridModel::slot(int col, int row, bool grow) {
+  if (row < 0 || col < 0) return nullptr;
   if (static_cast<size_t>(row) >= cells_.size()) {
-    if (text.empty()) return;
+    if (!grow) return nullptr;
     cells_.resize(static_cast<size_t>(row) + 1);
   }
   auto& line = cells_[static_cast<size_t>(row)];
   if (static_cast<size_t>(col) >= line.size()) {
-    if (text.empty()) return;
+    if (!grow) return nullptr;
     line.resize(static_cast<size_t>(col) + 1);
   }
-  line[static_cast<size_t>(col)] = std::move(text);
+  return &line[static_cast<size_t>(col)];
+}
+
+void GridModel::setCell(int col, int row, std::string text) {
+  std::string* s = slot(col, row, !text.empty());
+  if (s == nullptr) return;
+  *s = std::move(text);
+  ++revision_;
+}
+
+void GridModel::setCell(int col, int row, std::string_view text) {
+  std::string* s = slot(col, row, !text.empty());
+  if (s == nullptr) return;
+  s->assign(text);  // reuses the cell's buffer on rebuilds
+  ++revision_;
+}
+
+void GridModel::clearCells(int colFrom, int colTo, int rowFrom, int rowTo) {
+  if (rowFrom < 0) rowFrom = 0;
+  if (colFrom < 0) colFrom = 0;
+  for (int row = rowFrom; row <= rowTo && static_cast<size_t>(row) < cells_.size(); ++row) {
+    auto& line = cells_[static_cast<size_t>(row)];
+    for (int col = colFrom; col <= colTo && static_cast<size_t>(col) < line.size(); ++col)
+      line[static_cast<size_t>(col)].clear();
+  }
   ++revision_;
 }
 
@@ -44,14 +69,16 @@ void GridModel::setDefaultColWidth(int w) {
 }
 
 int GridModel::colWidth(int col) const {
-  if (col >= 0 && static_cast<size_t>(col) < colWidths_.size() && colWidths_[static_cast<size_t>(col)] >= 0)
+  if (col >= 0 && static_cast<size_t>(col) < colWidths_.size() &&
+      colWidths_[static_cast<size_t>(col)] >= 0)
     return colWidths_[static_cast<size_t>(col)];
   return defaultColWidth_;
 }
 
 void GridModel::setColWidth(int col, int w) {
   if (col < 0) return;
-  if (static_cast<size_t>(col) >= colWidths_.size()) colWidths_.resize(static_cast<size_t>(col) + 1, -1);
+  if (static_cast<size_t>(col) >= colWidths_.size())
+    colWidths_.resize(static_cast<size_t>(col) + 1, -1);
   colWidths_[static_cast<size_t>(col)] = w < 0 ? 0 : w;
   ++revision_;
 }
@@ -63,14 +90,16 @@ void GridModel::setDefaultRowHeight(int h) {
 }
 
 int GridModel::rowHeight(int row) const {
-  if (row >= 0 && static_cast<size_t>(row) < rowHeights_.size() && rowHeights_[static_cast<size_t>(row)] >= 0)
+  if (row >= 0 && static_cast<size_t>(row) < rowHeights_.size() &&
+      rowHeights_[static_cast<size_t>(row)] >= 0)
     return rowHeights_[static_cast<size_t>(row)];
   return defaultRowHeight_;
 }
 
 void GridModel::setRowHeight(int row, int h) {
   if (row < 0) return;
-  if (static_cast<size_t>(row) >= rowHeights_.size()) rowHeights_.resize(static_cast<size_t>(row) + 1, -1);
+  if (static_cast<size_t>(row) >= rowHeights_.size())
+    rowHeights_.resize(static_cast<size_t>(row) + 1, -1);
   rowHeights_[static_cast<size_t>(row)] = h < 0 ? 0 : h;
   ++revision_;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvernix {
@@ -23,6 +24,10 @@ class GridModel {
   // Cell texts (CP932). Texts outside the current counts are kept; counts never erase them.
   const std::string& cell(int col, int row) const;
   void setCell(int col, int row, std::string text);
+  void setCell(int col, int row, std::string_view text);
+  void setCell(int col, int row, const char* text) { setCell(col, row, std::string_view(text)); }
+  // Empties the cells of an inclusive range without allocating for cells never written.
+  void clearCells(int colFrom, int colTo, int rowFrom, int rowTo);
 
   int colCount() const { return colCount_; }
   int rowCount() const { return rowCount_; }
@@ -57,6 +62,8 @@ class GridModel {
   unsigned revision() const { return revision_; }
 
  private:
+  std::string* slot(int col, int row, bool grow);
+
   int tag_;
   std::vector<std::vector<std::string>> cells_;  // [row][col]
   int colCount_ = 5;

@@ -1,9 +1,126 @@
-// Stub: filled in by the builder's author.
+// Views 10 (latest standings per group) and 11 (ranking across the groups of the category).
+#include <cstddef>
+#include <memory>
+
+#include "standings/ListSort.h"
 #include "views/ViewBuilder.h"
+#include "views/ViewFrame.h"
+#include "views/ViewModes.h"
 
 namespace talvernix {
+namespace {
 
-void buildLatestStandings(ViewContext&) {}
-void buildOverallRanking(ViewContext&) {}
+struct ResultCounts {
+  int games = 0;
+  int wins = 0;
+  int pkWins = 0;
+  int pkLosses = 0;
+  int losses = 0;
+};
+
+ResultCounts countResults(const TeamRecord& team) {
+  ResultCounts c;
+  for (size_t m = 1; m <= static_cast<size_t>(kMatchdayCount); ++m) {
+    switch (team.result[m]) {
+      case kWin:
+        ++c.wins;
+        break;
+      case kPkWin:
+        ++c.pkWins;
+        break;
+      case kPkLoss:
+        ++c.pkLosses;
+        break;
+      case kLoss:
+        ++c.losses;
+        break;
+      default:
+        continue;
+    }
+    ++c.games;
+  }
+  return c;
+}
+
+}  // namespace
+
+void buildLatestStandings(ViewContext& ctx) {
+  const int n = groupCount(ctx);
+  for (int g = 1; g <= n; ++g) {
+    selectGroup(ctx, g);
+    GridModel& grid = *ctx.currentGrid;
+    const GroupList& list = *ctx.currentGroupList;
+    for (size_t r = 0; r < list.size(); ++r) {
+      const TeamRecord& team = *list[r];
+      const ResultCounts c = countResults(team);
+      const int row = static_cast<int>(r) + 1;
+      writeClubLabel(ctx, static_cast<int>(r), team);
+      writeNumber(grid, 2, row, team.points[0]);
+      writeNumber(grid, 3, row, c.games);
+      writeNumber(grid, 4, row, c.wins);
+      writeNumber(grid, 5, row, c.pkWins);
+      writeNumber(grid, 6, row, c.pkLosses);
+      writeNumber(grid, 7, row, c.losses);
+      writeNumber(grid, 8, row, team.goalsForTotal[0]);
+      writeNumber(grid, 9, row, team.goalsAgainstTotal[0]);
+      writeNumber(grid, 10, row, team.goalsForTotal[0] - team.goalsAgainstTotal[0]);
+    }
+    grid.setRowCount(static_cast<int>(list.size()) + 1);
+    grid.setColCount(11);
+    setViewLegend(ctx, kViewLatest);
+  }
+}
+
+void collectRankingRows(ViewContext& ctx) {
+  ctx.rankingRows.clear();
+  const int n = groupCount(ctx);
+  for (int g = 1; g <= n; ++g) {
+    selectGroup(ctx, g);
+    for (const auto& teamPtr : *ctx.currentGroupList) {
+      const TeamRecord& team = *teamPtr;
+      const ResultCounts c = countResults(team);
+      auto row = std::make_unique<RankingRow>();
+      row->clubName = team.clubName;
+      row->gamesPlayed = c.games;
+      row->averageAttendance = team.attendance[0];
+      row->points = team.points[0];
+      row->goalsScored = team.goalsForTotal[0];
+      row->goalsConceded = team.goalsAgainstTotal[0];
+      row->wins = c.wins;
+      row->pkWins = c.pkWins;
+      row->pkLosses = c.pkLosses;
+      row->losses = c.losses;
+      ctx.rankingRows.push_back(std::move(row));
+    }
+  }
+}
+
+void buildOverallRanking(ViewContext& ctx) {
+  collectRankingRows(ctx);
+  listSort(ctx.rankingRows, compareOverall);
+  GridModel& grid = ctx.overallGrid;
+  std::string& label = ctx.cellText;
+  for (size_t r = 0; r < ctx.rankingRows.size(); ++r) {
+    const RankingRow& row = *ctx.rankingRows[r];
+    const int y = static_cast<int>(r) + 1;
+    grid.clearCells(0, grid.colCount() - 1, y, y);
+    label.clear();
+    appendNumber(label, y, 2, '0');  // "%02d %s"
+    label.append(1, ' ').append(row.clubName);
+    grid.setCell(0, y, std::string_view(label));
+    writeNumber(grid, 1, y, ctx.clubs.divisionOf(row.clubName));
+    writeNumber(grid, 2, y, row.points);
+    writeNumber(grid, 3, y, row.gamesPlayed);
+    writeNumber(grid, 4, y, row.wins);
+    writeNumber(grid, 5, y, row.pkWins);
+    writeNumber(grid, 6, y, row.pkLosses);
+    writeNumber(grid, 7, y, row.losses);
+    writeNumber(grid, 8, y, row.goalsScored);
+    writeNumber(grid, 9, y, row.goalsConceded);
+    writeNumber(grid, 10, y, row.goalsScored - row.goalsConceded);
+  }
+  grid.setRowCount(static_cast<int>(ctx.rankingRows.size()) + 1);
+  ctx.outcome.overallShown = true;
+}
 
 }  // namespace talvernix

@@ -1,3 +1,4 @@
+// The state the view builders share.
 #include "views/ViewContext.h"
 
 namespace talvernix {

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "matchdata/ClubDirectory.h"
@@ -65,13 +66,13 @@ struct ViewOutcome {
   std::string title;         // LblDispCont (CP932); empty = unchanged
   std::string overallTitle;  // Label8 (CP932); empty = unchanged
   bool legendSet = false;
-  std::string legend;        // Lmess text when legendSet (CP932)
-  bool statusBlue = false;   // setupGrids turned the status line blue
+  std::string legend;       // Lmess text when legendSet (CP932)
+  bool statusBlue = false;  // setupGrids turned the status line blue
   PopupEnabled popup;
-  bool n5Enabled = true;     // follows selectGroup's category
-  bool overallShown = false; // the cross-group grid replaces the group panels
+  bool n5Enabled = true;            // follows selectGroup's category
+  bool overallShown = false;        // the cross-group grid replaces the group panels
   bool overallHeaderSized = false;  // sizeOverallHeader ran (markedOverallRow := -1)
-  std::string testT;         // view mode shown in diagnostics; empty = unchanged
+  std::string testT;                // view mode shown in diagnostics; empty = unchanged
 };
 
 struct ViewContext {
@@ -96,6 +97,12 @@ struct ViewContext {
   std::vector<std::unique_ptr<AttendanceRow>> attendanceRows;
 
   ViewOutcome outcome;
+  // Work storage of buildMatchEntries: entries kept for reuse, and divisions already looked up
+  // (the directory never changes), so rebuilding a view allocates and searches little.
+  std::vector<std::unique_ptr<MatchEntry>> spareEntries;
+  std::unordered_map<std::string, int> divisionCache;
+  std::string cellText;   // scratch for composing a cell text; any frame operation may reuse it
+  int showViewDepth = 0;  // showView runs at most twice nested (the 60/61 fallback to view 10)
 };
 
 }  // namespace talvernix

@@ -1,15 +1,149 @@
-// Stub: filled in by the views author.
+// The grid operations every view builder shares: group selection, row labels, the per-club
+// game list, clearing and column fitting.
 #include "views/ViewFrame.h"
+
+#include <charconv>
+
+#include "standings/ListSort.h"
 
 namespace talvernix {
 
-int groupCount(const ViewContext&) { return 0; }
-int selectGroup(ViewContext&, int) { return 0; }
-void writeClubLabel(ViewContext&, int, const TeamRecord&) {}
-void buildMatchEntries(ViewContext&, const TeamRecord&, bool) {}
-int compareMatchEntries(const MatchEntry&, const MatchEntry&) { return 0; }
-void clearGridCells(GridModel&) {}
-void fitColumnWidth(ViewContext&, int) {}
-int digitWidth(const ViewContext&) { return 0; }
+namespace {
+
+int cachedDivisionOf(ViewContext& ctx, const std::string& name) {
+  auto it = ctx.divisionCache.find(name);
+  if (it == ctx.divisionCache.end())
+    it = ctx.divisionCache.emplace(name, ctx.clubs.divisionOf(name)).first;
+  return it->second;
+}
+
+}  // namespace
+
+int groupCount(const ViewContext& ctx) {
+  switch (ctx.category) {
+    case kCategoryJ1:
+      return 2;
+    case kCategoryJ2J3:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+int selectGroup(ViewContext& ctx, int k) {
+  if (ctx.category == kCategoryJ2J3) {
+    if (k >= 1 && k <= 4) {
+      ctx.currentGroupList = &ctx.groups[k - 1];
+      ctx.currentGrid = &ctx.groupGrids[static_cast<size_t>(k - 1)];
+    }
+    ctx.outcome.n5Enabled = true;
+    return 4;
+  }
+  if (ctx.category == kCategoryJ1) {
+    if (k == 1 || k == 2) {
+      ctx.currentGroupList = &ctx.groups[GroupLists::indexOf(k == 1 ? kJ1East : kJ1West)];
+      ctx.currentGrid = &ctx.groupGrids[static_cast<size_t>(k - 1)];
+    }
+    ctx.outcome.n5Enabled = false;  // the opponent-category view is for J2･J3 only
+    return 2;
+  }
+  return 0;
+}
+
+void writeClubLabel(ViewContext& ctx, int t, const TeamRecord& team) {
+  GridModel& grid = *ctx.currentGrid;
+  std::string& label = ctx.cellText;
+  label.clear();
+  appendNumber(label, t + 1, 2, '0');
+  label.append(1, ' ').append(team.clubName);
+  grid.setCell(0, t + 1, std::string_view(label));
+  writeNumber(grid, 1, t + 1, cachedDivisionOf(ctx, team.clubName));
+}
+
+void buildMatchEntries(ViewContext& ctx, const TeamRecord& team, bool append) {
+  if (!append) {
+    for (auto& entry : ctx.matchEntries) ctx.spareEntries.push_back(std::move(entry));
+    ctx.matchEntries.clear();
+  }
+  for (int m = 1; m <= kMatchdayCount; ++m) {
+    const auto s = static_cast<size_t>(m);
+    if (team.result[s] == kNoResult) continue;
+    std::unique_ptr<MatchEntry> entry;
+    if (ctx.spareEntries.empty()) {
+      entry = std::make_unique<MatchEntry>();
+    } else {
+      entry = std::move(ctx.spareEntries.back());
+      ctx.spareEntries.pop_back();
+    }
+    entry->clubName = team.clubName;
+    entry->gameDate = team.gameDate[s];
+    entry->matchday = m;
+    entry->opponent = team.opponent[s];
+    entry->opponentDivision = cachedDivisionOf(ctx, team.opponent[s]);
+    entry->homeAway = team.homeAway[s];
+    entry->result = team.result[s];
+    entry->goalsFor = team.goalsFor[s];
+    entry->goalsAgainst = team.goalsAgainst[s];
+    entry->attendance = team.attendance[s];
+    ctx.matchEntries.push_back(std::move(entry));
+  }
+  listSort(ctx.matchEntries, compareMatchEntries);
+}
+
+int compareMatchEntries(const MatchEntry& a, const MatchEntry& b) {
+  // std::string::compare orders bytes as unsigned, like strcmp.
+  if (int c = a.clubName.compare(b.clubName); c != 0) return c;
+  if (int c = a.gameDate.compare(b.gameDate); c != 0) return c;
+  return (a.matchday > b.matchday) - (a.matchday < b.matchday);
+}
+
+int compareOverall(const RankingRow& a, const RankingRow& b) {
+  auto descending = [](int x, int y) { return (x < y) - (x > y); };
+  if (int c = descending(a.points, b.points); c != 0) return c;
+  if (int c = descending(a.goalsScored - a.goalsConceded, b.goalsScored - b.goalsConceded); c != 0)
+    return c;
+  if (int c = descending(a.goalsScored, b.goalsScored); c != 0) return c;
+  return descending(a.averageAttendance, b.averageAttendance);
+}
+
+void appendNumber(std::string& out, int value, int width, char fill) {
+  char text[16];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  const int length = static_cast<int>(end - text);
+  if (length < width) {
+    if (fill == '0' && value < 0) {  // "%02d" puts the zeros after the sign
+      out.append(1, '-').append(static_cast<size_t>(width - length), '0');
+      out.append(text + 1, end);
+      return;
+    }
+    out.append(static_cast<size_t>(width - length), fill);
+  }
+  out.append(text, end);
+}
+
+void writeNumber(GridModel& grid, int col, int row, int value) {
+  char text[16];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  grid.setCell(col, row, std::string_view(text, static_cast<size_t>(end - text)));
+}
+
+void clearGridCells(GridModel& grid) {
+  grid.clearCells(2, 24, 1, 24);
+}
+
+void fitColumnWidth(ViewContext& ctx, int col) {
+  GridModel& grid = *ctx.currentGrid;
+  int widest = 0;
+  for (int row = 0; row < grid.rowCount(); ++row) {
+    const int w = ctx.measure.textWidth(grid.cell(col, row), grid.fontSize());
+    if (w > widest) widest = w;
+  }
+  if (widest < 8) widest = 8;
+  grid.setColWidth(col, widest + 10);
+}
+
+int digitWidth(const ViewContext& ctx) {
+  return ctx.measure.textWidth("0", ctx.groupGrids[0].fontSize());
+}
 
 }  // namespace talvernix

@@ -16,6 +16,13 @@ void writeClubLabel(ViewContext& ctx, int t, const TeamRecord& team);
 
 void buildMatchEntries(ViewContext& ctx, const TeamRecord& team, bool append);
 int compareMatchEntries(const MatchEntry& a, const MatchEntry& b);
+// Overall ranking: points, goal difference, goals scored, average home attendance, all descending.
+int compareOverall(const RankingRow& a, const RankingRow& b);
+
+// An integer as plain decimal text (minus sign for negatives, no padding).
+void writeNumber(GridModel& grid, int col, int row, int value);
+// Appends value as "%d", or padded to width with fill like "%2d" (' ') and "%02d" ('0').
+void appendNumber(std::string& out, int value, int width = 0, char fill = ' ');
 
 void clearGridCells(GridModel& grid);  // rows 1..24, columns 2..24
 void fitColumnWidth(ViewContext& ctx, int col);

@@ -1,7 +1,6 @@
 // Entry point of the GUI tests: an offscreen QApplication unless a platform is already chosen.
-#include <QApplication>
 #include <gtest/gtest.h>
-
+#include <QApplication>
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

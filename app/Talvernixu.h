@@ -1,0 +1,232 @@
+// TForm1, the main window: its controls (named as in the form), the state that lives between
+// commands, start-up, the full rebuild, command routing, the category switch, the settings and
+// the panel layout commands.
+#pragma once
+
+#include <QFrame>
+#include <QMainWindow>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/core/SettingsFile.h"
+#include "matchdata/ClubDirectory.h"
+#include "platform/MessageSink.h"
+#include "platform/qt/QtTextMeasure.h"
+#include "presentation/PanelLayout.h"
+#include "standings/TeamRecord.h"
+#include "views/ViewContext.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace talvernix {
+
+class StringGrid;
+
+// A panel whose children are aligned as in the form: one to the top (keeping its height), one
+// filling the rest.
+class DockPanel : public QFrame {
+ public:
+  explicit DockPanel(QWidget* parent = nullptr) : QFrame(parent) {}
+  void setTopChild(QWidget* w) { top_ = w; }
+  void setClientChild(QWidget* w) { client_ = w; }
+  void relayout();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* top_ = nullptr;
+  QWidget* client_ = nullptr;
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // programFolder holds "GameData.J23" and "Talvernix.ini". messages receives every message
+  // box; without one the window shows dialogs itself.
+  explicit TForm1(std::filesystem::path programFolder, int debugLevel = 0,
+                  MessageSink* messages = nullptr, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // --- Controls, named as in the form ---
+  QLabel* Lmess = nullptr;
+  QLabel* LabelWeb = nullptr;
+  QLabel* Label7 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* LblDispCont = nullptr;
+  QLabel* TestT = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* L123 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QCheckBox* CheckBox3 = nullptr;
+  QCheckBox* CheckBox4 = nullptr;
+  QGroupBox* RadioGroup1 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QLabel* Label6 = nullptr;
+  QPushButton* Button4 = nullptr;
+  DockPanel* PanelBack = nullptr;
+  DockPanel* Panel6 = nullptr;
+  QFrame* Panel11 = nullptr;
+  QLabel* Label8 = nullptr;
+  StringGrid* StringGrid5 = nullptr;
+  DockPanel* P001 = nullptr;
+  DockPanel* P002 = nullptr;
+  DockPanel* P003 = nullptr;
+  DockPanel* P004 = nullptr;
+  QFrame* Panel7 = nullptr;
+  QFrame* Panel8 = nullptr;
+  QFrame* Panel9 = nullptr;
+  QFrame* Panel10 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  StringGrid* SG001 = nullptr;
+  StringGrid* SG002 = nullptr;
+  StringGrid* SG003 = nullptr;
+  StringGrid* SG004 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QLabel* Label5 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+
+  // The same controls by group panel number - 1.
+  std::array<QCheckBox*, 4> groupChecks{};
+  std::array<DockPanel*, 4> groupPanels{};
+  std::array<QFrame*, 4> headerPanels{};
+  std::array<QLabel*, 4> groupLabels{};
+  std::array<StringGrid*, 4> groupGrids{};
+
+  // --- State ---
+  int debugLevel = 0;
+  int markedGrid = 0;
+  int markedRow = -1;
+  int markedOverallRow = 0;
+  int selectedGroupPanel = 0;
+  std::filesystem::path programFolder;
+  std::filesystem::path defaultDataPath;
+  std::filesystem::path currentDataPath;
+  std::string webAddress;  // CP932
+  GroupLists groupLists;
+  ClubDirectory clubDirectory;
+  QtTextMeasure textMeasure;
+  ViewContext view;  // grid models, viewMode, category, cursors
+
+  int viewMode() const { return view.viewMode; }
+  void setViewMode(int mode) { view.viewMode = mode; }
+  MessageSink& messages() { return *messages_; }
+  QAction* action(const char* objectName) const;
+  // The widget showing a grid model of the view.
+  StringGrid* gridOf(const GridModel* model) const;
+  // System metrics come from the screen unless a test supplies them.
+  void setSystemMetricsSource(std::function<SystemMetrics()> source);
+
+  // --- Start-up, data, views ---
+  void FormShow();
+  // Loads currentDataPath and releases the team records for the parse that follows; without a
+  // readable file the status line says so and the records stay.
+  std::optional<std::string> loadGameData();
+  // Parse new game text and rebuild the tables (after a paste or opening another file).
+  void fullRebuild(const std::string& gameText);
+  void showView();
+  void setupGrids();
+  void setStatusText(const std::string& cp932Text);
+
+  // --- Settings ---
+  void readSettings();
+  void writeSettings();
+  std::filesystem::path settingsPath() const { return programFolder / "Talvernix.ini"; }
+
+  // --- Panel layout and sizing ---
+  void layoutGroupPanels();
+  void sizeGroupHeaders();
+  void sizeOverallHeader();
+  void paintGroupHeaders();
+
+  // --- Command handlers ---
+  void Q1Click();
+  void N1Click();
+  void N2Click();
+  void N3Click();
+  void N4Click();
+  void HomeAway1Click();
+  void N5Click();
+  void N16Click();
+  void N20Click();
+  void N6Click();
+  void AllRankClick();
+  void AiteTeamClick();
+  void GetLostTeamClick();
+  void N21Click();
+  void WLmarkClick();
+  void N22Click();
+  void N13Click();
+  void N10Click();
+  void N11Click();
+  void N17Click();
+  void N18Click();
+  void ComboBox1Select();
+  void CheckBox4Click();
+  void Button3Click();
+  void SG001Click(StringGrid* sender);
+  void SG001DblClick(StringGrid* sender);
+  void StringGrid5DblClick();
+
+  // Paste and file commands, diagnostics and capture: slots filled in by their own modules.
+  void Web1Click();
+  void Button1Click();
+  void Button2Click();
+  void N7Click();
+  void N8Click();
+  void Button4Click();
+  void N12Click();
+  void N15Click();
+  void Path1Click();
+  void Check1Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void createControls();
+  void createGrids();
+  void arrangeClient();
+  void selectView(int mode);
+  void applyCategoryCaptions(bool setChecks);
+  void applyViewOutcome(bool afterShowView);
+  void showNoGames();
+  void refreshGroupGrids();
+  void setRadioChecked(QRadioButton* button, bool checked);
+  SettingsState currentSettings() const;
+  void applySettings(const SettingsState& state);
+  void setOuterSize(int width, int height);
+  void installCellDrawing();
+
+  std::unique_ptr<MessageSink> ownMessages_;
+  MessageSink* messages_ = nullptr;
+  std::function<SystemMetrics()> metricsSource_;
+  QWidget* client_ = nullptr;
+  bool shown_ = false;
+};
+
+}  // namespace talvernix

@@ -1,0 +1,53 @@
+// The settings file "Talvernix.ini": reading its lines into control values and writing the
+// twelve lines back. No Qt here, so the format can be tested without a window.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvernix {
+
+enum class SettingsKey { P001, P002, P003, P004, Categ, Web, RB1, RB2, Top, Left, Wid, Hi };
+
+// One line that matched a key: the number read from its value and the value's raw bytes.
+struct SettingsLine {
+  SettingsKey key;
+  long number = 0;
+  std::string text;  // CP932, byte for byte up to the end of the line
+};
+
+// The values the file stores, as the controls hold them.
+struct SettingsState {
+  std::array<bool, 4> panelShown{true, true, true, true};  // CheckBox1..CheckBox4
+  int category = 1;                                        // item index of ComboBox1
+  std::string webAddress;                                  // CP932
+  bool rb1 = true;                                         // RadioButton1 (4 x 1)
+  bool rb2 = false;                                        // RadioButton2 (2 x 2)
+  int top = 0;
+  int left = 0;
+  int width = 0;   // outer width of the window
+  int height = 0;  // outer height of the window
+};
+
+// Lines in file order; text read in pieces of at most 198 bytes, as the file was always read.
+std::vector<SettingsLine> parseSettingsText(std::string_view fileText);
+
+// Applies the lines in file order to a state, with the controls' own rules: checking one radio
+// button unchecks the other, unchecking leaves the other alone. A category other than 0 or 1
+// reads as 1 ("J2･J3").
+SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, SettingsState state);
+
+// The twelve lines, CR LF line ends.
+std::string formatSettings(const SettingsState& state);
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+
+// Writes to a temporary file in the same folder and renames it over the old file, so a failed
+// write leaves the old file whole. false when anything failed.
+bool replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace talvernix

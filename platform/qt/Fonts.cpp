@@ -1,0 +1,43 @@
+// Stand-ins for the window's Windows font names, so Japanese text shows with installed fonts.
+#include "platform/qt/Fonts.h"
+
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+
+namespace talvernix {
+namespace {
+
+struct Substitute {
+  const char* family;        // UTF-8
+  const char* replacements;  // comma-separated, best first
+};
+
+// IPA fonts come from Debian's fonts-ipafont; the fixed-pitch ones stand in for the fixed-pitch
+// Windows faces and the proportional ones for the proportional faces.
+constexpr Substitute kSubstitutes[] = {
+    {"ＭＳ 明朝", "IPAMincho,IPAPMincho,IPAGothic"},
+    {"ＭＳ ゴシック", "IPAGothic,IPAPGothic"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic,IPAGothic"},
+    {"メイリオ", "IPAPGothic,IPAGothic"},
+    {"Tahoma", "DejaVu Sans,IPAPGothic"},
+};
+
+}  // namespace
+
+void registerFontSubstitutes() {
+  for (const Substitute& s : kSubstitutes) {
+    const QString family = QString::fromUtf8(s.family);
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitutions(family, QString::fromUtf8(s.replacements).split(QLatin1Char(',')));
+  }
+}
+
+QFont pixelFont(const char* utf8Family, int pixelHeight, bool bold) {
+  QFont font(QString::fromUtf8(utf8Family));
+  font.setPixelSize(std::max(1, pixelHeight));
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace talvernix

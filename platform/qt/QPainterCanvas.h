@@ -1,0 +1,49 @@
+// The Canvas on a QPainter, for the grid widget's owner-draw callback and for captures.
+#pragma once
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QRect>
+
+#include "platform/Canvas.h"
+
+class QPainter;
+
+namespace talvernix {
+
+QColor toQColor(TColor c);
+TColor toTColor(const QColor& c);
+
+// Qt's inclusive QRect <-> the exclusive-edged CellRect.
+CellRect toCellRect(const QRect& r);
+QRect toQRect(const CellRect& r);
+
+class QPainterCanvas : public Canvas {
+ public:
+  // Starts from the painter's font, its brush colour (fill) and its pen colour (text, line),
+  // which the grid leaves as its default drawing of the cell used them.
+  explicit QPainterCanvas(QPainter& painter);
+
+  void setFillColor(TColor c) override { fill_ = toQColor(c); }
+  void setTextColor(TColor c) override { text_ = toQColor(c); }
+  void setLineColor(TColor c) override { line_ = toQColor(c); }
+
+  void fillRect(const CellRect& r) override;
+  void textRect(const CellRect& r, int x, int y, std::string_view text) override;
+  void drawMultiLineText(const CellRect& r, std::string_view text) override;
+  int textWidth(std::string_view text) override;
+
+  void moveTo(int x, int y) override;
+  void lineTo(int x, int y) override;
+
+ private:
+  QPainter& painter_;
+  QFontMetrics metrics_;
+  QColor fill_;
+  QColor text_;
+  QColor line_;
+  int penX_ = 0;
+  int penY_ = 0;
+};
+
+}  // namespace talvernix

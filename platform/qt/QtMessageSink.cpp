@@ -1,0 +1,27 @@
+// Message boxes through QMessageBox, or through a presenter that tests supply.
+#include "platform/qt/QtMessageSink.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "platform/Text.h"
+
+namespace talvernix {
+
+void QtMessageSink::messageBox(const std::string& text, const std::string& caption) {
+  const QString qText = QString::fromStdString(utf8(text));
+  QString qCaption = QString::fromStdString(utf8(caption));
+  if (qCaption.isEmpty()) qCaption = QApplication::applicationDisplayName();
+  if (presenter_) {
+    presenter_(qText, qCaption);
+  } else {
+    showDialog(qText, qCaption);
+  }
+}
+
+void QtMessageSink::showDialog(const QString& text, const QString& caption) {
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace talvernix

@@ -1,0 +1,18 @@
+// Text widths from QFontMetrics of the grid font.
+#include "platform/qt/QtTextMeasure.h"
+
+#include <QFontMetrics>
+#include <string>
+
+#include "platform/Text.h"
+
+namespace talvernix {
+
+int QtTextMeasure::textWidth(std::string_view cp932Text, int fontPixelHeight) const {
+  QFont font = font_;
+  font.setPixelSize(fontPixelHeight > 0 ? fontPixelHeight : 1);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(QString::fromStdString(utf8(cp932Text)));
+}
+
+}  // namespace talvernix

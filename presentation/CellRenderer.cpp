@@ -1,0 +1,220 @@
+// Cell drawing of the five grids: every colour, text placement and rule of every view.
+#include "presentation/CellRenderer.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/Text.h"
+
+namespace talvernix {
+namespace {
+
+// Texts that carry a colour.
+struct MarkTexts {
+  std::string divisionTwo = "2";
+  std::string runWin = cp932("3　");
+  std::string runLoss = cp932("0　");
+};
+
+const MarkTexts& markTexts() {
+  static const MarkTexts texts;
+  return texts;
+}
+
+constexpr TColor kMarkedFill = 0x0096FFFF;
+constexpr TColor kMarkedText = kClBlue;
+constexpr TColor kDivisionTwoGroupFill = 0x00C8D2D2;
+constexpr TColor kDivisionTwoOverallFill = 0x00C8DCDC;
+constexpr TColor kRunWinFill = 0x00BEFFBE;
+constexpr TColor kRunLossFill = 0x00DCDCFF;
+constexpr TColor kNotPlayedText = 0x00FF6464;
+constexpr TColor kAverageText = kClBlue;
+constexpr TColor kRule = kClRed;
+constexpr TColor kSecondRule = kClBlue;
+
+// The drawing steps of one cell; the cell text is read afresh by every step that draws.
+class CellPainter {
+ public:
+  CellPainter(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect)
+      : canvas_(canvas), model_(model), col_(col), row_(row), rect_(rect) {}
+
+  const std::string& text() const { return model_.cell(col_, row_); }
+  bool divisionTwo() const { return model_.cell(1, row_) == markTexts().divisionTwo; }
+
+  void plainRedraw(int offset) {
+    canvas_.textRect(rect_, rect_.left + offset, rect_.top + 2, text());
+  }
+
+  void centredRedraw() {
+    const std::string& t = text();
+    const int width = canvas_.textWidth(t);
+    const int colWidth = model_.colWidth(col_);
+    if (width < colWidth)
+      canvas_.textRect(rect_, rect_.left + (colWidth - width) / 2, rect_.top + 2, t);
+  }
+
+  void rightAlignedRedraw() {
+    const std::string& t = text();
+    canvas_.textRect(rect_, rect_.right - canvas_.textWidth(t) - 2, rect_.top + 2, t);
+  }
+
+  void twoLineHeader() {
+    canvas_.fillRect(rect_);
+    canvas_.drawMultiLineText(rect_, text());
+  }
+
+  void rule(int x, TColor color) {
+    canvas_.setLineColor(color);
+    canvas_.moveTo(x, rect_.top);
+    canvas_.lineTo(x, rect_.bottom + 1);
+  }
+
+  void redRightRule() { rule(rect_.right, kRule); }
+
+  // The body colours every cell from column 1 on starts with.
+  void normalCell(TColor windowColor) {
+    canvas_.setFillColor(windowColor);
+    canvas_.setTextColor(kClBlack);
+    plainRedraw(0);
+  }
+
+  void markedCell() {
+    canvas_.setFillColor(kMarkedFill);
+    canvas_.setTextColor(kMarkedText);
+    plainRedraw(2);
+  }
+
+  Canvas& canvas() { return canvas_; }
+  int rectLeft() const { return rect_.left; }
+  int rectRight() const { return rect_.right; }
+
+ private:
+  Canvas& canvas_;
+  const GridModel& model_;
+  int col_;
+  int row_;
+  CellRect rect_;
+};
+
+bool isAnyOf(int value, std::initializer_list<int> values) {
+  for (int v : values)
+    if (v == value) return true;
+  return false;
+}
+
+void drawGroupViewSteps(CellPainter& p, int viewMode, int col, int row) {
+  switch (viewMode) {
+    case 10:
+      if (col >= 1) p.centredRedraw();
+      if (isAnyOf(col, {2, 3, 7})) p.redRightRule();
+      break;
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+      if (row == 0) p.twoLineHeader();
+      if (col == 2) {
+        p.centredRedraw();
+        p.redRightRule();
+      }
+      if (viewMode == 23 && p.text().starts_with('_')) {
+        p.canvas().setTextColor(kNotPlayedText);
+        p.plainRedraw(2);
+      }
+      break;
+    case 30:
+      if (col == 2 && row >= 1) p.centredRedraw();
+      if (col == 2) p.redRightRule();
+      if (col >= 2 && col <= 20 && row >= 1) {
+        if (p.text() == markTexts().runWin) {
+          p.canvas().setFillColor(kRunWinFill);
+          p.plainRedraw(2);
+        }
+        if (p.text() == markTexts().runLoss) {
+          p.canvas().setFillColor(kRunLossFill);
+          p.plainRedraw(2);
+        }
+      }
+      break;
+    case 40:
+      if (col == 2 || col == 6) p.redRightRule();
+      if (col >= 2) p.centredRedraw();
+      break;
+    case 50:
+      if (col == 2 || col == 5) p.redRightRule();
+      if (isAnyOf(col, {2, 3, 5, 6, 8}) && row >= 1) p.centredRedraw();
+      break;
+    case 60:
+    case 61:
+      if (row == 0) p.twoLineHeader();
+      if (viewMode == 60 && col >= 1) p.centredRedraw();
+      if (viewMode == 61 && isAnyOf(col, {2, 3, 5})) p.centredRedraw();
+      if (viewMode == 60 && (col == 3 || col == 8)) {
+        p.rule(p.rectLeft() - 1, kRule);
+        p.rule(p.rectRight(), kSecondRule);
+      }
+      if (viewMode == 61 && (col == 2 || col == 4)) p.redRightRule();
+      break;
+    case 70:
+      if (row == 0) p.twoLineHeader();
+      if (col >= 1) p.centredRedraw();
+      if (col == 2 || col == 8) p.redRightRule();
+      break;
+    case 71:
+      if (col >= 1) p.centredRedraw();
+      if (isAnyOf(col, {2, 6, 7, 11, 13})) p.redRightRule();
+      break;
+    case 80:
+      if (col >= 2) p.centredRedraw();
+      if (col == 2 || col == 3) p.redRightRule();
+      break;
+    case 90:
+    case 91:
+      if (col >= 1 && row == 0) p.centredRedraw();
+      if (viewMode == 90 && col >= 2 && row >= 1) p.rightAlignedRedraw();
+      if (viewMode == 91 && col == 2 && row >= 1) p.rightAlignedRedraw();
+      if (col == 2) p.redRightRule();
+      break;
+    default:  // 11 and 92 hide the group grids
+      break;
+  }
+}
+
+}  // namespace
+
+void drawGroupCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
+                   const CellDrawState& state) {
+  CellPainter p(canvas, model, col, row, rect);
+  if (col >= 1) p.normalCell(state.windowColor);
+  if (row == state.markedRow && model.tag() == state.markedGrid) p.markedCell();
+  // The text colour stays as it is: the grid's own, or the marked row's.
+  if (col == 0 && p.divisionTwo()) {
+    canvas.setFillColor(kDivisionTwoGroupFill);
+    p.plainRedraw(2);
+  }
+  drawGroupViewSteps(p, state.viewMode, col, row);
+}
+
+void drawOverallCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
+                     const CellDrawState& state) {
+  CellPainter p(canvas, model, col, row, rect);
+  if (col >= 1) p.normalCell(state.windowColor);
+  if (col == 0 && p.divisionTwo()) {
+    canvas.setFillColor(kDivisionTwoOverallFill);
+    p.plainRedraw(2);
+  }
+  if (state.markedOverallRow > 0 && row == state.markedOverallRow) p.markedCell();
+  if (state.viewMode == 11) {
+    if (col >= 1) p.centredRedraw();
+    if (isAnyOf(col, {1, 3, 7})) p.redRightRule();
+  } else if (state.viewMode == 92) {
+    if (col >= 1 && row == 0) p.centredRedraw();
+    if (col >= 2 && row >= 1) {
+      if (col == 2) canvas.setTextColor(kAverageText);
+      p.rightAlignedRedraw();
+    }
+    if (col == 1 || col == 2) p.redRightRule();
+  }
+}
+
+}  // namespace talvernix

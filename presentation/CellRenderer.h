@@ -1,0 +1,26 @@
+// Cell drawing of the group grids and the cross-group grid: fill and text colours, text
+// placement and the coloured vertical rules of every view, painted after the grid's own drawing.
+#pragma once
+
+#include "platform/Canvas.h"
+#include "views/GridModel.h"
+
+namespace talvernix {
+
+struct CellDrawState {
+  int viewMode = 10;
+  int markedGrid = 0;             // Tag of the group grid with the marked row; 0 none
+  int markedRow = -1;             // marked row of that grid; -1 none
+  int markedOverallRow = -1;      // marked row of the cross-group grid; -1 none
+  TColor windowColor = kClWhite;  // the grid's own colour (the platform's window colour)
+};
+
+// SG001DrawCell..SG004DrawCell: the grid's Tag is model.tag().
+void drawGroupCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
+                   const CellDrawState& state);
+
+// StringGrid5DrawCell.
+void drawOverallCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
+                     const CellDrawState& state);
+
+}  // namespace talvernix

@@ -1,0 +1,85 @@
+// Geometry of the group panels, their header strips, the grid font steps and the sizing of the
+// window to its tables: plain arithmetic over values, so it is tested without a window.
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace talvernix {
+
+enum class PanelArrangement { Vertical, Tiled };  // "4 x 1 （縦）", "2 x 2 （タイル）"
+
+// With neither radio button checked the panels would never be placed; 4 x 1 is used instead.
+PanelArrangement arrangementOf(bool radioButton1, bool radioButton2);
+
+struct CellSize {
+  int height = 0;
+  int width = 0;
+};
+
+struct PanelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const PanelRect&) const = default;
+};
+
+// The cell of n shown panels in an area of areaHeight x areaWidth; none for n = 0.
+std::optional<CellSize> panelCellSize(int shownCount, PanelArrangement arrangement, int areaHeight,
+                                      int areaWidth);
+
+// Rectangles of the four group panels inside PanelBack; none for a panel that is not shown.
+std::array<std::optional<PanelRect>, 4> layoutGroupPanels(const std::array<bool, 4>& shown,
+                                                          PanelArrangement arrangement,
+                                                          int areaHeight, int areaWidth);
+
+// Height of a group header strip from the height of its caption label.
+int groupHeaderHeight(int labelHeight);
+
+// The grid font steps; each stops at a smallest usable size.
+constexpr int kSmallestGridFont = 6;
+constexpr int kSmallestRowHeight = 8;
+struct GridFontStep {
+  int fontSize = 0;
+  int rowHeight = 0;
+};
+GridFontStep stepGridFont(int fontSize, int rowHeight, int delta);
+
+// What GetSystemMetrics reports, in pixels.
+struct SystemMetrics {
+  int cxFrame = 0;
+  int cyFrame = 0;
+  int cxHScroll = 0;
+  int cyHScroll = 0;
+  int cyMenu = 0;
+  int cyCaption = 0;
+  int cxFullScreen = 0;
+  int cyFullScreen = 0;
+};
+
+// Inputs of sizing the window to its tables.
+struct TableSizingInput {
+  int colWidthSum = 0;  // of the current grid
+  int colCount = 0;
+  int rowHeightSum = 0;
+  int rowCount = 0;
+  int headerPanelHeight = 0;  // Panel7
+  std::array<bool, 4> checked{};
+  PanelArrangement arrangement = PanelArrangement::Vertical;
+  int toolStripHeight = 0;  // Panel1
+  int statusHeight = 0;     // Lmess
+  int button3Right = 0;     // right edge of "画面更新"
+  SystemMetrics metrics;
+};
+
+struct TableSizing {
+  int panelWidth = 0;  // given to each checked group panel
+  int panelHeight = 0;
+  int windowWidth = 0;  // outer size of the window
+  int windowHeight = 0;
+};
+
+TableSizing sizeWindowToTables(const TableSizingInput& in);
+
+}  // namespace talvernix

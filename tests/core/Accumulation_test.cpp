@@ -1,0 +1,327 @@
+#include "standings/Accumulation.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/Text.h"
+
+using namespace talvernix;
+
+namespace {
+
+struct RecordingSink : MessageSink {
+  std::vector<std::pair<std::string, std::string>> shown;  // UTF-8 text, caption
+  void messageBox(const std::string& text, const std::string& caption) override {
+    shown.emplace_back(utf8(text), utf8(caption));
+  }
+};
+
+struct Game {
+  std::string matchday = "第1節";
+  std::string home = "甲府";
+  std::string score = "2-1";
+  std::string pk;  // empty: the page had no PK text
+  std::string away = "松本";
+  std::string attendance = "12,345";
+  std::string date = "26/02/07(土)";
+  std::string group = "EAST-A";
+
+  Game& on(std::string v) {
+    matchday = std::move(v);
+    return *this;
+  }
+  Game& teams(std::string h, std::string a) {
+    home = std::move(h);
+    away = std::move(a);
+    return *this;
+  }
+  Game& ends(std::string v, std::string p = "") {
+    score = std::move(v);
+    pk = std::move(p);
+    return *this;
+  }
+  Game& crowd(std::string v) {
+    attendance = std::move(v);
+    return *this;
+  }
+  Game& dated(std::string v) {
+    date = std::move(v);
+    return *this;
+  }
+  Game& in(std::string v) {
+    group = std::move(v);
+    return *this;
+  }
+};
+
+std::string line(const Game& g) {
+  const std::string score = g.pk.empty() ? g.score : g.score + " \t" + g.pk;
+  return "2026特別\t明治安田百年構想 " + g.group + "ｸﾞﾙｰﾌﾟ\t" + g.matchday + "\t" + g.date +
+         "\t14:00\t" + g.home + "\t" + score + "\t" + g.away + "\tｽﾀｼﾞｱﾑ\t" + g.attendance +
+         "\tDAZN\r\n";
+}
+
+std::string text(const std::vector<Game>& games) {
+  std::string t = "p\r\nｼｰｽﾞﾝ\t大会\r\n";
+  for (const Game& g : games) t += line(g);
+  return cp932(t);
+}
+
+// A filler game on another matchday so that every text has two game lines.
+Game filler() {
+  return Game().on("第18節").teams("F1", "F2").ends("VS");
+}
+
+struct Parsed {
+  GroupLists groups;
+  RecordingSink sink;
+  std::string dateLabel;
+
+  const TeamRecord* team(const std::string& name, int list = 0) const {
+    for (const auto& t : groups[list])
+      if (t->clubName == cp932(name)) return t.get();
+    return nullptr;
+  }
+};
+
+void parseInto(Parsed& p, const std::vector<Game>& games) {
+  std::vector<Game> all = games;
+  all.push_back(filler());
+  p.dateLabel = utf8(parseGameText(text(all), p.groups, p.sink).dateLabel);
+}
+
+TEST(Accumulation, EntersTheResultForBothSides) {
+  struct Case {
+    const char* name;
+    std::string score, pk;
+    int homeResult, awayResult, homeGoals, awayGoals, homePk, awayPk, homeAttendance;
+  };
+  const std::vector<Case> cases = {
+      {"win", "2-1", "", 3, 0, 2, 1, 0, 0, 12345},
+      {"pk win", "1-1", "(PK5-4)", 2, 1, 1, 1, 5, 4, 12345},
+      {"pk loss", "0-0", "(PK3-4)", 1, 2, 0, 0, 3, 4, 12345},
+      {"level without pk text", "1-1", "", -1, -1, 1, 1, 0, 0, 12345},
+      {"not yet played", "VS", "", -1, -1, -1, -1, -1, -1, 0},
+      {"lower-case vs", "vs", "", -1, -1, -1, -1, -1, -1, 0},
+      {"called off", "中止", "", -1, -1, -1, -1, -1, -1, 0},
+      {"score not numbers", "x-y", "", -1, -1, -1, -1, -1, -1, 0},
+      {"score cut short", "3-", "", -1, -1, -1, -1, -1, -1, 0},
+      {"pk text cut short", "1-1", "(PK", -1, -1, -1, -1, -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    Parsed p;
+    parseInto(p, {Game().on("第2節").ends(c.score, c.pk)});
+    const TeamRecord* home = p.team("甲府");
+    const TeamRecord* away = p.team("松本");
+    ASSERT_TRUE(home && away) << c.name;
+    EXPECT_EQ(home->result[2], c.homeResult) << c.name;
+    EXPECT_EQ(away->result[2], c.awayResult) << c.name;
+    EXPECT_EQ(home->goalsFor[2], c.homeGoals) << c.name;
+    EXPECT_EQ(away->goalsFor[2], c.awayGoals) << c.name;
+    EXPECT_EQ(home->pkFor[2], c.homePk) << c.name;
+    EXPECT_EQ(away->pkFor[2], c.awayPk) << c.name;
+    EXPECT_EQ(home->attendance[2], c.homeAttendance) << c.name;
+    EXPECT_EQ(away->attendance[2], 0) << c.name;
+    // Date, opponent and side are entered whether or not the game was played.
+    EXPECT_EQ(home->gameDate[2], "02/07") << c.name;
+    EXPECT_EQ(utf8(home->opponent[2]), "松本") << c.name;
+    EXPECT_EQ(home->homeAway[2], 'H') << c.name;
+    EXPECT_EQ(away->homeAway[2], 'A') << c.name;
+    // Only games with a result count.
+    const int points = c.homeResult < 0 ? 0 : c.homeResult;
+    EXPECT_EQ(home->points[0], points) << c.name;
+    EXPECT_EQ(home->goalsForTotal[0], c.homeResult < 0 ? 0 : c.homeGoals) << c.name;
+  }
+}
+
+TEST(Accumulation, TotalsRunMatchdayByMatchday) {
+  Parsed p;
+  parseInto(p, {Game().on("第3節").teams("A", "B").ends("2-0").crowd("12,345"),
+                Game().on("第5節").teams("A", "B").ends("1-3").crowd("23,456"),
+                Game().on("第6節").teams("B", "A").ends("1-1").crowd("5,000")});
+  const TeamRecord* a = p.team("A");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->points[1], 0);
+  EXPECT_EQ(a->goalDifference[2], 0);
+  EXPECT_EQ(a->points[3], 3);
+  EXPECT_EQ(a->points[4], 3);
+  EXPECT_EQ(a->goalsAgainstTotal[5], 3);
+  EXPECT_EQ(a->goalDifference[5], 0);
+  EXPECT_EQ(a->points[6], 3);  // level without PK text: no result
+  EXPECT_EQ(a->goalsForTotal[0], 3);
+  EXPECT_EQ(a->attendance[0], 17900);  // (12345 + 23456) / 2, the away game not counted
+  // B's only home game has no result, so its attendance is not averaged.
+  const TeamRecord* b = p.team("B");
+  EXPECT_EQ(b->attendance[6], 5000);
+  EXPECT_EQ(b->attendance[0], 0);
+  EXPECT_EQ(b->points[0], 3);
+}
+
+TEST(Accumulation, LatestDateIsTheGreatestPlayedDate) {
+  Parsed p;
+  parseInto(p, {Game().on("第2節").dated("26/03/01(日)"),
+                Game().on("第1節").teams("A", "B").dated("26/02/28(土)"),
+                Game().on("第3節").teams("C", "D").ends("VS").dated("26/04/01")});
+  EXPECT_EQ(p.dateLabel, "26/03/01(日)現在");
+
+  Parsed none;
+  parseInto(none, {Game().ends("VS")});
+  EXPECT_EQ(none.dateLabel, "0000000000現在");
+}
+
+TEST(Accumulation, ShortDateIsFiveBytesFromOffsetThree) {
+  struct Case {
+    const char* date;
+    const char* shortDate;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"26/02/07(土)", "02/07"}, {"26/02", "02"}, {"26", ""}, {"", ""}}) {
+    Parsed p;
+    parseInto(p, {Game().dated(c.date)});
+    EXPECT_EQ(p.team("甲府")->gameDate[1], c.shortDate) << c.date;
+  }
+}
+
+TEST(Accumulation, GamesThatCannotBeEnteredAreSkipped) {
+  struct Case {
+    const char* name;
+    Game game;
+    size_t messages;  // beyond the five empty lists
+  };
+  const std::vector<Case> cases = {
+      {"matchday 0", Game().on("第0節"), 0},
+      {"matchday 19", Game().on("第19節"), 0},
+      {"no matchday", Game().on("第節"), 0},
+      {"empty home club", Game().teams("", "松本"), 0},
+      {"empty away club", Game().teams("甲府", ""), 0},
+      {"unknown group", Game().in("NORTH"), 1},
+  };
+  for (const Case& c : cases) {
+    Parsed p;
+    parseInto(p, {c.game});
+    EXPECT_EQ(p.team("甲府"), nullptr) << c.name;
+    EXPECT_EQ(p.team("松本"), nullptr) << c.name;
+    EXPECT_EQ(p.groups[0].size(), 2u) << c.name;  // the filler's clubs only
+    ASSERT_EQ(p.sink.shown.size(), 5 + c.messages) << c.name;
+    if (c.messages) {
+      EXPECT_EQ(p.sink.shown[0].first, "カテゴリ-orグループのエラー  ListSW()");
+      EXPECT_EQ(p.sink.shown[0].second, "明治安田百年構想 NORTHｸﾞﾙｰﾌﾟ");
+    }
+  }
+
+  Parsed shortLine;
+  const std::string t = cp932("p\r\nｼｰｽﾞﾝ\r\n2026特別\t百年構想 EAST-Aｸﾞﾙｰﾌﾟ\t第1節\r\n") +
+                        cp932(line(Game().teams("A", "B")) + line(Game().teams("C", "D")));
+  const ParseResult r = parseGameText(t, shortLine.groups, shortLine.sink);
+  EXPECT_EQ(r.gameCount, 3);
+  EXPECT_EQ(shortLine.groups[0].size(), 4u);
+}
+
+TEST(Accumulation, EmptyListsAreReportedOncePerList) {
+  Parsed p;
+  parseInto(p, {{}});
+  ASSERT_EQ(p.sink.shown.size(), 5u);  // EAST-B, WEST-A, WEST-B, EAST, WEST
+  for (const auto& [message, caption] : p.sink.shown) {
+    EXPECT_EQ(message, "チームデータがありません。\n\n終了します");
+    EXPECT_EQ(caption, "チームデータエラー");
+  }
+}
+
+TEST(Accumulation, APasteUpdatesTheExistingRecords) {
+  Parsed p;
+  parseInto(p, {Game().on("第1節").ends("2-1"), Game().on("第2節").ends("0-1")});
+  parseInto(p, {Game().on("第2節").ends("3-0"), Game().on("第3節").ends("VS")});
+  const TeamRecord* home = p.team("甲府");
+  ASSERT_EQ(p.groups[0].size(), 4u);
+  EXPECT_EQ(home->result[1], 3);  // kept from the first text
+  EXPECT_EQ(home->result[2], 3);  // overwritten
+  EXPECT_EQ(home->points[0], 6);
+}
+
+TEST(Accumulation, LongNamesAndHugeNumbersStayWhole) {
+  const std::string longName(40, 'L');
+  Parsed p;
+  parseInto(
+      p, {Game().on("第1節").teams(longName, "松本").ends("99999999999-0").crowd("9,999,999,999"),
+          Game().on("第2節").teams(longName, "松本").ends("99999999999-0")});
+  const TeamRecord* t = p.team(longName);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->clubName.size(), 40u);
+  EXPECT_EQ(t->goalsForTotal[0], INT_MAX);
+  EXPECT_EQ(t->goalDifference[0], INT_MAX);
+  EXPECT_EQ(t->attendance[1], INT_MAX);
+  EXPECT_EQ(p.team("松本")->goalDifference[0], -INT_MAX);
+}
+
+TEST(Accumulation, ManyClubsInOneGroupEachGetOneRecord) {
+  std::vector<Game> games;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 100; ++i)
+      games.push_back(Game()
+                          .on(round ? "第2節" : "第1節")
+                          .teams("H" + std::to_string(i), "A" + std::to_string(i)));
+  Parsed p;
+  parseInto(p, games);
+  ASSERT_EQ(p.groups[0].size(), 202u);
+  EXPECT_EQ(p.team("H99")->points[0], 6);
+  EXPECT_EQ(p.team("A0")->result[2], 0);
+}
+
+TEST(Accumulation, ClassifiesTheGroupOfACompetitionText) {
+  struct Case {
+    const char* text;
+    GroupId id;
+  };
+  const std::vector<Case> cases = {
+      {"明治安田J2･J3百年構想 EAST-Aｸﾞﾙｰﾌﾟ", kEastA},
+      {"百年構想 EAST-Bｸﾞﾙｰﾌﾟ", kEastB},
+      {"百年構想 WEST-Aｸﾞﾙｰﾌﾟ", kWestA},
+      {"百年構想 WEST-Bｸﾞﾙｰﾌﾟ", kWestB},
+      {"明治安田J1百年構想 EASTｸﾞﾙｰﾌﾟ", kJ1East},
+      {"百年構想 WESTｸﾞﾙｰﾌﾟ", kJ1West},
+      {"百年構想 百年構想_WEST-Bｸﾞﾙｰﾌﾟ 百年構想", kWestB},  // the last one before the mark
+      {"百年構想 east-aｸﾞﾙｰﾌﾟ", kGroupNone},
+      {"百年構想 NORTHｸﾞﾙｰﾌﾟ", kGroupNone},
+      {"百年構想 EAST-A", kGroupNone},
+      {"J1 EAST-Aｸﾞﾙｰﾌﾟ", kGroupNone},
+      {"ｸﾞﾙｰﾌﾟ 百年構想 EAST", kGroupNone},
+      {"百年構想ｸﾞﾙｰﾌﾟ", kGroupNone},
+      {"", kGroupNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(classifyGroup(cp932(c.text)), c.id) << c.text;
+}
+
+TEST(Accumulation, FindOrAddTeamAppendsOnlyNamedClubs) {
+  GroupList list;
+  TeamRecord* a = findOrAddTeam(list, "A");
+  ASSERT_TRUE(a);
+  TeamRecord* b = findOrAddTeam(list, "B");
+  EXPECT_EQ(b, list[1].get());
+  EXPECT_EQ(findOrAddTeam(list, "A"), a);
+  EXPECT_EQ(findOrAddTeam(list, ""), nullptr);
+  EXPECT_EQ(list.size(), 2u);
+  EXPECT_EQ(a->result[5], -1);
+  EXPECT_EQ(a->homeAway[5], '0');
+}
+
+TEST(Accumulation, ParsesAttendanceTexts) {
+  struct Case {
+    const char* text;
+    int number;
+  };
+  const std::vector<Case> cases = {
+      {"12,345", 12345},
+      {"", 0},
+      {" 1 234 ", 1234},
+      {"12,345人", 12345},
+      {"abc", 0},
+      {"-", 0},
+      {"1,2,3,4,5,6,7,8,9,0", 1234567890},
+      {"0000000000000000000123", 0},  // only the first 19 bytes are read
+      {"99999999999", INT_MAX},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseAttendance(cp932(c.text)), c.number) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// talvernix-tables run as a program: its usage errors, its data errors and the tables it prints
+// for a small hand-checked season and for the sample season.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+#include "platform/Text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string quoted(const std::string& s) {
+  return "\"" + s + "\"";
+}
+
+ToolRun runTables(const std::string& args) {
+  static int serial = 0;
+  const fs::path errFile =
+      fs::temp_directory_path() / ("cli_test_err_" + std::to_string(++serial) + ".txt");
+  const std::string command =
+      quoted(TALVERNIX_TABLES_EXE) + " " + args + " 2>" + quoted(errFile.string());
+  ToolRun run;
+#ifdef _WIN32
+  std::FILE* pipe = _popen(command.c_str(), "rb");
+#else
+  std::FILE* pipe = popen(command.c_str(), "r");
+#endif
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+#ifdef _WIN32
+  run.exitCode = _pclose(pipe);
+#else
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+  run.err = readFile(errFile);
+  fs::remove(errFile);
+  return run;
+}
+
+const std::string kData = TALVERNIX_TEST_DATA;
+const std::string kSeason = quoted(kData + "/cli_season.J23");
+const std::string kSample = quoted(std::string(TALVERNIX_SAMPLES) + "/GameData.J23");
+
+std::string expected(const std::string& name) {
+  return readFile(kData + "/" + name);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    out.push_back(text.substr(start, end - start));
+  return out;
+}
+
+}  // namespace
+
+TEST(Cli, UsageErrorsExitWithTwo) {
+  const std::vector<std::string> cases = {
+      "",
+      "--view 12 " + kSeason,
+      "--view ten " + kSeason,
+      "--view=0 " + kSeason,
+      "--category J3 " + kSeason,
+      "--encoding latin1 " + kSeason,
+      "--group 3 --category J1 " + kSeason,
+      "--group 0 " + kSeason,
+      "--group 5 " + kSeason,
+      "--group 1 --view 92 " + kSeason,
+      "--bogus " + kSeason,
+      kSeason + " " + kSeason,
+      kSeason + " --view",
+  };
+  for (const auto& args : cases) {
+    const ToolRun run = runTables(args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_NE(run.err.find("usage: talvernix-tables"), std::string::npos) << args;
+    EXPECT_EQ(run.out, "") << args;
+  }
+}
+
+TEST(Cli, HelpDocumentsTheOptions) {
+  const ToolRun run = runTables("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* word : {"--category", "--view", "--group", "--encoding", "92", "Exit status"})
+    EXPECT_NE(run.out.find(word), std::string::npos) << word;
+}
+
+TEST(Cli, MissingFileExitsWithOneAndTheStatusText) {
+  const ToolRun run = runTables(quoted(kData + "/cli_no_such_file.J23"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("試合データがないのでWebから取得する"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(Cli, TextWithOneGameExitsWithOneAndTheParseMessage) {
+  const ToolRun run = runTables(quoted(kData + "/cli_nogames.J23"));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("ゲームデータ（2026特別）がありません。"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(Cli, PrintsTheHandCheckedTables) {
+  struct Case {
+    std::string args;
+    std::string expectedFile;
+  };
+  const std::vector<Case> cases = {
+      {"--category J1", "cli_view10_j1.txt"},
+      {"--view 10 --group 1", "cli_view10_eastA.txt"},
+      {"--view 30 --group 1", "cli_view30_eastA.txt"},
+      {"--view=80 --group=1 --category=J2J3", "cli_view80_eastA.txt"},
+      {"--view 92", "cli_view92_j2j3.txt"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = runTables(c.args + " " + kSeason);
+    EXPECT_EQ(run.exitCode, 0) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out, expected(c.expectedFile)) << c.args;
+  }
+}
+
+TEST(Cli, GroupOptionPicksOneGridAndCp932IsTheClipboardBytes) {
+  const std::string both = expected("cli_view10_j1.txt");
+  const size_t gap = both.find("\r\n\r\n");
+  ASSERT_NE(gap, std::string::npos);
+  EXPECT_EQ(runTables("--category J1 --group 1 " + kSeason).out, both.substr(0, gap + 2));
+  EXPECT_EQ(runTables("--category J1 --group 2 " + kSeason).out, both.substr(gap + 4));
+
+  const ToolRun run = runTables("--view 30 --group 1 --encoding cp932 " + kSeason);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, talvernix::cp932(expected("cli_view30_eastA.txt")));
+}
+
+TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {
+  // The J2･J3 groups other than EAST-A hold no club in the small season.
+  const ToolRun run = runTables("--view 10 --group 1 " + kSeason);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("チームデータがありません。"), std::string::npos) << run.err;
+}
+
+TEST(Cli, J1FallsBackToView10ForTheCategoryViews) {
+  const std::string view10 = runTables("--category J1 " + kSeason).out;
+  EXPECT_EQ(runTables("--category J1 --view 60 " + kSeason).out, view10);
+  EXPECT_EQ(runTables("--category J1 --view 61 " + kSeason).out, view10);
+}
+
+TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
+  for (const char* category : {"J1", "J2J3"}) {
+    const size_t groups = std::string(category) == "J1" ? 2 : 4;
+    for (int view : {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92}) {
+      const std::string args =
+          std::string("--category ") + category + " --view " + std::to_string(view) + " " + kSample;
+      const ToolRun run = runTables(args);
+      ASSERT_EQ(run.exitCode, 0) << args << "\n" << run.err;
+      EXPECT_EQ(run.err, "") << args;
+      const auto rows = lines(run.out);
+      size_t blank = 0;
+      for (const auto& row : rows) blank += row.empty() ? 1 : 0;
+      const bool overall = view == 11 || view == 92;
+      EXPECT_EQ(blank, overall ? 0 : groups - 1) << args;
+      const size_t clubs = overall ? groups * 10 : 10;
+      EXPECT_EQ(rows.size(), overall ? clubs + 1 : groups * 11 + groups - 1) << args;
+    }
+  }
+}
+
+TEST(Cli, SampleStandingsListTheFortyDirectoryClubs) {
+  const ToolRun run = runTables("--view 11 " + kSample);
+  ASSERT_EQ(run.exitCode, 0);
+  const auto rows = lines(run.out);
+  ASSERT_EQ(rows.size(), 41u);
+  std::set<std::string> clubs;
+  int division2 = 0;
+  for (size_t r = 1; r < rows.size(); ++r) {
+    std::istringstream cells(rows[r]);
+    std::string label, division;
+    std::getline(cells, label, '\t');
+    std::getline(cells, division, '\t');
+    char number[24];
+    std::snprintf(number, sizeof number, "%02zu", r);
+    EXPECT_EQ(label.substr(0, 3), std::string(number) + " ") << rows[r];
+    clubs.insert(label.substr(3));
+    EXPECT_TRUE(division == "2" || division == "3") << rows[r];
+    division2 += division == "2" ? 1 : 0;
+  }
+  EXPECT_EQ(clubs.size(), 40u);
+  EXPECT_EQ(division2, 20);
+}

@@ -1,0 +1,400 @@
+// Command routing: the menu table, every view command, the pop-up enabling, the category
+// switch, the cross-group panel, row marks, panel selection, the layout and sizing commands.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <set>
+
+#include "AppFormFixture.h"
+#include "app/MenuTable.h"
+
+namespace talvernix {
+namespace {
+
+using CommandsTest = AppFormTest;
+
+TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
+  TForm1& f = startWithSeason();
+  struct Item {
+    const char* name;
+    const char* caption;
+    const char* key;
+  };
+  const std::vector<Item> items{{"Web1", "Webサイトを開く（&W)", ""},
+                                {"N7", "一時ファイルの保管(&O)", "Ctrl+O"},
+                                {"N8", "別ファイルの読込(&R)", "Ctrl+R"},
+                                {"Q1", "終了(&Q)", "Ctrl+Q"},
+                                {"N1", "最新順位", "F1"},
+                                {"N2", "勝点一覧", "F2"},
+                                {"N3", "勝敗一覧", "F3"},
+                                {"N4", "連勝連敗回数", "F4"},
+                                {"HomeAway1", "Home.Away", "F5"},
+                                {"N5", "対戦カテゴリー別回数", "F6"},
+                                {"N16", "得点失点別試合数", "F7"},
+                                {"N20", "クラブ別通算結果", "F8"},
+                                {"N6", "入場者数", "F9"},
+                                {"N10", "文字：大 (&B)", ""},
+                                {"N11", "文字：小 (&S)", ""},
+                                {"N18", "行選択を解除(&L)", "Ctrl+L"},
+                                {"N12", "画面キャプチャJPG.OUT", ""},
+                                {"N17", "画面サイズ最適化(&W)", "Ctrl+W"},
+                                {"Path1", "Path (&P)", ""},
+                                {"Check1", "Check", ""},
+                                {"AllRank", "総合順位", ""},
+                                {"AiteTeam", "相手クラブ名表示", ""},
+                                {"GetLostTeam", "得失点+相手名", ""},
+                                {"N21", "節順対戦表示", ""},
+                                {"WLmark", "勝敗マーク表示", ""},
+                                {"N22", "得失点差別試合数", ""},
+                                {"N13", "入場者数：全クラブ", ""},
+                                {"N15", "表のCOPY", ""}};
+  for (const Item& i : items) {
+    SCOPED_TRACE(i.name);
+    QAction* a = f.action(i.name);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text().toStdString(), i.caption);
+    EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText).toStdString(), i.key);
+  }
+  EXPECT_EQ(f.action("N18")->statusTip().toStdString(), "行が選択されている時、それを消す");
+
+  std::multiset<QString> keys;
+  for (QAction* a : f.findChildren<QAction*>())
+    if (!a->shortcut().isEmpty()) keys.insert(a->shortcut().toString());
+  for (const QString& k : keys) EXPECT_EQ(keys.count(k), 1u) << k.toStdString();
+  EXPECT_EQ(keys.size(), 14u);
+
+  std::vector<std::string> bar;
+  for (QAction* m : f.menuBar()->actions()) bar.push_back(m->text().toStdString());
+  EXPECT_EQ(bar, (std::vector<std::string>{"File(&F)", "結果表示(&D)", "表示 (&G)", "Info"}));
+  std::vector<std::string> popup;
+  for (QAction* a : f.PopupMenu1->actions())
+    popup.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+  EXPECT_EQ(popup, (std::vector<std::string>{"総合順位", "相手クラブ名表示", "得失点+相手名",
+                                             "節順対戦表示", "勝敗マーク表示", "得失点差別試合数",
+                                             "入場者数：全クラブ", "-", "表のCOPY"}));
+  for (StringGrid* g : {f.SG001, f.SG002, f.SG003, f.SG004, f.StringGrid5})
+    EXPECT_EQ(g->contextMenuPolicy(), Qt::CustomContextMenu);
+}
+
+struct ViewCase {
+  const char* action;
+  const char* key;
+  int view;
+  const char* title;
+  const char* legend;
+};
+
+TEST_F(CommandsTest, EveryViewMenuItemShowsItsView) {
+  TForm1& f = startWithSeason();
+  const std::vector<ViewCase> cases{
+      {"N2", "F2", 20, "勝点一覧", " 20　◆表示形式　累計勝点_（当節勝点)　■01～18：試合実施順　　"},
+      {"N3", "F3", 30, "勝敗一覧",
+       " 30 獲得勝点　◆緑：連勝　◆ピンク：連敗　　　■01～18：試合実施順　"},
+      {"N4", "F4", 40, "連勝連敗回数", " 40  連勝試合数：連敗試合数"},
+      {"HomeAway1", "F5", 50, "Home.Away", " 50 勝敗試合数=（勝-PK勝-PK敗-敗）　　　"},
+      {"N5", "F6", 60, "対戦カテゴリ別試合数",
+       " 60 対戦カテゴリー別の（勝-PK勝-PK敗-敗）試合数　　　"},
+      {"N16", "F7", 70, "得点失点 試合数", " 70 得点・失点　試合数　　"},
+      {"N20", "F8", 80, "通算対戦成績",
+       " 80 クラブ別通算対戦成績【後半戦】　通算（通算2勝 - 通算2敗) "},
+      {"N6", "F9", 90, "入場者数", " 90 観客入場者数　Homeの試合日順　　"},
+      {"N1", "F1", 10, "最新順位", " 10  勝数～敗数：試合数"},
+      {"N21", "", 23, "勝点一覧", " 23　（得-失）HA.相手クラブ　　青文字：未試合　"},
+  };
+  for (const ViewCase& c : cases) {
+    SCOPED_TRACE(c.action);
+    QAction* a = f.action(c.action);
+    EXPECT_EQ(a->shortcut().toString().toStdString(), c.key);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(f.viewMode(), c.view);
+    EXPECT_EQ(text(f.LblDispCont), c.title);
+    EXPECT_EQ(text(f.Lmess), c.legend);
+    EXPECT_EQ(cell(f.SG001, 0, 1), "01 札幌");
+    EXPECT_EQ(cell(f.SG001, 0, 0), "順.Team");
+    EXPECT_TRUE(shown(f.P001));
+  }
+}
+
+TEST_F(CommandsTest, PopupItemsShowTheirViewsWhereEnabled) {
+  TForm1& f = startWithSeason();
+  struct Case {
+    const char* from;
+    const char* popup;
+    int view;
+    const char* title;
+    const char* legend;
+  };
+  for (const Case& c :
+       {Case{"N5", "WLmark", 61, "対戦カテゴリ別試合数",
+             " 60 対戦カテゴリー別の（勝-PK勝-PK敗-敗）試合数　　　"},
+        Case{"N16", "N22", 71, "得失点差別 試合数", " 71 得失点差別　試合数　　　"},
+        Case{"N6", "AiteTeam", 91, "入場者数", " 90 観客入場者数　Homeの試合日順　　"},
+        Case{"N2", "GetLostTeam", 22, "勝点一覧",
+             " 20　◆表示形式　累計勝点_（当節勝点)　■01～18：試合実施順　　"}}) {
+    SCOPED_TRACE(c.popup);
+    trigger(c.from);
+    trigger(c.popup);
+    EXPECT_EQ(f.viewMode(), c.view);
+    EXPECT_EQ(text(f.LblDispCont), c.title);
+    EXPECT_EQ(text(f.Lmess), c.legend);
+    EXPECT_EQ(cell(f.SG001, 0, 1), "01 札幌");
+  }
+  // A disabled item does nothing.
+  trigger("N1");
+  trigger("N22");
+  EXPECT_EQ(f.viewMode(), 10);
+}
+
+TEST_F(CommandsTest, PopupItemsAreEnabledPerView) {
+  TForm1& f = startWithSeason();
+  //                             AllRank AiteTeam GetLost N21 WLmark N22 N13
+  struct Case {
+    const char* action;
+    int view;
+    std::array<bool, 7> on;
+  };
+  const std::array<const char*, 7> names{"AllRank", "AiteTeam", "GetLostTeam", "N21",
+                                         "WLmark",  "N22",      "N13"};
+  for (const Case& c :
+       {Case{"N1", 10, {1, 0, 0, 1, 0, 0, 0}}, Case{"N2", 20, {0, 1, 1, 1, 0, 0, 0}},
+        Case{"N3", 30, {0, 0, 0, 1, 0, 0, 0}}, Case{"N4", 40, {0, 0, 0, 1, 0, 0, 0}},
+        Case{"HomeAway1", 50, {0, 0, 0, 1, 0, 0, 0}}, Case{"N5", 60, {0, 0, 0, 1, 1, 0, 0}},
+        Case{"WLmark", 61, {0, 0, 0, 1, 1, 0, 0}}, Case{"N16", 70, {0, 0, 0, 1, 0, 1, 0}},
+        Case{"N22", 71, {0, 0, 0, 1, 0, 0, 0}}, Case{"N20", 80, {0, 0, 0, 1, 0, 0, 0}},
+        Case{"N6", 90, {0, 1, 0, 1, 0, 0, 1}}, Case{"AiteTeam", 91, {0, 1, 0, 1, 0, 0, 1}},
+        Case{"N13", 92, {0, 0, 0, 1, 0, 0, 0}}, Case{"N21", 23, {0, 1, 1, 1, 0, 0, 0}}}) {
+    SCOPED_TRACE(c.action);
+    trigger(c.action);
+    ASSERT_EQ(f.viewMode(), c.view);
+    for (size_t i = 0; i < names.size(); ++i)
+      EXPECT_EQ(f.action(names[i])->isEnabled(), c.on[i]) << names[i];
+  }
+  trigger("N1");
+  trigger("AllRank");
+  EXPECT_EQ(f.viewMode(), 11);
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(f.action(names[i])->isEnabled(), i == 3) << names[i];
+}
+
+TEST_F(CommandsTest, OpponentAndGoalVariantsSwitchOnlyFromTheirViews) {
+  TForm1& f = startWithSeason();
+  struct Case {
+    int from;
+    const char* action;
+    int to;
+  };
+  for (const Case& c :
+       {Case{20, "AiteTeam", 21}, Case{21, "AiteTeam", 21}, Case{22, "AiteTeam", 21},
+        Case{23, "AiteTeam", 21}, Case{90, "AiteTeam", 91}, Case{91, "AiteTeam", 90},
+        Case{10, "AiteTeam", 10}, Case{20, "GetLostTeam", 22}, Case{21, "GetLostTeam", 22},
+        Case{22, "GetLostTeam", 22}, Case{23, "GetLostTeam", 22}, Case{30, "GetLostTeam", 30}}) {
+    SCOPED_TRACE(::testing::Message() << c.from << " " << c.action);
+    f.setViewMode(c.from);
+    if (c.action == std::string("AiteTeam"))
+      f.AiteTeamClick();
+    else
+      f.GetLostTeamClick();
+    EXPECT_EQ(f.viewMode(), c.to);
+  }
+}
+
+TEST_F(CommandsTest, SwitchingToJ1WritesTheSettingsFirstAndLeavesView60) {
+  TForm1& f = startWithSeason();
+  trigger("N5");
+  ASSERT_EQ(f.viewMode(), 60);
+  f.markedRow = 3;
+  f.selectedGroupPanel = 2;
+  // A settings file that cannot be written reports it: at that moment no table was rebuilt.
+  std::filesystem::create_directory(folder() / "Talvernix.ini.tmp");
+  std::string firstClubWhenSaving;
+  sink.onMessage = [&] { firstClubWhenSaving = cell(f.SG001, 0, 1); };
+
+  f.ComboBox1->setCurrentIndex(0);
+  emit f.ComboBox1->activated(0);
+
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "OPEN不可");
+  EXPECT_EQ(firstClubWhenSaving, "01 札幌");
+  EXPECT_EQ(cell(f.SG001, 0, 1), "01 浦和");
+  EXPECT_EQ(f.viewMode(), 10);
+  EXPECT_EQ(f.markedRow, -1);
+  EXPECT_EQ(f.selectedGroupPanel, 0);
+  EXPECT_EQ(f.CheckBox1->text().toStdString(), "J1 EAST");
+  EXPECT_EQ(f.CheckBox2->text().toStdString(), "J1 WEST");
+  EXPECT_EQ(f.CheckBox3->text().toStdString(), "");
+  EXPECT_EQ(f.CheckBox4->text().toStdString(), "");
+  EXPECT_TRUE(f.CheckBox1->isChecked() && f.CheckBox2->isChecked());
+  EXPECT_FALSE(f.CheckBox3->isChecked() || f.CheckBox4->isChecked());
+  EXPECT_EQ(text(f.Label1), "J1 EAST");
+  EXPECT_EQ(text(f.Label3), "WEST-A");  // kept
+  EXPECT_FALSE(f.action("N5")->isEnabled());
+  EXPECT_FALSE(shown(f.P003));
+  EXPECT_EQ(f.P001->geometry(), QRect(0, 0, 1430, 479));
+  EXPECT_EQ(f.P002->geometry(), QRect(0, 480, 1430, 479));
+}
+
+TEST_F(CommandsTest, SwitchingBackToJ2J3ChecksAllFourGroups) {
+  TForm1& f = startWithSeason();
+  f.ComboBox1->setCurrentIndex(0);
+  emit f.ComboBox1->activated(0);
+  EXPECT_NE(settingsText().find("Categ=0\r\n"), std::string::npos);
+  f.CheckBox2->setChecked(false);
+  trigger("N3");
+
+  f.ComboBox1->setCurrentIndex(1);
+  emit f.ComboBox1->activated(1);
+  EXPECT_NE(settingsText().find("Categ=1\r\n"), std::string::npos);
+  EXPECT_EQ(f.viewMode(), 30);  // the view survives the switch
+  EXPECT_EQ(cell(f.SG001, 0, 1), "01 札幌");
+  for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(f.groupChecks[k]->isChecked());
+  EXPECT_EQ(f.CheckBox3->text().toStdString(), "WEST-A");
+  EXPECT_EQ(text(f.Label4), "WEST-B");
+  EXPECT_TRUE(f.action("N5")->isEnabled());
+  EXPECT_TRUE(shown(f.P004));
+}
+
+TEST_F(CommandsTest, CrossGroupViewsReplaceTheGroupPanels) {
+  TForm1& f = startWithSeason();
+  f.markedOverallRow = 4;
+  trigger("AllRank");
+  EXPECT_EQ(f.viewMode(), 11);
+  EXPECT_TRUE(shown(f.Panel6));
+  EXPECT_EQ(f.Panel6->geometry(), QRect(QPoint(0, 0), f.PanelBack->size()));
+  for (DockPanel* p : f.groupPanels) EXPECT_FALSE(shown(p));
+  EXPECT_EQ(text(f.Label8), "総合順位");
+  EXPECT_EQ(text(f.LblDispCont), "最新順位");
+  EXPECT_EQ(f.markedOverallRow, -1);
+  EXPECT_EQ(f.Panel11->height(), f.Label8->height());
+  EXPECT_EQ(cell(f.StringGrid5, 0, 0), "順.Team");
+
+  trigger("N2");
+  EXPECT_FALSE(shown(f.Panel6));
+  for (DockPanel* p : f.groupPanels) EXPECT_TRUE(shown(p));
+
+  trigger("N6");
+  trigger("N13");
+  EXPECT_EQ(f.viewMode(), 92);
+  EXPECT_TRUE(shown(f.Panel6));
+  EXPECT_FALSE(shown(f.P001));
+  EXPECT_EQ(text(f.Label8), "総合入場者数");
+  EXPECT_EQ(text(f.Lmess), " 92 全クラブの観客入場者数　Homeの試合日順　　");
+
+  trigger("N1");
+  EXPECT_FALSE(shown(f.Panel6));
+  EXPECT_TRUE(shown(f.P001));
+}
+
+TEST_F(CommandsTest, RowMarksAndTheirClearing) {
+  TForm1& f = startWithSeason();
+  f.SG002->model().setSelection({2, 2, 2, 2});
+  emit f.SG002->cellDoubleClicked();
+  EXPECT_EQ(f.markedGrid, 2);
+  EXPECT_EQ(f.markedRow, 2);
+
+  trigger("AllRank");
+  f.StringGrid5->model().setSelection({1, 5, 1, 5});
+  emit f.StringGrid5->cellDoubleClicked();
+  EXPECT_EQ(f.markedOverallRow, 5);
+
+  trigger("N2");  // a view change keeps the marks
+  EXPECT_EQ(f.markedRow, 2);
+  EXPECT_EQ(f.markedOverallRow, 5);
+
+  QAction* clear = f.action("N18");
+  EXPECT_EQ(clear->text().toStdString(), "行選択を解除(&L)");
+  clear->trigger();
+  EXPECT_EQ(f.markedRow, -1);
+  EXPECT_EQ(f.markedOverallRow, -1);
+  EXPECT_EQ(f.markedGrid, 2);
+}
+
+TEST_F(CommandsTest, AClickSelectsTheGroupHeaderAndACheckBoxClearsIt) {
+  TForm1& f = startWithSeason();
+  const QColor normal(230, 230, 223), selected(230, 200, 100);
+  emit f.SG003->cellClicked();
+  EXPECT_EQ(f.selectedGroupPanel, 3);
+  for (size_t k = 0; k < 4; ++k)
+    EXPECT_EQ(f.headerPanels[k]->palette().color(QPalette::Window), k == 2 ? selected : normal);
+
+  const QRect before = f.P002->geometry();
+  f.CheckBox2->click();
+  EXPECT_EQ(f.selectedGroupPanel, 0);
+  EXPECT_EQ(f.Panel9->palette().color(QPalette::Window), normal);
+  // Panels follow the boxes only at the next layout.
+  EXPECT_TRUE(shown(f.P002));
+  EXPECT_EQ(f.P002->geometry(), before);
+}
+
+TEST_F(CommandsTest, ScreenUpdateLaysOutAndSaves) {
+  TForm1& f = startWithSeason();
+  f.CheckBox1->setChecked(false);
+  f.RadioButton2->setChecked(true);
+  f.Button3->click();
+  EXPECT_FALSE(shown(f.P001));
+  EXPECT_EQ(f.P002->geometry(), QRect(0, 0, 714, 479));
+  EXPECT_EQ(f.P003->geometry(), QRect(715, 0, 714, 479));
+  EXPECT_EQ(f.P004->geometry(), QRect(0, 480, 714, 479));
+  const std::string saved = settingsText();
+  EXPECT_NE(saved.find("P001=0\r\nP002=1\r\n"), std::string::npos);
+  EXPECT_NE(saved.find("RB1=0\r\nRB2=1\r\n"), std::string::npos);
+}
+
+TEST_F(CommandsTest, ScreenUpdateInJ1UnchecksPanelsThreeAndFour) {
+  TForm1& f = startWithSeason("Categ=0\r\n");
+  f.CheckBox3->setChecked(true);
+  f.CheckBox4->setChecked(true);
+  f.Button3->click();
+  EXPECT_FALSE(f.CheckBox3->isChecked());
+  EXPECT_FALSE(f.CheckBox4->isChecked());
+  EXPECT_FALSE(shown(f.P003));
+  EXPECT_NE(settingsText().find("P003=0\r\nP004=0\r\n"), std::string::npos);
+}
+
+TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloor) {
+  TForm1& f = startWithSeason();
+  trigger("N10");
+  for (StringGrid* g : f.groupGrids) {
+    EXPECT_EQ(g->model().fontSize(), 21);
+    EXPECT_EQ(g->model().defaultRowHeight(), 24);
+  }
+  EXPECT_EQ(f.view.currentGrid, &f.SG004->model());
+  for (int i = 0; i < 10; ++i) trigger("N11");
+  for (StringGrid* g : f.groupGrids) {
+    EXPECT_EQ(g->model().fontSize(), kSmallestGridFont);
+    EXPECT_EQ(g->model().defaultRowHeight(), kSmallestRowHeight);
+  }
+  EXPECT_EQ(f.StringGrid5->model().fontSize(), 19);
+  trigger("N10");
+  EXPECT_EQ(f.SG001->model().fontSize(), kSmallestGridFont + 2);
+}
+
+TEST_F(CommandsTest, SizingTheWindowToTheTables) {
+  TForm1& f = startWithSeason();
+  SystemMetrics m = testMetrics();
+  m.cyFullScreen = 700;
+  f.setSystemMetricsSource([m] { return m; });
+  trigger("N17");
+  // Outer height capped by the screen; never narrower than "画面更新" plus 30.
+  EXPECT_EQ(f.height() + 2 * m.cyFrame + m.cyCaption, 700);
+  EXPECT_GE(f.width() + 2 * m.cxFrame, f.Button3->x() + f.Button3->width() + 30);
+  EXPECT_EQ(f.PanelBack->width(), f.centralWidget()->width());
+  // The panels are laid out anew in the resized area.
+  const int cell = f.PanelBack->height() / 4;
+  EXPECT_EQ(f.P004->geometry(), QRect(0, 3 * cell, f.PanelBack->width(), cell - 1));
+}
+
+TEST_F(CommandsTest, CancelLeavesThePastePanel) {
+  TForm1& f = startWithSeason();
+  f.Panel2->show();
+  f.PanelBack->hide();
+  f.Button2->click();
+  EXPECT_TRUE(shown(f.PanelBack));
+  EXPECT_FALSE(shown(f.Panel2));
+}
+
+}  // namespace
+}  // namespace talvernix
