@@ -364,6 +364,7 @@ void TForm1::createGrids() {
 void TForm1::installCellDrawing() {
   auto state = [this] {
     CellDrawState s;
+    s.windowColor = toTColor(SG001->gridColor());
     s.viewMode = view.viewMode;
     s.markedGrid = markedGrid;
     s.markedRow = markedRow;

@@ -32,8 +32,9 @@ std::string game(const std::string& matchday, const std::string& home, const std
 
 // Home clubs of the games found, in list order.
 std::vector<std::string> homes(const std::string& utf8Text) {
+  const std::string text = cp932(utf8Text);  // the views point into it
   std::vector<std::string> out;
-  for (const GameLine& g : scanGameLines(cp932(utf8Text))) out.push_back(utf8(g.fields[5]));
+  for (const GameLine& g : scanGameLines(text)) out.push_back(utf8(g.fields[5]));
   return out;
 }
 
@@ -85,7 +86,8 @@ TEST(GameParser, FindsTheGameLinesAfterTheHeader) {
 TEST(GameParser, LfOnlyLineEndsKeepTheLastByte) {
   std::string text = "p\n" + kHeader + game("第1節", "A", "B") + game("第1節", "C", "D");
   std::erase(text, '\r');
-  const auto games = scanGameLines(cp932(text));
+  const std::string lfOnly = cp932(text);
+  const auto games = scanGameLines(lfOnly);
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[0].fields[11], "DAZN");
   EXPECT_EQ(games[1].fields[11], "DAZN");

@@ -1,0 +1,48 @@
+#include "matchdata/Paste.h"
+
+#include <gtest/gtest.h>
+
+#include "matchdata/GameParser.h"
+#include "platform/Text.h"
+
+using namespace talvernix;
+
+namespace {
+
+TEST(Paste, JoinsPkResultsToTheirGameLine) {
+  struct Case {
+    const char* name;
+    std::string clipboard;  // UTF-8
+    std::string stored;     // UTF-8
+  };
+  const std::vector<Case> cases = {
+      {"crlf before the pk text", "柏\t1-1\r\n(PK4-5)\t町田", "柏\t1-1 \t(PK4-5)\t町田"},
+      {"full-width pk text", "柏\t１－１\r\n（ＰＫ４－５）", "柏\t1-1 \t(PK4-5)"},
+      {"bare lf keeps the score", "1-1\n(PK4-5)", "1-1\t(PK4-5)"},
+      {"pk at the very start", "(PK1-0)x", "(PK1-0)x"},
+      {"pk at position 1", "a(PK1-0)", "\t(PK1-0)"},
+      {"two pk results", "0-0\r\n(PK1-0)\r\n1-1\r\n(PK3-2)", "0-0 \t(PK1-0)\r\n1-1 \t(PK3-2)"},
+      {"katakana", "シーズン\tグループ", "ｼｰｽﾞﾝ\tｸﾞﾙｰﾌﾟ"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(utf8(normalizePastedText(cp932(c.clipboard))), c.stored) << c.name;
+  EXPECT_EQ(normalizePastedText(std::string_view("ab\0(PK", 6)), "ab");
+}
+
+TEST(Paste, APastedPageParsesWithItsPkResults) {
+  const std::string page = cp932(
+      "結果\r\nシーズン\t大会\r\n"
+      "2026特別\t百年構想 EASTグループ\t第１節\t26/02/07\t14:00\t柏\t0-0\r\n（ＰＫ4-5）\t町田\t"
+      "ｽﾀｼﾞｱﾑ\t11,000\r\n"
+      "2026特別\t百年構想 EASTグループ\t第１節\t26/02/07\t14:00\t鹿島\t3-1\t浦和\tｽﾀｼﾞｱﾑ\t9\r\n");
+  const std::string stored = normalizePastedText(page);
+  const auto games = scanGameLines(stored);
+  ASSERT_EQ(games.size(), 2u);
+  EXPECT_EQ(games[0].matchday, 1);
+  EXPECT_EQ(games[0].fields[6], "0-0 ");
+  EXPECT_EQ(games[0].fields[7], "(PK4-5)");
+  EXPECT_EQ(utf8(games[0].fields[8]), "町田");
+}
+
+}  // namespace
