@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,10 @@ std::string quoted(const std::string& s) {
 }
 
 ToolRun runTables(const std::string& args) {
+  // Each test runs in its own process, in parallel: the name must differ between processes.
+  static const std::string prefix = "cli_test_err_" + std::to_string(std::random_device{}()) + "_";
   static int serial = 0;
-  const fs::path errFile =
-      fs::temp_directory_path() / ("cli_test_err_" + std::to_string(++serial) + ".txt");
+  const fs::path errFile = fs::temp_directory_path() / (prefix + std::to_string(++serial) + ".txt");
   const std::string command =
       quoted(TALVERNIX_TABLES_EXE) + " " + args + " 2>" + quoted(errFile.string());
   ToolRun run;
