@@ -79,18 +79,7 @@ const CellCase kCells[] = {
     {92, 5, 0, 5, ""},
 };
 
-TEST(AttendanceViews, CellsOfTheSmallSeason) {
-  for (int view : {90, 91, 92}) {
-    TallyFixture f;
-    build(f.ctx, view);
-    for (const CellCase& c : kCells) {
-      if (c.view != view) continue;
-      SCOPED_TRACE(testing::Message() << "view " << c.view << " grid " << c.grid << " col " << c.col
-                                      << " row " << c.row);
-      EXPECT_EQ(utf8(f.grid(c.grid).cell(c.col, c.row)), c.text);
-    }
-  }
-}
+TEST(AttendanceViews, CellsOfTheSmallSeason) { expectCells({90, 91, 92}, kCells, build); }
 
 TEST(AttendanceViews, LegendsAndTheCrossGroupGrid) {
   for (int view : {90, 91}) {

@@ -142,18 +142,7 @@ const CellCase kCells[] = {
     {80, 2, 5, 1, ""},
 };
 
-TEST(ScoreViews, CellsOfTheSmallSeason) {
-  for (int view : {70, 71, 80}) {
-    TallyFixture f;
-    build(f.ctx, view);
-    for (const CellCase& c : kCells) {
-      if (c.view != view) continue;
-      SCOPED_TRACE(testing::Message() << "view " << c.view << " grid " << c.grid << " col " << c.col
-                                      << " row " << c.row);
-      EXPECT_EQ(utf8(f.grid(c.grid).cell(c.col, c.row)), c.text);
-    }
-  }
-}
+TEST(ScoreViews, CellsOfTheSmallSeason) { expectCells({70, 71, 80}, kCells, build); }
 
 TEST(ScoreViews, Legends) {
   const std::pair<int, const char*> cases[] = {

@@ -14,6 +14,11 @@
 // Each record stands on its own: the views read one club's record at a time.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <span>
+
 #include "platform/Text.h"
 #include "tests/core/ViewFixture.h"
 
@@ -61,5 +66,20 @@ struct CellCase {
   int row;
   const char* text;
 };
+
+// Builds each view on a fresh fixture with build(ctx, view) and checks the view's cases.
+template <typename Build>
+void expectCells(std::initializer_list<int> views, std::span<const CellCase> cells, Build build) {
+  for (int view : views) {
+    TallyFixture f;
+    build(f.ctx, view);
+    for (const CellCase& c : cells) {
+      if (c.view != view) continue;
+      SCOPED_TRACE(testing::Message() << "view " << c.view << " grid " << c.grid << " col " << c.col
+                                      << " row " << c.row);
+      EXPECT_EQ(utf8(f.grid(c.grid).cell(c.col, c.row)), c.text);
+    }
+  }
+}
 
 }  // namespace talvernix::test

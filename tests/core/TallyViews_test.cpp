@@ -106,18 +106,7 @@ const CellCase kCells[] = {
     {61, 1, 5, 4, "0"},
 };
 
-TEST(TallyViews, CellsOfTheSmallSeason) {
-  for (int view : {50, 60, 61}) {
-    TallyFixture f;
-    build(f.ctx, view);
-    for (const CellCase& c : kCells) {
-      if (c.view != view) continue;
-      SCOPED_TRACE(testing::Message() << "view " << c.view << " grid " << c.grid << " col " << c.col
-                                      << " row " << c.row);
-      EXPECT_EQ(utf8(f.grid(c.grid).cell(c.col, c.row)), c.text);
-    }
-  }
-}
+TEST(TallyViews, CellsOfTheSmallSeason) { expectCells({50, 60, 61}, kCells, build); }
 
 TEST(TallyViews, LegendsAndFittedMarkColumns) {
   struct Case {
