@@ -1,5 +1,5 @@
 // TForm1: the main window's controls, start-up, full rebuild, view commands, category switch,
-// settings and panel layout.
+// settings and panel layout. The data commands and the diagnostics have files of their own.
 #include "app/Talvernixu.h"
 
 #include <QAction>
@@ -21,11 +21,14 @@
 #include "matchdata/GameData.h"
 #include "matchdata/GameParser.h"
 #include "platform/Text.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QPainterCanvas.h"
 #include "platform/qt/QtMessageSink.h"
 #include "platform/qt/StringGrid.h"
 #include "platform/qt/SystemMetrics.h"
+#include "platform/qt/UrlOpener.h"
 #include "presentation/CellRenderer.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
@@ -164,6 +167,13 @@ TForm1::TForm1(std::filesystem::path folder, int debug, MessageSink* sink, QWidg
   }
   messages_ = sink;
   metricsSource_ = [this] { return querySystemMetrics(this); };
+  ownClipboard_ = std::make_unique<QtClipboard>();
+  ownUrlOpener_ = std::make_unique<QtUrlOpener>();
+  ownFileDialog_ = std::make_unique<QtFileDialog>();
+  clipboard_ = ownClipboard_.get();
+  urlOpener_ = ownUrlOpener_.get();
+  fileDialog_ = ownFileDialog_.get();
+  clock_ = [] { return QDateTime::currentDateTime(); };
 
   setWindowTitle(qt(kWindowCaption));
   setFont(pixelFont(kTahoma, 11));
@@ -319,6 +329,7 @@ void TForm1::createControls() {
   Button1 = named(new QPushButton(qt(kButton1Text), Panel2), "Button1");
   Button1->setGeometry(8, 36, 105, 33);
   Button1->setCursor(Qt::PointingHandCursor);
+  Button1->setAutoDefault(true);  // Enter pastes once the button has the focus
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   Button2 = named(new QPushButton(qt(kButton2Text), Panel2), "Button2");
   Button2->setGeometry(120, 36, 105, 33);
@@ -413,8 +424,25 @@ void TForm1::setSystemMetricsSource(std::function<SystemMetrics()> source) {
   metricsSource_ = std::move(source);
 }
 
+void TForm1::setClipboard(Clipboard* clipboard) {
+  clipboard_ = clipboard != nullptr ? clipboard : ownClipboard_.get();
+}
+void TForm1::setUrlOpener(UrlOpener* opener) {
+  urlOpener_ = opener != nullptr ? opener : ownUrlOpener_.get();
+}
+void TForm1::setFileDialog(FileDialog* dialog) {
+  fileDialog_ = dialog != nullptr ? dialog : ownFileDialog_.get();
+}
+void TForm1::setClock(std::function<QDateTime()> clock) {
+  clock_ = std::move(clock);
+}
+
 void TForm1::setStatusText(const std::string& cp932Text) {
   Lmess->setText(fromCp932(cp932Text));
+}
+
+void TForm1::setStatusColour(const QColor& colour) {
+  setTextColour(Lmess, colour);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,7 +474,8 @@ void TForm1::FormShow() {
     Panel2->hide();
     return;
   }
-  fullRebuild(*text);
+  if (!fullRebuild(*text)) return;
+  writeDebugLog(0, 0, "Start");
   action("Check1")->setEnabled(debugLevel > 0);
 }
 
@@ -461,20 +490,24 @@ std::optional<std::string> TForm1::loadGameData() {
   return text;
 }
 
-void TForm1::fullRebuild(const std::string& gameText) {
+bool TForm1::fullRebuild(const std::string& gameText) {
   const ParseResult parsed = parseGameText(gameText, groupLists, *messages_);
   if (!parsed.hasGames) {
     showNoGames();
     view.viewMode = 10;
-    return;
+    return false;
   }
   setStatusText(parsed.statusText);
   Label9->setText(fromCp932(parsed.dateLabel));
   Label9->adjustSize();
   showView();
+  const bool overallShown = view.outcome.overallShown;
   sizeGroupHeaders();
   setupGrids();
   layoutGroupPanels();
+  // The panel layout brings back the group panels; in views 11 and 92 they hold stale tables.
+  if (overallShown) showOverallPanel();
+  return true;
 }
 
 // The parse found fewer than two games: its message is shown; the tables go away.
@@ -522,14 +555,16 @@ void TForm1::applyViewOutcome(bool afterShowView) {
          {"N13", out.popup.n13}}};
     for (const auto& [name, enabled] : popups) action(name)->setEnabled(enabled);
     action("N5")->setEnabled(out.n5Enabled && view.category == kCategoryJ2J3);
-    if (out.overallShown) {
-      for (DockPanel* panel : groupPanels) panel->hide();
-      Panel6->show();
-      PanelBack->relayout();
-    }
+    if (out.overallShown) showOverallPanel();
   }
   refreshGroupGrids();
   StringGrid5->refresh();
+}
+
+void TForm1::showOverallPanel() {
+  for (DockPanel* panel : groupPanels) panel->hide();
+  Panel6->show();
+  PanelBack->relayout();
 }
 
 void TForm1::refreshGroupGrids() {
@@ -666,12 +701,17 @@ SettingsState TForm1::currentSettings() const {
   s.rb1 = RadioButton1->isChecked();
   s.rb2 = RadioButton2->isChecked();
   // Outer placement and size, as the settings have always stored them.
-  const SystemMetrics m = metricsSource_();
   s.top = y();
   s.left = x();
-  s.width = width() + 2 * m.cxFrame;
-  s.height = height() + 2 * m.cyFrame + m.cyCaption;
+  const QSize outer = outerSize();
+  s.width = outer.width();
+  s.height = outer.height();
   return s;
+}
+
+QSize TForm1::outerSize() const {
+  const SystemMetrics m = metricsSource_();
+  return {width() + 2 * m.cxFrame, height() + 2 * m.cyFrame + m.cyCaption};
 }
 
 void TForm1::setOuterSize(int outerWidth, int outerHeight) {
@@ -852,24 +892,5 @@ void TForm1::N18Click() {
   }
   StringGrid5->refresh();
 }
-
-// ---------------------------------------------------------------------------------------------
-// Paste and file commands, capture, table copy and diagnostics: slots for their own modules.
-
-void TForm1::Web1Click() {}
-void TForm1::Button1Click() {}
-
-void TForm1::Button2Click() {
-  PanelBack->show();
-  Panel2->hide();
-}
-
-void TForm1::N7Click() {}
-void TForm1::N8Click() {}
-void TForm1::Button4Click() {}
-void TForm1::N12Click() {}
-void TForm1::N15Click() {}
-void TForm1::Path1Click() {}
-void TForm1::Check1Click() {}
 
 }  // namespace talvernix

@@ -1,8 +1,9 @@
 // TForm1, the main window: its controls (named as in the form), the state that lives between
-// commands, start-up, the full rebuild, command routing, the category switch, the settings and
-// the panel layout commands.
+// commands, start-up, the full rebuild, command routing, the category switch, the settings, the
+// panel layout, the data commands and the diagnostics.
 #pragma once
 
+#include <QDateTime>
 #include <QFrame>
 #include <QMainWindow>
 #include <array>
@@ -31,7 +32,10 @@ class QRadioButton;
 
 namespace talvernix {
 
+class Clipboard;
+class FileDialog;
 class StringGrid;
+class UrlOpener;
 
 // A panel whose children are aligned as in the form: one to the top (keeping its height), one
 // filling the rest.
@@ -139,17 +143,27 @@ class TForm1 : public QMainWindow {
   StringGrid* gridOf(const GridModel* model) const;
   // System metrics come from the screen unless a test supplies them.
   void setSystemMetricsSource(std::function<SystemMetrics()> source);
+  // The clipboard, the browser, the open dialog and the clock are the system's unless a test
+  // puts its own in place (the caller keeps them alive).
+  void setClipboard(Clipboard* clipboard);
+  void setUrlOpener(UrlOpener* opener);
+  void setFileDialog(FileDialog* dialog);
+  void setClock(std::function<QDateTime()> clock);
+  // The window's outer size as the settings store it.
+  QSize outerSize() const;
 
   // --- Start-up, data, views ---
   void FormShow();
   // Loads currentDataPath and releases the team records for the parse that follows; without a
   // readable file the status line says so and the records stay.
   std::optional<std::string> loadGameData();
-  // Parse new game text and rebuild the tables (after a paste or opening another file).
-  void fullRebuild(const std::string& gameText);
+  // Parse new game text and rebuild the tables (after a paste or opening another file); false
+  // when the text held no games.
+  bool fullRebuild(const std::string& gameText);
   void showView();
   void setupGrids();
   void setStatusText(const std::string& cp932Text);
+  void setStatusColour(const QColor& colour);
 
   // --- Settings ---
   void readSettings();
@@ -191,7 +205,7 @@ class TForm1 : public QMainWindow {
   void SG001DblClick(StringGrid* sender);
   void StringGrid5DblClick();
 
-  // Paste and file commands, diagnostics and capture: slots filled in by their own modules.
+  // Results page, paste and file commands; table copy and capture.
   void Web1Click();
   void Button1Click();
   void Button2Click();
@@ -200,8 +214,15 @@ class TForm1 : public QMainWindow {
   void Button4Click();
   void N12Click();
   void N15Click();
+  // "YYYYMMDD_S" of now; also puts it into the notice strip with the extension.
+  std::string makeTimeStamp(const std::string& extension);
+
+  // --- Diagnostics ---
   void Path1Click();
   void Check1Click();
+  // One line of "DebFile.txt" when debugLevel is above 0: flag 0 starts the log afresh, a flag
+  // above 0 appends, a flag below 0 writes nothing.
+  void writeDebugLog(int record, int flag, const std::string& cp932Text);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -214,6 +235,7 @@ class TForm1 : public QMainWindow {
   void selectView(int mode);
   void applyCategoryCaptions(bool setChecks);
   void applyViewOutcome(bool afterShowView);
+  void showOverallPanel();
   void showNoGames();
   void refreshGroupGrids();
   void setRadioChecked(QRadioButton* button, bool checked);
@@ -225,6 +247,13 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<MessageSink> ownMessages_;
   MessageSink* messages_ = nullptr;
   std::function<SystemMetrics()> metricsSource_;
+  std::unique_ptr<Clipboard> ownClipboard_;
+  std::unique_ptr<UrlOpener> ownUrlOpener_;
+  std::unique_ptr<FileDialog> ownFileDialog_;
+  Clipboard* clipboard_ = nullptr;
+  UrlOpener* urlOpener_ = nullptr;
+  FileDialog* fileDialog_ = nullptr;
+  std::function<QDateTime()> clock_;
   QWidget* client_ = nullptr;
   bool shown_ = false;
 };

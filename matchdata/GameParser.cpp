@@ -3,6 +3,8 @@
 #include "matchdata/GameParser.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "platform/HalfWidth.h"
 #include "platform/NumberReader.h"
@@ -43,9 +45,8 @@ GameLine splitGameLine(std::string_view line) {
   size_t start = 0;
   const size_t n = line.size();
   for (;;) {
-    // A plain loop: the fields are short, so a library search per field costs more.
-    size_t tab = start;
-    while (tab < n && line[tab] != '\t') ++tab;
+    size_t tab = line.find('\t', start);
+    if (tab == std::string_view::npos) tab = n;
     game.fields[static_cast<size_t>(k++)] = line.substr(start, tab - start);
     if (tab == n || k == kGameFieldCount) break;
     start = tab + 1;
@@ -56,19 +57,60 @@ GameLine splitGameLine(std::string_view line) {
   return game;
 }
 
-// "第3節" -> 3: one double-byte character, then the number (full-width digits allowed).
-int readMatchday(std::string_view line) {
+bool isLeadByte(unsigned char b) {
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+bool isAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Double-byte characters seen to keep their form under the half-width mapping ("第", "節"),
+// so the matchday of most lines is read in place rather than mapping the field every time.
+class KeptChars {
+ public:
+  bool kept(std::string_view pair) {
+    const std::uint16_t code = codeOf(pair);
+    for (size_t i = 0; i < count_; ++i)
+      if (codes_[i] == code) return true;
+    if (count_ == codes_.size() || toHalfWidth(pair) != pair) return false;
+    codes_[count_++] = code;
+    return true;
+  }
+
+ private:
+  static std::uint16_t codeOf(std::string_view pair) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(pair[0]) << 8 |
+                                      static_cast<unsigned char>(pair[1]));
+  }
+  std::array<std::uint16_t, 8> codes_{};
+  size_t count_ = 0;
+};
+
+// "第3節" -> 3: one double-byte character, then the number (full-width digits allowed), read
+// from the half-width form of the field.
+int readMatchday(std::string_view line, KeptChars& keptChars) {
   constexpr int kMatchdayField = 2;
   const size_t n = line.size();
   size_t start = 0;
   for (int k = 0; k < kMatchdayField; ++k) {
-    while (start < n && line[start] != '\t') ++start;
-    if (start == n) return 0;
-    ++start;
+    const size_t tab = line.find('\t', start);
+    if (tab == std::string_view::npos) return 0;
+    start = tab + 1;
   }
-  size_t end = start;
-  while (end < n && line[end] != '\t') ++end;
-  const std::string half = toHalfWidth(line.substr(start, end - start));
+  size_t end = line.find('\t', start);
+  if (end == std::string_view::npos) end = n;
+  const std::string_view field = line.substr(start, end - start);
+  // In place when the characters around the ASCII digits keep their form (so the mapped text
+  // has the same bytes up to where the number ends).
+  if (field.size() > 3 && isAsciiDigit(field[2]) &&
+      isLeadByte(static_cast<unsigned char>(field[0])) && keptChars.kept(field.substr(0, 2))) {
+    size_t digits = 2;
+    while (digits < field.size() && isAsciiDigit(field[digits])) ++digits;
+    if (digits == field.size() || !isLeadByte(static_cast<unsigned char>(field[digits])) ||
+        (digits + 1 < field.size() && keptChars.kept(field.substr(digits, 2))))
+      return atolInt(field.substr(2, digits - 2));
+  }
+  const std::string half = toHalfWidth(field);
   return half.size() > 2 ? atolInt(std::string_view(half).substr(2)) : 0;
 }
 
@@ -90,6 +132,10 @@ std::vector<LineRef> findGameLines(std::string_view gameText) {
   const Texts& t = texts();
   const std::string_view text = gameText.substr(0, gameText.find('\0'));
   std::vector<LineRef> games;
+  // Game lines are about a hundred bytes; reserving for them spares the copies of a growing
+  // vector, which for a long text are fresh pages each time.
+  games.reserve(text.size() / 128 + 16);
+  KeptChars keptChars;
   bool headerSeen = false;
   size_t lineStart = 0;
   int serial = 1;
@@ -101,12 +147,15 @@ std::vector<LineRef> findGameLines(std::string_view gameText) {
       std::string_view line = text.substr(lineStart, j - lineStart);
       if (line.ends_with('\r')) line.remove_suffix(1);
       // Anything else after the header (play-off lines, page text, blank lines) is passed over.
-      if (isGameLine(line, t)) games.push_back({line, serial++, readMatchday(line)});
+      if (isGameLine(line, t)) games.push_back({line, serial++, readMatchday(line, keptChars)});
     }
     lineStart = j + 1;
   }
-  std::sort(games.begin(), games.end(),
-            [](const LineRef& a, const LineRef& b) { return compareOrder(a, b) < 0; });
+  // The results page lists the games by matchday already; (matchday, serial) is a strict order,
+  // so skipping the sort then changes nothing.
+  const auto before = [](const LineRef& a, const LineRef& b) { return compareOrder(a, b) < 0; };
+  if (!std::is_sorted(games.begin(), games.end(), before))
+    std::sort(games.begin(), games.end(), before);
   return games;
 }
 
@@ -135,10 +184,11 @@ std::vector<GameLine> scanGameLines(std::string_view gameText) {
 }
 
 std::vector<GameRecord> readGameLines(std::string_view gameText) {
-  const std::vector<GameLine> lines = scanGameLines(gameText);
-  std::vector<GameRecord> records(lines.size());
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const GameLine& line = lines[i];
+  const std::vector<LineRef> refs = findGameLines(gameText);
+  // Each record is built once, in place: no split copy of every line is kept on the side.
+  std::vector<GameRecord> records(refs.size());
+  for (size_t i = 0; i < refs.size(); ++i) {
+    const GameLine line = splitGameLine(refs[i]);
     GameRecord& record = records[i];
     for (int k = 0; k < line.fieldCount; ++k)
       record.fields[static_cast<size_t>(k)] = line.fields[static_cast<size_t>(k)];

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <limits>
 
 namespace talvernix {
 namespace {
@@ -23,6 +24,15 @@ std::optional<T> readAt(std::string_view text, size_t& pos, T lowest, T highest)
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i >= text.size() || !isDigit(text[i])) return std::nullopt;
+  size_t end = i;
+  while (end < text.size() && isDigit(text[end])) ++end;
+  // Scores and attendances are short: no digit count that fits the type needs the overflow test.
+  if (end - i <= static_cast<size_t>(std::numeric_limits<T>::digits10)) {
+    T value = 0;
+    for (; i < end; ++i) value = value * 10 + (text[i] - '0');
+    pos = end;
+    return negative ? -value : value;
+  }
   // Accumulate toward the sign so the most negative value is reachable.
   const T limit = negative ? lowest : highest;
   const T limitTens = limit / 10;

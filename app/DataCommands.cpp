@@ -1,0 +1,217 @@
+// TForm1's data commands: the results page, the paste, the paste panel, dated copies, opening
+// another data file and the notice strip; the table copy and the screen capture.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/Talvernixu.h"
+#include "app/core/SettingsFile.h"
+#include "matchdata/Paste.h"
+#include "matchdata/TimeStamp.h"
+#include "platform/Text.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/FileDialog.h"
+#include "platform/qt/StringGrid.h"
+#include "platform/qt/UrlOpener.h"
+#include "presentation/TableText.h"
+#include "presentation/qt/Capture.h"
+#include "views/ViewFrame.h"
+
+namespace talvernix {
+namespace {
+
+// The commands' own texts (UTF-8).
+constexpr const char* kNoWebAddress =
+    "Webサイトのアドレスがないか、http:// または https:// で始まっていません\n\n"
+    "Talvernix.ini の Web= にアドレスを設定してください";
+constexpr const char* kNoClipboardText = "CF_TEXT がありません";
+constexpr const char* kDataNotWritten = "試合データファイルに書き込めません\n";
+constexpr const char* kCopyOpenError = "入力ファイルor出力ファイルがOPENできません";
+constexpr const char* kCopyOpenErrorCaption = "File Open Error";
+constexpr const char* kCopyDone = " ◆確認◆ 出力ファイル：";
+constexpr const char* kOpenTitle = "読込む結果Fileを指定";
+constexpr const char* kOpenFilter = "試合結果|*.J23|全てのファイル|*.*";
+constexpr const char* kSelectTableFirst = "表をクリックしてから再実行";
+constexpr const char* kNoTableSelected = "表が未選択";
+constexpr const char* kCopiedToClipboard = "クリップボードに貼り付けました";
+constexpr const char* kCaptureNotWritten = "画面キャプチャを保存できません\n";
+
+const QColor kRed(255, 0, 0);
+
+std::string pathText(const std::filesystem::path& path) {
+  const std::u8string u8 = path.u8string();
+  return cp932(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
+}
+
+// The hourglass for the length of a command; taken off before a message box of the command.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { release(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+  void release() {
+    if (active_) QApplication::restoreOverrideCursor();
+    active_ = false;
+  }
+
+ private:
+  bool active_ = true;
+};
+
+// L123 stands in for the category box while the window is painted.
+class CategoryLabelSwap {
+ public:
+  CategoryLabelSwap(QLabel* label, QComboBox* box) : label_(label), box_(box) {
+    label_->move(box_->pos());
+    label_->setText(box_->currentText());
+    label_->adjustSize();
+    label_->show();
+    box_->hide();
+  }
+  ~CategoryLabelSwap() {
+    label_->hide();
+    box_->show();
+  }
+  CategoryLabelSwap(const CategoryLabelSwap&) = delete;
+  CategoryLabelSwap& operator=(const CategoryLabelSwap&) = delete;
+
+ private:
+  QLabel* label_;
+  QComboBox* box_;
+};
+
+}  // namespace
+
+void TForm1::Web1Click() {
+  PanelBack->hide();
+  Panel2->move(1, Panel1->height() + 1);
+  Panel2->show();
+  Panel2->raise();
+  LabelWeb->show();
+  Label7->hide();
+  Button1->setFocus();
+
+  const QString address = QString::fromStdString(utf8(webAddress)).trimmed();
+  if (!isWebAddress(address)) {
+    messages_->messageBox(cp932(kNoWebAddress), std::string());
+    return;
+  }
+  urlOpener_->openUrl(address);  // a page that does not open leaves the paste panel all the same
+}
+
+void TForm1::Button1Click() {
+  PanelBack->show();
+  Panel2->hide();
+
+  WaitCursor wait;
+  const std::optional<std::string> clip = clipboard_->cfText();
+  if (!clip) {
+    wait.release();
+    messages_->messageBox(cp932(kNoClipboardText), std::string());
+    return;
+  }
+  const std::string text = normalizePastedText(*clip);
+  if (!replaceFileContents(defaultDataPath, text)) {
+    wait.release();
+    messages_->messageBox(cp932(kDataNotWritten) + pathText(defaultDataPath), std::string());
+  }
+  // The records are updated by the parse, not released: a paste keeps every club's record.
+  fullRebuild(text);
+}
+
+void TForm1::Button2Click() {
+  PanelBack->show();
+  Panel2->hide();
+}
+
+std::string TForm1::makeTimeStamp(const std::string& extension) {
+  const QDateTime now = clock_();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  const std::string stamp =
+      makeTimeStampText(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+  const int secondOfDay = t.hour() * 3600 + t.minute() * 60 + t.second();
+  Label6->setText(QString::fromStdString(utf8(timeStampNoticeText(secondOfDay, extension))));
+  Label6->adjustSize();
+  Panel3->show();
+  return stamp;
+}
+
+void TForm1::N7Click() {
+  const std::string stamp = makeTimeStamp(".J23");
+  const std::filesystem::path name = currentDataPath.parent_path() / datedCopyName(stamp);
+  const std::optional<std::string> bytes = readWholeFile(currentDataPath);
+  if (!bytes || !replaceFileContents(name, *bytes)) {
+    messages_->messageBox(cp932(kCopyOpenError), kCopyOpenErrorCaption);
+    return;
+  }
+  setStatusColour(kRed);
+  setStatusText(cp932(kCopyDone) + pathText(name));
+}
+
+void TForm1::N8Click() {
+  OpenFileRequest request;
+  request.title = QString::fromUtf8(kOpenTitle);
+  request.filter = QString::fromUtf8(kOpenFilter);
+  request.filterIndex = 1;
+  request.folder = currentDataPath.parent_path();
+  const std::optional<std::filesystem::path> chosen = fileDialog_->chooseOpenFile(this, request);
+  if (!chosen) return;
+
+  WaitCursor wait;
+  const std::filesystem::path previous = currentDataPath;
+  currentDataPath = *chosen;
+  const std::optional<std::string> text = loadGameData();
+  if (!text) {
+    // The data on show still comes from the previous file, and dated copies copy that one.
+    currentDataPath = previous;
+    return;
+  }
+  fullRebuild(*text);
+}
+
+void TForm1::Button4Click() {
+  Panel3->hide();
+}
+
+void TForm1::N15Click() {
+  StringGrid* grid = nullptr;
+  if (view.viewMode == 11 || view.viewMode == 92) {
+    grid = StringGrid5;
+  } else if (selectedGroupPanel == 0) {
+    messages_->messageBox(cp932(kSelectTableFirst), cp932(kNoTableSelected));
+    return;
+  } else {
+    view.category = ComboBox1->currentIndex();
+    selectGroup(view, selectedGroupPanel);
+    grid = gridOf(view.currentGrid);
+  }
+  if (grid == nullptr) return;
+
+  WaitCursor wait;
+  const GridModel& model = grid->model();
+  clipboard_->setText(copyGridText(model, model.selection()));
+  setStatusText(cp932(kCopiedToClipboard));
+}
+
+void TForm1::N12Click() {
+  WaitCursor wait;
+  std::filesystem::path path;
+  bool saved = false;
+  {
+    const CategoryLabelSwap swap(L123, ComboBox1);
+    const QImage image =
+        captureWindow(*centralWidget(), outerSize(), palette().color(QPalette::Window));
+    const std::string stamp = makeTimeStamp(".JPG");
+    path = currentDataPath.parent_path() / captureFileName(stamp);
+    saved = saveJpeg(image, path);
+  }
+  if (!saved) {
+    wait.release();
+    messages_->messageBox(cp932(kCaptureNotWritten) + pathText(path), std::string());
+  }
+}
+
+}  // namespace talvernix

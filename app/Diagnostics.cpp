@@ -1,0 +1,47 @@
+// TForm1's diagnostics: the program's folder, the column check and the debug log.
+#include <QComboBox>
+#include <cstdio>
+#include <fstream>
+
+#include "app/Talvernixu.h"
+#include "platform/Text.h"
+#include "platform/qt/StringGrid.h"
+#include "views/ViewFrame.h"
+
+namespace talvernix {
+namespace {
+
+constexpr const char* kPathCaption = "プログラムPath";
+
+}  // namespace
+
+void TForm1::Path1Click() {
+  const std::u8string folder = (programFolder / "").make_preferred().u8string();
+  messages_->messageBox(
+      cp932(std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size())),
+      cp932(kPathCaption));
+}
+
+// The division column of every group grid at twice the digit width.
+void TForm1::Check1Click() {
+  view.category = ComboBox1->currentIndex();
+  const int w = digitWidth(view);
+  const int groups = selectGroup(view, 1);
+  for (int k = 1; k <= groups; ++k) {
+    selectGroup(view, k);
+    view.currentGrid->setColWidth(1, 2 * w);
+    if (StringGrid* grid = gridOf(view.currentGrid)) grid->refresh();
+  }
+}
+
+void TForm1::writeDebugLog(int record, int flag, const std::string& cp932Text) {
+  if (debugLevel <= 0 || flag < 0) return;
+  const auto mode = std::ios::binary | (flag == 0 ? std::ios::trunc : std::ios::app);
+  std::ofstream out(programFolder / "DebFile.txt", mode);
+  if (!out) return;
+  char head[48];
+  std::snprintf(head, sizeof head, "REC=%3d, FLAG=%d,  ", record, flag);
+  out << head << cp932Text << "\r\n";
+}
+
+}  // namespace talvernix

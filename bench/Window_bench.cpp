@@ -1,0 +1,116 @@
+// The window on Qt's offscreen platform with the sample season: for each view, the view's
+// rebuild (TForm1::showView, as every view command ends) and a full repaint of the panels
+// that show the grids, rendered into an image.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Talvernixu.h"
+#include "platform/MessageSink.h"
+#include "platform/qt/Fonts.h"
+#include "views/ViewContext.h"
+
+namespace {
+
+using namespace talvernix;
+
+constexpr int kViews[] = {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
+
+class QuietSink : public MessageSink {
+ public:
+  void messageBox(const std::string&, const std::string&) override {}
+};
+
+// One window for all benchmarks, started in a temporary program folder with the sample season.
+struct Window {
+  Window() {
+    const std::filesystem::path folder(dir.path().toStdString());
+    std::filesystem::copy_file(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23",
+                               folder / "GameData.J23");
+    form = std::make_unique<TForm1>(folder, 0, &sink);
+    form->show();
+    QApplication::processEvents();
+  }
+  QTemporaryDir dir;
+  QuietSink sink;
+  std::unique_ptr<TForm1> form;
+};
+
+Window& window() {
+  static Window w;
+  return w;
+}
+
+void BM_ShowViewAndPaint(benchmark::State& state) {
+  TForm1& form = *window().form;
+  QApplication::processEvents();
+  form.ComboBox1->setCurrentIndex(static_cast<int>(state.range(0)));
+  const int view = static_cast<int>(state.range(1));
+  QImage image(form.PanelBack->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    form.setViewMode(view);
+    form.showView();
+    // Only the layouts the view changed; the window's own repaint would paint a second time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QPainter painter(&image);
+    form.PanelBack->render(&painter);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetLabel((state.range(0) == kCategoryJ1 ? "J1 view " : "J2J3 view ") +
+                 std::to_string(view));
+}
+BENCHMARK(BM_ShowViewAndPaint)
+    ->ArgNames({"category", "view"})
+    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, {std::begin(kViews), std::end(kViews)}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same with the window's own repaint into its backing store instead of an image.
+void BM_ShowViewAndRepaint(benchmark::State& state) {
+  TForm1& form = *window().form;
+  QApplication::processEvents();
+  form.ComboBox1->setCurrentIndex(static_cast<int>(state.range(0)));
+  const int view = static_cast<int>(state.range(1));
+  for (auto _ : state) {
+    form.setViewMode(view);
+    form.showView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    form.PanelBack->repaint();
+  }
+}
+BENCHMARK(BM_ShowViewAndRepaint)
+    ->ArgNames({"category", "view"})
+    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, {std::begin(kViews), std::end(kViews)}})
+    ->Unit(benchmark::kMillisecond);
+
+// Construction, the first show with the season's parse, and the first full paint.
+void BM_StartWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    Window w;
+    QImage image = w.form->grab().toImage();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_StartWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  registerFontSubstitutes();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

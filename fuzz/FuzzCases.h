@@ -1,0 +1,82 @@
+// What each fuzz target does with one input, shared with the unit test that replays the
+// inputs the fuzzers once crashed on. Each returns false when an invariant does not hold.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "app/core/SettingsFile.h"
+#include "matchdata/ClubDirectory.h"
+#include "matchdata/GameParser.h"
+#include "matchdata/Paste.h"
+#include "platform/HalfWidth.h"
+#include "platform/MessageSink.h"
+#include "presentation/TableText.h"
+#include "views/TextMeasure.h"
+#include "views/ViewBuilder.h"
+#include "views/ViewContext.h"
+
+namespace talvernix::fuzz {
+
+class QuietSink : public MessageSink {
+ public:
+  void messageBox(const std::string&, const std::string&) override {}
+};
+
+// A data file's bytes through what a start does (the text ends at the first NUL, as
+// loadGameData cuts it), then every view of both categories and the table text of every grid.
+inline bool runGameData(std::string_view bytes) {
+  constexpr int kViews[] = {0, 10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
+  const std::string text(bytes.substr(0, bytes.find('\0')));
+  QuietSink sink;
+  GroupLists groups;
+  const ParseResult result = parseGameText(text, groups, sink);
+  if (result.hasGames != (result.gameCount >= 2)) return false;
+
+  static const ClubDirectory clubs;
+  const FixedTextMeasure measure;
+  ViewContext ctx(groups, clubs, measure);
+  const GridRect wholeGrid{1, 1, 1, 1};  // one selected cell stands for the whole grid
+  for (int category : {kCategoryJ1, kCategoryJ2J3}) {
+    ctx.category = category;
+    for (int view : kViews) {
+      ctx.viewMode = view;
+      showView(ctx);
+      for (const GridModel& grid : ctx.groupGrids) {
+        const std::string copy = copyGridText(grid, wholeGrid);
+        if (grid.rowCount() > 0 && copy.empty()) return false;
+      }
+      copyGridText(ctx.overallGrid, wholeGrid);
+    }
+  }
+  return true;
+}
+
+// The bytes of "Talvernix.ini" through the settings reader; the lines written back from the
+// state read again as the same state.
+inline bool runSettings(std::string_view bytes) {
+  const SettingsState state = applySettingsLines(parseSettingsText(bytes), SettingsState{});
+  if (state.category != 0 && state.category != 1) return false;
+  // A longer address is read back in pieces, as the file always was.
+  if (state.webAddress.size() >= 150 || state.webAddress.find('\r') != std::string::npos)
+    return true;
+  const SettingsState again = applySettingsLines(parseSettingsText(formatSettings(state)), {});
+  return again.panelShown == state.panelShown && again.category == state.category &&
+         again.webAddress == state.webAddress && again.rb1 == state.rb1 && again.rb2 == state.rb2 &&
+         again.top == state.top && again.left == state.left && again.width == state.width &&
+         again.height == state.height;
+}
+
+// Clipboard text through the paste normalisation and the parse, as a paste stores and reads it.
+inline bool runPaste(std::string_view bytes) {
+  const std::string text = normalizePastedText(bytes);
+  // Joining PK results only replaces bytes.
+  if (text.size() != toHalfWidth(bytes.substr(0, bytes.find('\0'))).size()) return false;
+  QuietSink sink;
+  GroupLists groups;
+  parseGameText(text, groups, sink);
+  return true;
+}
+
+}  // namespace talvernix::fuzz

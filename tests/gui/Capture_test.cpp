@@ -1,0 +1,99 @@
+// The screen capture: the picture's size and content, its file name and folder, and the
+// category box restored whatever happens.
+#include <QComboBox>
+#include <QImageReader>
+
+#include "AppFormFixture.h"
+#include "platform/qt/FileDialog.h"
+#include "presentation/qt/Capture.h"
+
+namespace talvernix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ChosenFile : public FileDialog {
+ public:
+  explicit ChosenFile(fs::path file) : file_(std::move(file)) {}
+  std::optional<fs::path> chooseOpenFile(QWidget*, const OpenFileRequest&) override {
+    return file_;
+  }
+
+ private:
+  fs::path file_;
+};
+
+class CaptureTest : public AppFormTest {
+ protected:
+  TForm1& startAt(const QTime& time) {
+    TForm1& f = startWithSeason();
+    f.setClock([time] { return QDateTime(QDate(2026, 3, 15), time); });
+    return f;
+  }
+  static QSize jpegSize(const fs::path& path) {
+    QImageReader reader(QString::fromStdString(path.string()));
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    return reader.size();
+  }
+};
+
+TEST(Capture, ClientAreaAtTheTopLeftOfTheOuterSize) {
+  QWidget client;
+  client.resize(100, 50);
+  client.setAutoFillBackground(true);
+  QPalette p = client.palette();
+  p.setColor(QPalette::Window, Qt::red);
+  client.setPalette(p);
+  const QImage image = captureWindow(client, QSize(120, 80), Qt::blue);
+  EXPECT_EQ(image.size(), QSize(120, 80));
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(99, 49), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(110, 10), QColor(Qt::blue));
+  EXPECT_EQ(image.pixelColor(10, 70), QColor(Qt::blue));
+  EXPECT_EQ(captureFileName("20260315_50709"), "Form20260315_50709.jpg");
+}
+
+TEST_F(CaptureTest, SavesTheWindowAsJpegNamedByTheSecond) {
+  TForm1& f = startAt(QTime(14, 5, 9));
+  const fs::path file = folder() / "Form20260315_50709.jpg";
+  trigger("N12");
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(jpegSize(file), f.outerSize());
+  EXPECT_EQ(text(f.Label6), "File名   日付_50709.JPG");
+  EXPECT_TRUE(shown(f.Panel3));
+  EXPECT_FALSE(shown(f.L123));
+  EXPECT_TRUE(shown(f.ComboBox1));
+  EXPECT_TRUE(sink.messages.empty());
+
+  // Within the same second the second capture replaces the first.
+  fs::resize_file(file, 10);
+  trigger("N12");
+  EXPECT_EQ(jpegSize(file), f.outerSize());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 3);
+}
+
+TEST_F(CaptureTest, GoesToTheFolderOfTheOpenedFile) {
+  TForm1& f = startAt(QTime(0, 0, 42));
+  fs::create_directory(folder() / "archive");
+  fs::copy_file(fs::path(TALVERNIX_TEST_DATA) / "app_season.J23", folder() / "archive/old.J23");
+  ChosenFile dialog(folder() / "archive/old.J23");
+  f.setFileDialog(&dialog);
+  trigger("N8");
+  trigger("N12");
+  EXPECT_TRUE(fs::exists(folder() / "archive/Form20260315_42.jpg"));
+  EXPECT_FALSE(fs::exists(folder() / "Form20260315_42.jpg"));
+}
+
+TEST_F(CaptureTest, AFileThatCannotBeWrittenIsReportedAndTheCategoryBoxComesBack) {
+  TForm1& f = startAt(QTime(0, 0, 1));
+  f.currentDataPath = folder() / "gone" / "GameData.J23";
+  trigger("N12");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "画面キャプチャを保存できません\n" + (folder() / "gone/Form20260315_1.jpg").string());
+  EXPECT_FALSE(shown(f.L123));
+  EXPECT_TRUE(shown(f.ComboBox1));
+}
+
+}  // namespace
+}  // namespace talvernix

@@ -1,0 +1,364 @@
+// The data commands of the window: the results page, the paste, dated copies, opening another
+// data file, the notice strip and the table copy, with the clipboard, browser, open dialog and
+// clock replaced by stand-ins.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "AppFormFixture.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/FileDialog.h"
+#include "platform/qt/UrlOpener.h"
+#include "presentation/TableText.h"
+
+namespace talvernix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FakeClipboard : public Clipboard {
+ public:
+  std::optional<std::string> cfText() override { return in; }
+  void setText(const std::string& cp932Text) override {
+    out = cp932Text;
+    ++writes;
+  }
+  std::optional<std::string> in;
+  std::string out;
+  int writes = 0;
+};
+
+class FakeOpener : public UrlOpener {
+ public:
+  bool openUrl(const QString& address) override {
+    opened.push_back(address.toStdString());
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+class FakeDialog : public FileDialog {
+ public:
+  std::optional<fs::path> chooseOpenFile(QWidget*, const OpenFileRequest& r) override {
+    request = r;
+    ++calls;
+    return answer;
+  }
+  std::optional<fs::path> answer;
+  OpenFileRequest request;
+  int calls = 0;
+};
+
+std::string fileBytes(const fs::path& path) {
+  return readWholeFile(path).value_or("<missing>");
+}
+
+std::string fixtureBytes(const char* name) {
+  return fileBytes(fs::path(TALVERNIX_TEST_DATA) / name);
+}
+
+// A stored data file as a browser hands it out (UTF-8): full-width katakana, letters and digits
+// in places, every PK result on its own line under its score.
+std::string browserText(const std::string& storedCp932, const std::string& lineEnd) {
+  std::string text = utf8(storedCp932);
+  auto replaceAll = [&text](const std::string& from, const std::string& to) {
+    for (size_t i = text.find(from); i != std::string::npos; i = text.find(from, i + to.size()))
+      text.replace(i, from.size(), to);
+  };
+  replaceAll("\r\n", "\n");
+  replaceAll(" \t(PK", "\n(PK");
+  replaceAll("ｼｰｽﾞﾝ", "シーズン");
+  replaceAll("ｸﾞﾙｰﾌﾟ", "グループ");
+  replaceAll("(PK4-5)", "（ＰＫ４-５）");
+  replaceAll("25,000", "２５,０００");
+  replaceAll("\n", lineEnd);
+  return text;
+}
+
+QDateTime at(int h, int m, int s) {
+  return QDateTime(QDate(2026, 3, 15), QTime(h, m, s));
+}
+
+class DataCommandsTest : public AppFormTest {
+ protected:
+  TForm1& startWith(const char* fixture) {
+    useDataFile(fixture);
+    writeSettingsText("");
+    TForm1& f = start();
+    f.setClipboard(&clipboard);
+    f.setUrlOpener(&opener);
+    f.setFileDialog(&dialog);
+    f.setClock([this] { return now; });
+    f.webAddress = "https://example.org/results";
+    return f;
+  }
+  bool groupHolds(int list, const char* club) const {
+    for (const auto& team : form->groupLists[list])
+      if (utf8(team->clubName) == club) return true;
+    return false;
+  }
+  std::string gridText(const StringGrid* grid) const {
+    return utf8(copyGridText(grid->model(), GridRect{}));
+  }
+
+  FakeClipboard clipboard;
+  FakeOpener opener;
+  FakeDialog dialog;
+  QDateTime now = at(14, 5, 9);
+};
+
+TEST_F(DataCommandsTest, WebOpensOnlyWebAddressesAndAlwaysShowsThePastePanel) {
+  struct Case {
+    const char* address;
+    bool opens;
+  };
+  const std::vector<Case> cases{{"https://example.org/match/results", true},
+                                {"HTTP://example.org/a?b=1&c=2", true},
+                                {"", false},
+                                {"file:///etc/passwd", false},
+                                {"javascript:alert(1)", false},
+                                {"calc.exe", false},
+                                {"https://", false}};
+  TForm1& f = startWith("app_season.J23");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    opener.opened.clear();
+    sink.messages.clear();
+    f.Button2->click();
+    f.Label7->show();
+    f.webAddress = cp932(c.address);
+    trigger("Web1");
+    EXPECT_FALSE(shown(f.PanelBack));
+    EXPECT_TRUE(shown(f.Panel2));
+    EXPECT_EQ(f.Panel2->pos(), QPoint(1, f.Panel1->height() + 1));
+    EXPECT_TRUE(shown(f.LabelWeb));
+    EXPECT_FALSE(shown(f.Label7));
+    EXPECT_EQ(f.focusWidget(), f.Button1);
+    if (c.opens) {
+      EXPECT_EQ(opener.opened, std::vector<std::string>{c.address});
+      EXPECT_TRUE(sink.messages.empty());
+    } else {
+      EXPECT_TRUE(opener.opened.empty());
+      ASSERT_EQ(sink.messages.size(), 1u);
+    }
+  }
+}
+
+TEST_F(DataCommandsTest, EnterOnThePasteButtonPastes) {
+  TForm1& f = startWith("app_season.J23");
+  clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
+  trigger("Web1");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(f.focusWidget(), &enter);
+  EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("cli_season.J23"));
+  EXPECT_FALSE(shown(f.Panel2));
+}
+
+// Through the system clipboard (Qt's offscreen one): CR LF and bare LF give the same file.
+TEST_F(DataCommandsTest, PasteStoresTheNormalisedTextAndShowsItsTables) {
+  for (const char* lineEnd : {"\r\n", "\n"}) {
+    SCOPED_TRACE(lineEnd[0] == '\r' ? "crlf" : "lf");
+    TForm1& f = startWith("app_season.J23");
+    f.setClipboard(nullptr);
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(browserText(fixtureBytes("cli_season.J23"), lineEnd)));
+    trigger("Web1");
+    f.Button1->click();
+    EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("cli_season.J23"));
+    EXPECT_TRUE(shown(f.PanelBack));
+    EXPECT_FALSE(shown(f.Panel2));
+    EXPECT_NE(gridText(f.SG001).find("栃木SC"), std::string::npos);
+    EXPECT_TRUE(sink.messages.empty());
+    // A paste updates the records in place; clubs of the old data stay.
+    EXPECT_TRUE(groupHolds(0, "札幌"));
+    EXPECT_EQ(f.currentDataPath, folder() / "GameData.J23");
+    form.reset();
+    fs::remove(folder() / "GameData.J23");
+  }
+}
+
+TEST_F(DataCommandsTest, ClipboardWithoutTextChangesNothing) {
+  TForm1& f = startWith("app_season.J23");
+  const std::string before = gridText(f.SG001);
+  trigger("Web1");
+  f.Button1->click();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "CF_TEXT がありません");
+  EXPECT_EQ(sink.messages[0].caption, "");  // the application's title
+  EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
+  EXPECT_EQ(gridText(f.SG001), before);
+  EXPECT_TRUE(shown(f.PanelBack));
+  EXPECT_FALSE(shown(f.Panel2));
+}
+
+TEST_F(DataCommandsTest, PasteThatCannotBeStoredSaysSoKeepsTheOldFileAndShowsTheTables) {
+  TForm1& f = startWith("app_season.J23");
+  // A folder where the new file is first written makes the write fail.
+  fs::create_directory(folder() / "GameData.J23.tmp");
+  clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
+  f.Button1->click();
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text,
+            "試合データファイルに書き込めません\n" + (folder() / "GameData.J23").string());
+  EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
+  EXPECT_NE(gridText(f.SG001).find("栃木SC"), std::string::npos);
+}
+
+TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile) {
+  TForm1& f = startWith("app_season.J23");
+  const fs::path first = folder() / "TX20260315_50709.j23";
+  trigger("N7");
+  EXPECT_EQ(fileBytes(first), fixtureBytes("app_season.J23"));
+  EXPECT_EQ(text(f.Label6), "File名   日付_50709.J23");
+  EXPECT_TRUE(shown(f.Panel3));
+  EXPECT_EQ(text(f.Lmess), " ◆確認◆ 出力ファイル：" + first.string());
+  EXPECT_EQ(f.Lmess->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+  // The same second gives the same name: the second copy replaces the first.
+  std::ofstream(folder() / "GameData.J23", std::ios::binary | std::ios::trunc) << "changed";
+  trigger("N7");
+  EXPECT_EQ(fileBytes(first), "changed");
+  now = at(0, 0, 7);
+  trigger("N7");
+  EXPECT_EQ(fileBytes(folder() / "TX20260315_7.j23"), "changed");
+
+  f.Button4->click();
+  EXPECT_FALSE(shown(f.Panel3));
+
+  // After opening a file elsewhere the copy goes to that folder; a paste still writes beside
+  // the program.
+  fs::create_directory(folder() / "archive");
+  fs::copy_file(fs::path(TALVERNIX_TEST_DATA) / "cli_season.J23", folder() / "archive/old.J23");
+  dialog.answer = folder() / "archive/old.J23";
+  trigger("N8");
+  trigger("N7");
+  EXPECT_EQ(fileBytes(folder() / "archive/TX20260315_7.j23"), fixtureBytes("cli_season.J23"));
+  clipboard.in = cp932(browserText(fixtureBytes("app_season.J23"), "\r\n"));
+  f.Button1->click();
+  EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
+  EXPECT_EQ(f.currentDataPath, folder() / "archive/old.J23");
+}
+
+TEST_F(DataCommandsTest, DatedCopyOfAMissingFileSaysSo) {
+  TForm1& f = startWith("app_season.J23");
+  fs::remove(folder() / "GameData.J23");
+  trigger("N7");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "入力ファイルor出力ファイルがOPENできません");
+  EXPECT_EQ(sink.messages[0].caption, "File Open Error");
+  EXPECT_TRUE(shown(f.Panel3));
+  EXPECT_FALSE(fs::exists(folder() / "TX20260315_50709.j23"));
+}
+
+TEST_F(DataCommandsTest, OpeningAnotherFileReplacesTheRecordsOrKeepsThemWhenUnreadable) {
+  TForm1& f = startWith("app_season.J23");
+  trigger("N8");  // cancelled
+  EXPECT_EQ(dialog.calls, 1);
+  EXPECT_EQ(dialog.request.title.toStdString(), "読込む結果Fileを指定");
+  EXPECT_EQ(dialog.request.filter.toStdString(), "試合結果|*.J23|全てのファイル|*.*");
+  EXPECT_EQ(dialog.request.filterIndex, 1);
+  EXPECT_EQ(
+      qtNameFilters(dialog.request.filter),
+      (QStringList{QStringLiteral("試合結果 (*.J23)"), QStringLiteral("全てのファイル (*)")}));
+  EXPECT_TRUE(groupHolds(0, "札幌"));
+
+  const std::string before = gridText(f.SG001);
+  const std::string status = text(f.Lmess);
+  for (const fs::path& unreadable : {folder() / "none.J23", folder()}) {
+    SCOPED_TRACE(unreadable.string());
+    dialog.answer = unreadable;
+    trigger("N8");
+    EXPECT_EQ(text(f.Lmess), " ◆試合データがないのでWebから取得する");
+    EXPECT_EQ(gridText(f.SG001), before);
+    EXPECT_TRUE(groupHolds(0, "札幌"));
+    EXPECT_TRUE(shown(f.PanelBack));
+    EXPECT_EQ(f.currentDataPath, folder() / "GameData.J23");
+  }
+
+  std::ofstream(folder() / "other.txt", std::ios::binary) << fixtureBytes("cli_season.J23");
+  dialog.answer = folder() / "other.txt";
+  trigger("N8");
+  EXPECT_EQ(f.currentDataPath, folder() / "other.txt");
+  EXPECT_FALSE(groupHolds(0, "札幌"));
+  EXPECT_NE(gridText(f.SG001).find("栃木SC"), std::string::npos);
+}
+
+TEST_F(DataCommandsTest, NewDataInACrossGroupViewKeepsTheCrossGroupGridOnShow) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> commands;
+    int view;
+    bool paste;
+  };
+  const std::vector<Case> cases{{"ranking, paste", {"AllRank"}, 11, true},
+                                {"ranking, open", {"AllRank"}, 11, false},
+                                {"attendance, paste", {"N6", "N13"}, 92, true},
+                                {"attendance, open", {"N6", "N13"}, 92, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm1& f = startWith("app_season.J23");
+    for (const char* command : c.commands) trigger(command);
+    ASSERT_TRUE(shown(f.Panel6));
+    if (c.paste) {
+      clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
+      trigger("Web1");
+      f.Button1->click();
+    } else {
+      fs::copy_file(fs::path(TALVERNIX_TEST_DATA) / "cli_season.J23", folder() / "new.J23",
+                    fs::copy_options::overwrite_existing);
+      dialog.answer = folder() / "new.J23";
+      trigger("N8");
+    }
+    EXPECT_EQ(f.viewMode(), c.view);
+    EXPECT_TRUE(shown(f.Panel6));
+    for (QWidget* panel : {f.P001, f.P002, f.P003, f.P004}) EXPECT_FALSE(shown(panel));
+    EXPECT_NE(gridText(f.StringGrid5).find("栃木SC"), std::string::npos);
+    form.reset();
+    fs::remove(folder() / "GameData.J23");
+  }
+}
+
+TEST_F(DataCommandsTest, TableCopyTakesTheClickedGridOrTheCrossGroupGrid) {
+  TForm1& f = startWith("app_season.J23");
+  trigger("N15");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "表をクリックしてから再実行");
+  EXPECT_EQ(sink.messages[0].caption, "表が未選択");
+  EXPECT_EQ(clipboard.writes, 0);
+
+  // One selected cell copies the whole table, header row and label columns included.
+  f.SG001Click(f.SG002);
+  trigger("N15");
+  const GridModel& sg002 = f.SG002->model();
+  EXPECT_EQ(clipboard.out,
+            copyGridText(sg002, GridRect{0, 0, sg002.colCount() - 1, sg002.rowCount() - 1}));
+  EXPECT_EQ(utf8(clipboard.out).rfind("順.Team", 0), 0u) << utf8(clipboard.out);
+  EXPECT_EQ(text(f.Lmess), "クリップボードに貼り付けました");
+
+  // A dragged range copies that range only.
+  f.SG002->model().setSelection(GridRect{3, 1, 2, 2});
+  trigger("N15");
+  EXPECT_EQ(clipboard.out, sg002.cell(2, 1) + "\t" + sg002.cell(3, 1) + "\t\r\n" +
+                               sg002.cell(2, 2) + "\t" + sg002.cell(3, 2) + "\t\r\n");
+
+  // Two-line headers come out on one line.
+  trigger("N5");
+  f.SG001Click(f.SG001);
+  trigger("N15");
+  EXPECT_NE(utf8(clipboard.out).find("\t対J2  勝点\t"), std::string::npos);
+
+  // The cross-group views copy their grid without a click.
+  sink.messages.clear();
+  f.CheckBox1->setChecked(false);  // clears the clicked panel
+  trigger("N1");
+  trigger("AllRank");
+  trigger("N15");
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(clipboard.out, copyGridText(f.StringGrid5->model(), GridRect{}));
+}
+
+}  // namespace
+}  // namespace talvernix
