@@ -113,8 +113,8 @@ int main(int argc, char** argv) {
     }
     millis.push_back(static_cast<double>(painted - started) / 1000.0);
     peaks.push_back(usage.ru_maxrss);
-    std::printf("run %d: first paint after %.1f ms, peak resident %ld KiB\n", i + 1,
-                millis.back(), peaks.back());
+    std::printf("run %d: first paint after %.1f ms, peak resident %ld KiB\n", i + 1, millis.back(),
+                peaks.back());
   }
   std::sort(millis.begin(), millis.end());
   std::sort(peaks.begin(), peaks.end());

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/HalfWidth.h"
 #include "platform/NumberReader.h"
@@ -34,26 +36,52 @@ constexpr std::string_view kPkPrefix = "(PK";
 constexpr std::string_view kPkPlaceholder = "(PK0-0)";
 constexpr int kPkField = 7;
 
+// The first tab at or after from, or the end of the line. Eight bytes at a time: fields are a
+// few bytes long, so a library search per field costs more in calls than it saves.
+size_t nextTab(std::string_view line, size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  constexpr std::uint64_t kTabs = kOnes * '\t';
+  const size_t n = line.size();
+  size_t i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, line.data() + i, sizeof word);
+      word ^= kTabs;  // a tab becomes a zero byte; the lowest flagged byte is the first zero
+      if (const std::uint64_t zero = (word - kOnes) & ~word & kHighs; zero != 0)
+        return i + static_cast<size_t>(std::countr_zero(zero) / 8);
+    }
+  }
+  while (i < n && line[i] != '\t') ++i;
+  return i;
+}
+
 bool isGameLine(std::string_view line, const Texts& t) {
   return line.starts_with(t.season) && line.find(t.playoff) == std::string_view::npos;
 }
 
-// Fields beyond the twentieth are dropped; a game without PK text gets the placeholder.
-GameLine splitGameLine(std::string_view line) {
-  GameLine game;
+// Fields beyond the twentieth are dropped; a game without PK text gets the placeholder. Fields
+// of game beyond the new count are emptied, so one GameLine serves every line of a parse.
+void splitGameLine(std::string_view line, GameLine& game) {
   int k = 0;
   size_t start = 0;
   const size_t n = line.size();
   for (;;) {
-    size_t tab = line.find('\t', start);
-    if (tab == std::string_view::npos) tab = n;
+    const size_t tab = nextTab(line, start);
     game.fields[static_cast<size_t>(k++)] = line.substr(start, tab - start);
     if (tab == n || k == kGameFieldCount) break;
     start = tab + 1;
     if (k == kPkField && !line.substr(start).starts_with(kPkPrefix))
       game.fields[static_cast<size_t>(k++)] = kPkPlaceholder;
   }
+  for (int j = k; j < game.fieldCount; ++j) game.fields[static_cast<size_t>(j)] = {};
   game.fieldCount = k;
+}
+
+GameLine splitGameLine(std::string_view line) {
+  GameLine game;
+  splitGameLine(line, game);
   return game;
 }
 
@@ -93,12 +121,11 @@ int readMatchday(std::string_view line, KeptChars& keptChars) {
   const size_t n = line.size();
   size_t start = 0;
   for (int k = 0; k < kMatchdayField; ++k) {
-    const size_t tab = line.find('\t', start);
-    if (tab == std::string_view::npos) return 0;
+    const size_t tab = nextTab(line, start);
+    if (tab == n) return 0;
     start = tab + 1;
   }
-  size_t end = line.find('\t', start);
-  if (end == std::string_view::npos) end = n;
+  const size_t end = nextTab(line, start);
   const std::string_view field = line.substr(start, end - start);
   // In place when the characters around the ASCII digits keep their form (so the mapped text
   // has the same bytes up to where the number ends).
@@ -128,6 +155,28 @@ int compareOrder(const Game& a, const Game& b) {
   return 0;
 }
 
+// Puts the lines in (matchday, serial) order. Serials follow the scan, so a stable pass by
+// matchday gives that order; matchdays span a small range, so counting them is enough.
+void sortByMatchday(std::vector<LineRef>& games) {
+  if (games.empty()) return;
+  const auto [low, high] = std::minmax_element(
+      games.begin(), games.end(),
+      [](const LineRef& a, const LineRef& b) { return a.matchday < b.matchday; });
+  const std::int64_t span = std::int64_t{high->matchday} - low->matchday + 1;
+  if (span > 256) {
+    std::sort(games.begin(), games.end(),
+              [](const LineRef& a, const LineRef& b) { return compareOrder(a, b) < 0; });
+    return;
+  }
+  const int first = low->matchday;
+  std::vector<size_t> starts(static_cast<size_t>(span) + 1, 0);
+  for (const LineRef& g : games) ++starts[static_cast<size_t>(g.matchday - first) + 1];
+  for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+  std::vector<LineRef> sorted(games.size());
+  for (const LineRef& g : games) sorted[starts[static_cast<size_t>(g.matchday - first)]++] = g;
+  games.swap(sorted);
+}
+
 std::vector<LineRef> findGameLines(std::string_view gameText) {
   const Texts& t = texts();
   const std::string_view text = gameText.substr(0, gameText.find('\0'));
@@ -151,11 +200,7 @@ std::vector<LineRef> findGameLines(std::string_view gameText) {
     }
     lineStart = j + 1;
   }
-  // The results page lists the games by matchday already; (matchday, serial) is a strict order,
-  // so skipping the sort then changes nothing.
-  const auto before = [](const LineRef& a, const LineRef& b) { return compareOrder(a, b) < 0; };
-  if (!std::is_sorted(games.begin(), games.end(), before))
-    std::sort(games.begin(), games.end(), before);
+  sortByMatchday(games);
   return games;
 }
 
@@ -185,18 +230,64 @@ std::vector<GameLine> scanGameLines(std::string_view gameText) {
 
 std::vector<GameRecord> readGameLines(std::string_view gameText) {
   const std::vector<LineRef> refs = findGameLines(gameText);
-  // Each record is built once, in place: no split copy of every line is kept on the side.
+  // One allocation per record, for its line: a long text's records then fit the memory the
+  // allocator already holds instead of being mapped afresh (and faulted in) on every read.
   std::vector<GameRecord> records(refs.size());
   for (size_t i = 0; i < refs.size(); ++i) {
-    const GameLine line = splitGameLine(refs[i]);
     GameRecord& record = records[i];
-    for (int k = 0; k < line.fieldCount; ++k)
-      record.fields[static_cast<size_t>(k)] = line.fields[static_cast<size_t>(k)];
+    record.line = refs[i].line;
+    const GameLine line = splitGameLine(std::string_view(record.line));
+    record.fields = line.fields;
     record.fieldCount = line.fieldCount;
-    record.serial = line.serial;
-    record.matchday = line.matchday;
+    record.serial = refs[i].serial;
+    record.matchday = refs[i].matchday;
   }
   return records;
+}
+
+namespace {
+
+// Views into the text at oldBase move to the same place in line; the inserted PK text is a
+// constant and stays as it is.
+void rebaseFields(std::array<std::string_view, kGameFieldCount>& fields,
+                  const std::array<std::string_view, kGameFieldCount>& from, const char* oldBase,
+                  size_t oldSize, const std::string& line) {
+  const auto base = reinterpret_cast<std::uintptr_t>(oldBase);
+  for (size_t k = 0; k < fields.size(); ++k) {
+    const std::string_view f = from[k];
+    const auto at = reinterpret_cast<std::uintptr_t>(f.data());
+    if (f.data() != nullptr && at >= base && at + f.size() <= base + oldSize)
+      fields[k] = std::string_view(line).substr(at - base, f.size());
+    else
+      fields[k] = f;
+  }
+}
+
+}  // namespace
+
+GameRecord& GameRecord::operator=(const GameRecord& other) {
+  if (this == &other) return *this;
+  line = other.line;
+  rebaseFields(fields, other.fields, other.line.data(), other.line.size(), line);
+  fieldCount = other.fieldCount;
+  serial = other.serial;
+  matchday = other.matchday;
+  return *this;
+}
+
+GameRecord& GameRecord::operator=(GameRecord&& other) noexcept {
+  if (this == &other) return *this;
+  // A short line lives inside the string object and changes address when moved.
+  const char* oldBase = other.line.data();
+  const size_t oldSize = other.line.size();
+  line = std::move(other.line);
+  rebaseFields(fields, other.fields, oldBase, oldSize, line);
+  fieldCount = other.fieldCount;
+  serial = other.serial;
+  matchday = other.matchday;
+  other.fields = {};
+  other.fieldCount = 0;
+  return *this;
 }
 
 ParseResult parseGameText(std::string_view gameText, GroupLists& groups, MessageSink& messages) {
@@ -211,7 +302,13 @@ ParseResult parseGameText(std::string_view gameText, GroupLists& groups, Message
   result.hasGames = true;
   result.statusText = t.lineCount + std::to_string(games.size());
   GameAccumulator accumulator(groups, messages);
-  for (const LineRef& ref : games) accumulator.enter(splitGameLine(ref));
+  GameLine game;
+  for (const LineRef& ref : games) {
+    splitGameLine(ref.line, game);
+    game.serial = ref.serial;
+    game.matchday = ref.matchday;
+    accumulator.enter(game);
+  }
   result.dateLabel = accumulator.finish() + t.asOf;
   return result;
 }

@@ -13,8 +13,19 @@ namespace talvernix {
 
 constexpr int kGameFieldCount = 20;
 
+// A game line that owns its text: one copy of the line, its fields as views into that copy, so
+// a record costs one allocation however many fields it has. Copies keep their views on their
+// own text.
 struct GameRecord {
-  std::array<std::string, kGameFieldCount> fields;  // CP932, PK field filled in when missing
+  GameRecord() = default;
+  GameRecord(const GameRecord& other) { *this = other; }
+  GameRecord(GameRecord&& other) noexcept { *this = std::move(other); }
+  GameRecord& operator=(const GameRecord& other);
+  GameRecord& operator=(GameRecord&& other) noexcept;
+  ~GameRecord() = default;
+
+  std::string line;                                        // CP932, the whole game line
+  std::array<std::string_view, kGameFieldCount> fields{};  // PK field filled in when missing
   int fieldCount = 0;  // fields actually present on the line (after PK insertion)
   int serial = 0;
   int matchday = 0;

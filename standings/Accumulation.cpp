@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/NumberReader.h"
@@ -29,6 +30,7 @@ const Texts& texts() {
 }
 
 constexpr std::string_view kNotPlayed = "VS";
+constexpr std::string_view kNoPk = "(PK0-0)";
 constexpr std::string_view kNoDate = "0000000000";
 constexpr size_t kAttendanceBytes = 19;
 constexpr size_t kKnownCompetitions = 16;
@@ -91,9 +93,13 @@ Score readScore(const GameLine& game, const Texts& t) {
       equalsIgnoringAsciiCase(scoreText, t.calledOff))
     return s;
   Score read;
-  if (!scanScore(scoreText, read.home, read.away) ||
-      !scanPk(game.fields[7], read.pkHome, read.pkAway))
-    return s;
+  if (!scanScore(scoreText, read.home, read.away)) return s;
+  // Most games carry the placeholder the parse put in; it reads as 0-0.
+  if (game.fields[7] == kNoPk) {
+    read.pkHome = read.pkAway = 0;
+    return read;
+  }
+  if (!scanPk(game.fields[7], read.pkHome, read.pkAway)) return s;
   return read;
 }
 
@@ -122,27 +128,56 @@ void enterSide(TeamRecord& team, size_t m, std::string_view shortDate, std::stri
 
 }  // namespace
 
-// Finds clubs by name in one group list; an index takes over once the list is long, so that
-// a text of many clubs is not walked club by club for every game.
+// Finds clubs by name in one group list. The names sit together in one small array (views of the
+// records' own names, which neither move nor change while games are entered), so a lookup does
+// not visit every club's record; an index takes over once the list is long.
 class GameAccumulator::TeamFinder {
  public:
   explicit TeamFinder(GroupList& list) : list_(&list) {}
 
   TeamRecord* findOrAdd(std::string_view name) {
-    if (list_->size() <= kLinearLimit) return findOrAddTeam(*list_, name);
-    for (; indexed_ < list_->size(); ++indexed_) {
-      TeamRecord* team = (*list_)[indexed_].get();
-      index_.emplace(team->clubName, team);  // the first of equal names stays
+    for (; known_.size() < list_->size();) {
+      TeamRecord* team = (*list_)[known_.size()].get();
+      known_.push_back({team->clubName, prefixOf(team->clubName), team});
+      if (known_.size() > kLinearLimit) {
+        for (; indexed_ < known_.size(); ++indexed_)
+          index_.emplace(known_[indexed_].name, known_[indexed_].team);  // first of equal names
+      }
     }
-    if (auto it = index_.find(name); it != index_.end()) return it->second;
+    if (known_.size() <= kLinearLimit) {
+      const std::uint64_t prefix = prefixOf(name);
+      for (const Known& k : known_) {
+        if (k.prefix == prefix && k.name.size() == name.size() &&
+            (name.size() <= sizeof prefix || k.name == name))
+          return k.team;
+      }
+    } else if (auto it = index_.find(name); it != index_.end()) {
+      return it->second;
+    }
     if (name.empty()) return nullptr;
     list_->push_back(std::make_unique<TeamRecord>(std::string(name)));
-    return list_->back().get();
+    return findOrAdd(name);
   }
 
  private:
+  struct Known {
+    std::string_view name;
+    std::uint64_t prefix;  // the first eight bytes, so most names compare in one step
+    TeamRecord* team;
+  };
+  static std::uint64_t prefixOf(std::string_view name) {
+    std::uint64_t prefix = 0;
+    if (name.size() >= sizeof prefix) {
+      std::memcpy(&prefix, name.data(), sizeof prefix);
+    } else {
+      for (size_t i = 0; i < name.size(); ++i)
+        prefix |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    }
+    return prefix;
+  }
   static constexpr size_t kLinearLimit = 32;
   GroupList* list_;
+  std::vector<Known> known_;
   std::unordered_map<std::string_view, TeamRecord*> index_;
   size_t indexed_ = 0;
 };

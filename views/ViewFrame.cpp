@@ -17,6 +17,12 @@ int cachedDivisionOf(ViewContext& ctx, const std::string& name) {
   return it->second;
 }
 
+// compareMatchEntries for entries of one club.
+int compareOneClubsEntries(const MatchEntry& a, const MatchEntry& b) {
+  if (int c = a.gameDate.compare(b.gameDate); c != 0) return c;
+  return (a.matchday > b.matchday) - (a.matchday < b.matchday);
+}
+
 }  // namespace
 
 int groupCount(const ViewContext& ctx) {
@@ -87,7 +93,11 @@ void buildMatchEntries(ViewContext& ctx, const TeamRecord& team, bool append) {
     entry->attendance = team.attendance[s];
     ctx.matchEntries.push_back(std::move(entry));
   }
-  listSort(ctx.matchEntries, compareMatchEntries);
+  // Without earlier entries every entry is this club's: the name would compare equal each time.
+  if (append)
+    listSort(ctx.matchEntries, compareMatchEntries);
+  else
+    listSort(ctx.matchEntries, compareOneClubsEntries);
 }
 
 int compareMatchEntries(const MatchEntry& a, const MatchEntry& b) {

@@ -28,9 +28,8 @@ struct Target {
   bool (*run)(std::string_view);
 };
 
-const Target kTargets[] = {{"gamedata", fuzz::runGameData},
-                           {"settings", fuzz::runSettings},
-                           {"paste", fuzz::runPaste}};
+const Target kTargets[] = {
+    {"gamedata", fuzz::runGameData}, {"settings", fuzz::runSettings}, {"paste", fuzz::runPaste}};
 
 TEST(FuzzCases, KeptCrashersRunClean) {
   for (const Target& t : kTargets) {
