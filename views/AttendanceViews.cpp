@@ -59,30 +59,20 @@ int compareAverageAttendance(const AttendanceRow& a, const AttendanceRow& b) {
 
 void buildAttendanceView(ViewContext& ctx) {
   const bool opponents = ctx.viewMode == kViewAttendanceOpponent;
-  const int groups = groupCount(ctx);
-  for (int k = 1; k <= groups; ++k) {
-    selectGroup(ctx, k);
-    GridModel& grid = *ctx.currentGrid;
-    clearGridCells(grid);
-    const GroupList& list = *ctx.currentGroupList;
-    for (size_t t = 0; t < list.size(); ++t) {
-      const TeamRecord& team = *list[t];
-      const int row = static_cast<int>(t) + 1;
-      writeClubLabel(ctx, static_cast<int>(t), team);
-      buildMatchEntries(ctx, team, false);
-      int col = kFirstGameCol;
-      long long sum = 0;
-      int count = 0;
-      for (const auto& entry : ctx.matchEntries) {
-        if (entry->homeAway != 'H') continue;
-        grid.setCell(col, row, opponents ? entry->opponent : formatThousands(entry->attendance));
-        sum += entry->attendance;
-        ++count;
-        ++col;
-      }
-      if (count > 0) grid.setCell(2, row, formatThousands(sum / count));
+  forEachClubRow(ctx, [&](GridModel& grid, int row, const TeamRecord& team) {
+    buildMatchEntries(ctx, team, false);
+    int col = kFirstGameCol;
+    long long sum = 0;
+    int count = 0;
+    for (const auto& entry : ctx.matchEntries) {
+      if (entry->homeAway != 'H') continue;
+      grid.setCell(col, row, opponents ? entry->opponent : formatThousands(entry->attendance));
+      sum += entry->attendance;
+      ++count;
+      ++col;
     }
-  }
+    if (count > 0) grid.setCell(2, row, formatThousands(sum / count));
+  });
   setViewLegend(ctx, kViewAttendance);
 }
 

@@ -25,22 +25,6 @@ void formatScoreCell(std::string& out, int goalsFor, int goalsAgainst, char home
   out.append(1, ')').append(1, homeAway).append(1, '.').append(opponent);
 }
 
-// Runs the group-view frame: per group select and clear, per club the label and fillRow.
-template <typename FillRow>
-void forEachClubRow(ViewContext& ctx, FillRow fillRow) {
-  const int n = groupCount(ctx);
-  for (int g = 1; g <= n; ++g) {
-    selectGroup(ctx, g);
-    clearGridCells(*ctx.currentGrid);
-    const GroupList& list = *ctx.currentGroupList;
-    for (size_t t = 0; t < list.size(); ++t) {
-      const TeamRecord& team = *list[t];
-      writeClubLabel(ctx, static_cast<int>(t), team);
-      fillRow(*ctx.currentGrid, static_cast<int>(t) + 1, team);
-    }
-  }
-}
-
 // Run-length counters of view 40: index 0..3 for runs of 2, 3, 4, 5 or more.
 void closeRun(int& length, std::array<int, 4>& counters) {
   if (length >= 5)

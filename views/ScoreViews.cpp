@@ -78,21 +78,6 @@ void writeGoalDifferenceRow(GridModel& grid, int row, const TeamRecord& team) {
   grid.setCell(2, row, std::to_string(team.points[0]));
 }
 
-template <typename WriteRow>
-void buildScoreView(ViewContext& ctx, WriteRow writeRow) {
-  const int groups = groupCount(ctx);
-  for (int k = 1; k <= groups; ++k) {
-    selectGroup(ctx, k);
-    GridModel& grid = *ctx.currentGrid;
-    clearGridCells(grid);
-    const GroupList& list = *ctx.currentGroupList;
-    for (size_t t = 0; t < list.size(); ++t) {
-      writeClubLabel(ctx, static_cast<int>(t), *list[t]);
-      writeRow(grid, static_cast<int>(t) + 1, *list[t]);
-    }
-  }
-}
-
 // Position of a club in its group list by exact name, -1 when it is not there.
 int positionOf(const GroupList& list, const std::string& name) {
   for (size_t j = 0; j < list.size(); ++j)
@@ -143,12 +128,12 @@ void writeHeadToHeadGroup(ViewContext& ctx) {
 }  // namespace
 
 void buildGoalCountView(ViewContext& ctx) {
-  buildScoreView(ctx, writeGoalCountRow);
+  forEachClubRow(ctx, writeGoalCountRow);
   setViewLegend(ctx, kViewGoalCount);
 }
 
 void buildGoalDifferenceView(ViewContext& ctx) {
-  buildScoreView(ctx, writeGoalDifferenceRow);
+  forEachClubRow(ctx, writeGoalDifferenceRow);
   setViewLegend(ctx, kViewGoalDifference);
 }
 

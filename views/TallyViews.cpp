@@ -37,39 +37,30 @@ struct Tally {
 }  // namespace
 
 void buildHomeAwayView(ViewContext& ctx) {
-  const int groups = groupCount(ctx);
-  for (int k = 1; k <= groups; ++k) {
-    selectGroup(ctx, k);
-    GridModel& grid = *ctx.currentGrid;
-    clearGridCells(grid);
-    const GroupList& list = *ctx.currentGroupList;
-    for (size_t t = 0; t < list.size(); ++t) {
-      const TeamRecord& team = *list[t];
-      const int row = static_cast<int>(t) + 1;
-      Tally home;
-      Tally away;
-      grid.setCell(2, row, std::to_string(team.points[0]));
-      writeClubLabel(ctx, static_cast<int>(t), team);
-      buildMatchEntries(ctx, team, false);
-      for (const auto& entry : ctx.matchEntries) {
-        if (entry->homeAway == 'H')
-          home.add(entry->result);
-        else if (entry->homeAway == 'A')
-          away.add(entry->result);
-      }
-      grid.setCell(3, row, std::to_string(home.points));
-      grid.setCell(4, row, home.marks);
-      grid.setCell(5, row, home.recordText());
-      grid.setCell(6, row, std::to_string(away.points));
-      grid.setCell(7, row, away.marks);
-      grid.setCell(8, row, away.recordText());
+  auto fillRow = [&](GridModel& grid, int row, const TeamRecord& team) {
+    Tally home;
+    Tally away;
+    grid.setCell(2, row, std::to_string(team.points[0]));
+    buildMatchEntries(ctx, team, false);
+    for (const auto& entry : ctx.matchEntries) {
+      if (entry->homeAway == 'H')
+        home.add(entry->result);
+      else if (entry->homeAway == 'A')
+        away.add(entry->result);
     }
-    // Only the widths after the last club count, so fit once per group.
-    if (!list.empty()) {
-      fitColumnWidth(ctx, 4);
-      fitColumnWidth(ctx, 7);
-    }
-  }
+    grid.setCell(3, row, std::to_string(home.points));
+    grid.setCell(4, row, home.marks);
+    grid.setCell(5, row, home.recordText());
+    grid.setCell(6, row, std::to_string(away.points));
+    grid.setCell(7, row, away.marks);
+    grid.setCell(8, row, away.recordText());
+  };
+  // Only the widths after the last club count, so fit once per group.
+  forEachClubRow(ctx, fillRow, [&](const GroupList& list) {
+    if (list.empty()) return;
+    fitColumnWidth(ctx, 4);
+    fitColumnWidth(ctx, 7);
+  });
   setViewLegend(ctx, kViewHomeAway);
 }
 
@@ -81,46 +72,37 @@ void buildCategoryView(ViewContext& ctx) {
     return;
   }
   const bool marks = ctx.viewMode == kViewCategoryMarks;
-  const int groups = groupCount(ctx);
-  for (int k = 1; k <= groups; ++k) {
-    selectGroup(ctx, k);
-    GridModel& grid = *ctx.currentGrid;
-    clearGridCells(grid);
-    const GroupList& list = *ctx.currentGroupList;
-    for (size_t t = 0; t < list.size(); ++t) {
-      const TeamRecord& team = *list[t];
-      const int row = static_cast<int>(t) + 1;
-      Tally j2;
-      Tally j3;
-      grid.setCell(2, row, std::to_string(team.points[0]));
-      writeClubLabel(ctx, static_cast<int>(t), team);
-      buildMatchEntries(ctx, team, false);
-      for (const auto& entry : ctx.matchEntries) {
-        // An opponent the directory does not know (division 1) is tallied nowhere.
-        if (entry->opponentDivision == 2)
-          j2.add(entry->result);
-        else if (entry->opponentDivision == 3)
-          j3.add(entry->result);
-      }
-      if (marks) {
-        grid.setCell(3, row, std::to_string(j2.points));
-        grid.setCell(4, row, j2.marks);
-        grid.setCell(5, row, std::to_string(j3.points));
-        grid.setCell(6, row, j3.marks);
-        continue;
-      }
-      int col = 3;
-      for (const Tally* tally : {&j2, &j3}) {
-        grid.setCell(col++, row, std::to_string(tally->points));
-        for (int code : {kWin, kPkWin, kPkLoss, kLoss})
-          grid.setCell(col++, row, std::to_string(tally->count[static_cast<size_t>(code)]));
-      }
+  auto fillRow = [&](GridModel& grid, int row, const TeamRecord& team) {
+    Tally j2;
+    Tally j3;
+    grid.setCell(2, row, std::to_string(team.points[0]));
+    buildMatchEntries(ctx, team, false);
+    for (const auto& entry : ctx.matchEntries) {
+      // An opponent the directory does not know (division 1) is tallied nowhere.
+      if (entry->opponentDivision == 2)
+        j2.add(entry->result);
+      else if (entry->opponentDivision == 3)
+        j3.add(entry->result);
     }
     if (marks) {
-      fitColumnWidth(ctx, 4);
-      fitColumnWidth(ctx, 6);
+      grid.setCell(3, row, std::to_string(j2.points));
+      grid.setCell(4, row, j2.marks);
+      grid.setCell(5, row, std::to_string(j3.points));
+      grid.setCell(6, row, j3.marks);
+      return;
     }
-  }
+    int col = 3;
+    for (const Tally* tally : {&j2, &j3}) {
+      grid.setCell(col++, row, std::to_string(tally->points));
+      for (int code : {kWin, kPkWin, kPkLoss, kLoss})
+        grid.setCell(col++, row, std::to_string(tally->count[static_cast<size_t>(code)]));
+    }
+  };
+  forEachClubRow(ctx, fillRow, [&](const GroupList&) {
+    if (!marks) return;
+    fitColumnWidth(ctx, 4);
+    fitColumnWidth(ctx, 6);
+  });
   setViewLegend(ctx, kViewCategory);
 }
 

@@ -28,4 +28,27 @@ void clearGridCells(GridModel& grid);  // rows 1..24, columns 2..24
 void fitColumnWidth(ViewContext& ctx, int col);
 int digitWidth(const ViewContext& ctx);  // width of "0" in SG001's font
 
+// The group-view frame: per group select and clear the grid, then per club in standings order
+// write its label and call fillRow(grid, row, team); afterGroup(list) runs after each group.
+template <typename FillRow, typename AfterGroup>
+void forEachClubRow(ViewContext& ctx, FillRow fillRow, AfterGroup afterGroup) {
+  const int n = groupCount(ctx);
+  for (int g = 1; g <= n; ++g) {
+    selectGroup(ctx, g);
+    clearGridCells(*ctx.currentGrid);
+    const GroupList& list = *ctx.currentGroupList;
+    for (size_t t = 0; t < list.size(); ++t) {
+      const TeamRecord& team = *list[t];
+      writeClubLabel(ctx, static_cast<int>(t), team);
+      fillRow(*ctx.currentGrid, static_cast<int>(t) + 1, team);
+    }
+    afterGroup(list);
+  }
+}
+
+template <typename FillRow>
+void forEachClubRow(ViewContext& ctx, FillRow fillRow) {
+  forEachClubRow(ctx, fillRow, [](const GroupList&) {});
+}
+
 }  // namespace talvernix
