@@ -19,6 +19,9 @@ fail() {
       cp "$work/failure.png" "${TMPDIR:-/tmp}/paste_flow_failure.png" &&
       echo "screenshot: ${TMPDIR:-/tmp}/paste_flow_failure.png" >&2
   fi
+  for log in app.log xvfb.log; do
+    [[ -s $work/$log ]] && { echo "--- $log" >&2; tail -n 20 "$work/$log" >&2; }
+  done
   exit 1
 }
 
