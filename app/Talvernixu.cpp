@@ -387,12 +387,15 @@ void TForm1::installCellDrawing() {
       QPainterCanvas canvas(painter);
       drawGroupCell(canvas, grid->model(), col, row, toCellRect(r), state());
     });
+    // Both drawings start by filling and writing every cell past column 0 afresh.
+    grid->setOwnerPaintsFromCol(1);
   }
   StringGrid5->setDrawCellHandler(
       [this, state](QPainter& painter, int col, int row, const QRect& r) {
         QPainterCanvas canvas(painter);
         drawOverallCell(canvas, StringGrid5->model(), col, row, toCellRect(r), state());
       });
+  StringGrid5->setOwnerPaintsFromCol(1);
 }
 
 // Lmess below, Panel1 on top, PanelBack between: the controls aligned to the client area.

@@ -1,21 +1,87 @@
 // Canvas operations carried out with a QPainter.
 #include "platform/qt/QPainterCanvas.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/Text.h"
 
 namespace talvernix {
 namespace {
 
-QString toQString(std::string_view cp932Text) {
-  return QString::fromStdString(utf8(cp932Text));
+// Looks up std::string keys by string_view without a copy.
+struct TextHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Bounds the caches: a grid's texts are few, but a long session can show many.
+constexpr size_t kMaxCachedTexts = 8192;
+constexpr size_t kMaxCachedFonts = 8;
+
+// What the grids measure of a text in one font; filled in as asked.
+struct TextMetrics {
+  std::optional<int> width;
+  std::optional<QRectF> ink;  // the glyphs' bounds, from the top left of a single-line layout
+};
+using MetricsMap = std::unordered_map<QString, TextMetrics>;
+
+TextMetrics& metricsFor(const QFont& font, const QString& text) {
+  static std::vector<std::pair<QFont, MetricsMap>> fonts;
+  MetricsMap* map = nullptr;
+  for (auto& [f, texts] : fonts)
+    if (f == font) map = &texts;
+  if (map == nullptr) {
+    if (fonts.size() >= kMaxCachedFonts) fonts.clear();
+    map = &fonts.emplace_back(font, MetricsMap{}).second;
+  }
+  if (map->size() >= kMaxCachedTexts) map->clear();
+  return (*map)[text];
+}
+
+// The glyphs' bounds as QPainter::drawText(rect, AlignLeft | AlignTop) places them: the
+// baseline lies a line's ascent (that of the tallest font the line uses) below the top.
+QRectF inkBounds(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(0x01000000);
+  layout.endLayout();
+  return QFontMetricsF(font).tightBoundingRect(text).translated(0, line.y() + line.ascent());
 }
 
 }  // namespace
+
+const QString& cachedQString(std::string_view cp932Text) {
+  static std::unordered_map<std::string, QString, TextHash, std::equal_to<>> texts;
+  if (const auto it = texts.find(cp932Text); it != texts.end()) return it->second;
+  if (texts.size() >= kMaxCachedTexts) texts.clear();
+  return texts.emplace(std::string(cp932Text), QString::fromStdString(utf8(cp932Text)))
+      .first->second;
+}
+
+void drawTextInBox(QPainter& painter, const QRect& box, const QString& text) {
+  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+  // A clip costs more than the glyphs of a short text and only cuts pixels outside the glyphs'
+  // bounds, so it is left out where those stay clear of the box's edges (by half a pixel
+  // across the baseline's rounding, by a whole one sideways).
+  TextMetrics& metrics = metricsFor(painter.font(), text);
+  if (!metrics.ink) metrics.ink = inkBounds(painter.font(), text);
+  const bool inside =
+      !metrics.ink->isEmpty() &&
+      QRectF(box).adjusted(1, 0.5, -1, -0.5).contains(metrics.ink->translated(box.topLeft()));
+  painter.drawText(box, inside ? kFlags | Qt::TextDontClip : kFlags, text);
+}
 
 QColor toQColor(TColor c) {
   return QColor(colorRed(c), colorGreen(c), colorBlue(c));
@@ -35,42 +101,58 @@ QRect toQRect(const CellRect& r) {
 
 QPainterCanvas::QPainterCanvas(QPainter& painter)
     : painter_(painter),
-      metrics_(painter.font()),
       fill_(painter.brush().color()),
       text_(painter.pen().color()),
       line_(painter.pen().color()) {}
 
+QPainterCanvas::~QPainterCanvas() {
+  flushText();
+}
+
+void QPainterCanvas::flushText() {
+  if (!pending_) return;
+  painter_.setPen(pending_->color);
+  if (!pending_->clipped) {
+    drawTextInBox(painter_, pending_->box, pending_->text);
+  } else {
+    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    painter_.save();
+    painter_.setClipRect(pending_->clip, Qt::IntersectClip);
+    painter_.drawText(pending_->box, kFlags, pending_->text);
+    painter_.restore();
+  }
+  pending_.reset();
+}
+
 void QPainterCanvas::fillRect(const CellRect& r) {
-  if (r.width() > 0 && r.height() > 0) painter_.fillRect(toQRect(r), fill_);
+  if (r.width() <= 0 || r.height() <= 0) return;
+  const QRect q = toQRect(r);
+  if (pending_ && q.contains(pending_->clip)) pending_.reset();
+  flushText();
+  painter_.fillRect(q, fill_);
 }
 
 void QPainterCanvas::textRect(const CellRect& r, int x, int y, std::string_view text) {
   fillRect(r);
   if (text.empty() || x >= r.right || y >= r.bottom) return;
-  const QString s = toQString(text);
-  painter_.setPen(text_);
   // The rectangle form clips at its right and bottom; a start left of or above the cell
   // (a right-aligned text wider than its column) needs the cell's clip as well.
-  const QRect box(x, y, r.right - x, r.bottom - y);
-  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-  if (x >= r.left && y >= r.top) {
-    painter_.drawText(box, kFlags, s);
-    return;
-  }
-  painter_.save();
-  painter_.setClipRect(toQRect(r), Qt::IntersectClip);
-  painter_.drawText(box, kFlags, s);
-  painter_.restore();
+  pending_ = PendingText{QRect(x, y, r.right - x, r.bottom - y), toQRect(r), cachedQString(text),
+                         text_, x < r.left || y < r.top};
 }
 
 void QPainterCanvas::drawMultiLineText(const CellRect& r, std::string_view text) {
   if (text.empty() || r.width() <= 0 || r.height() <= 0) return;
+  flushText();
   painter_.setPen(text_);
-  painter_.drawText(toQRect(r), Qt::AlignLeft | Qt::AlignTop, toQString(text));
+  painter_.drawText(toQRect(r), Qt::AlignLeft | Qt::AlignTop, cachedQString(text));
 }
 
 int QPainterCanvas::textWidth(std::string_view text) {
-  return metrics_.horizontalAdvance(toQString(text));
+  const QString& s = cachedQString(text);
+  TextMetrics& metrics = metricsFor(painter_.font(), s);
+  if (!metrics.width) metrics.width = QFontMetrics(painter_.font()).horizontalAdvance(s);
+  return *metrics.width;
 }
 
 void QPainterCanvas::moveTo(int x, int y) {
@@ -79,6 +161,7 @@ void QPainterCanvas::moveTo(int x, int y) {
 }
 
 void QPainterCanvas::lineTo(int x, int y) {
+  flushText();
   // Horizontal and vertical lines are filled pixel by pixel exactly, leaving out the end point.
   if (x == penX_ && y != penY_) {
     const int top = std::min(y + (y > penY_ ? 0 : 1), penY_);

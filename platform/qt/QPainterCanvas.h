@@ -2,14 +2,23 @@
 #pragma once
 
 #include <QColor>
-#include <QFontMetrics>
 #include <QRect>
+#include <QString>
+#include <optional>
+#include <string_view>
 
 #include "platform/Canvas.h"
 
 class QPainter;
 
 namespace talvernix {
+
+// CP932 text as a QString. The grids draw the same few hundred texts on every paint, so the
+// conversions are kept; the reference holds until the next call.
+const QString& cachedQString(std::string_view cp932Text);
+
+// Draws as QPainter::drawText(box, AlignLeft | AlignTop | TextSingleLine, text) does.
+void drawTextInBox(QPainter& painter, const QRect& box, const QString& text);
 
 QColor toQColor(TColor c);
 TColor toTColor(const QColor& c);
@@ -23,6 +32,9 @@ class QPainterCanvas : public Canvas {
   // Starts from the painter's font, its brush colour (fill) and its pen colour (text, line),
   // which the grid leaves as its default drawing of the cell used them.
   explicit QPainterCanvas(QPainter& painter);
+  ~QPainterCanvas() override;
+  QPainterCanvas(const QPainterCanvas&) = delete;
+  QPainterCanvas& operator=(const QPainterCanvas&) = delete;
 
   void setFillColor(TColor c) override { fill_ = toQColor(c); }
   void setTextColor(TColor c) override { text_ = toQColor(c); }
@@ -37,8 +49,19 @@ class QPainterCanvas : public Canvas {
   void lineTo(int x, int y) override;
 
  private:
+  // A text is drawn only once the next operation shows it is not filled over at once (a cell
+  // is often filled and written twice, left-aligned and then centred).
+  struct PendingText {
+    QRect box;
+    QRect clip;
+    QString text;
+    QColor color;
+    bool clipped = false;
+  };
+  void flushText();
+
   QPainter& painter_;
-  QFontMetrics metrics_;
+  std::optional<PendingText> pending_;
   QColor fill_;
   QColor text_;
   QColor line_;

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Text.h"
+#include "platform/qt/QPainterCanvas.h"
 
 namespace talvernix {
 namespace {
@@ -42,6 +42,11 @@ StringGrid::StringGrid(GridModel* model, QWidget* parent)
 
 void StringGrid::setDrawCellHandler(DrawCellHandler handler) {
   drawCell_ = std::move(handler);
+  viewport()->update();
+}
+
+void StringGrid::setOwnerPaintsFromCol(int col) {
+  ownerPaintsFromCol_ = col;
   viewport()->update();
 }
 
@@ -166,7 +171,6 @@ void StringGrid::paintCells(QPainter& painter, const std::vector<int>& visibleCo
   const QColor selectedFill = pal.color(QPalette::Highlight);
   const QColor selectedText = pal.color(QPalette::HighlightedText);
   const GridRect& sel = model_->selection();
-  constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
   for (int row : visibleRows) {
     const int y = rows.start(row);
@@ -180,12 +184,14 @@ void StringGrid::paintCells(QPainter& painter, const std::vector<int>& visibleCo
           !fixed && col >= sel.left && col <= sel.right && row >= sel.top && row <= sel.bottom;
       const QColor& fill = fixed ? fixedFill : selected ? selectedFill : normalFill;
       const QColor& text = fixed ? fixedText : selected ? selectedText : normalText;
-      painter.fillRect(rect, fill);
-      const std::string& cell = model_->cell(col, row);
-      if (!cell.empty() && w > kTextInset && h > kTextInset) {
-        painter.setPen(text);
-        painter.drawText(rect.adjusted(kTextInset, kTextInset, 0, 0), kTextFlags,
-                         QString::fromStdString(utf8(cell)));
+      const bool ownerPaints = drawCell_ && ownerPaintsFromCol_ >= 0 && col >= ownerPaintsFromCol_;
+      if (!ownerPaints) {
+        painter.fillRect(rect, fill);
+        const std::string& cell = model_->cell(col, row);
+        if (!cell.empty() && w > kTextInset && h > kTextInset) {
+          painter.setPen(text);
+          drawTextInBox(painter, rect.adjusted(kTextInset, kTextInset, 0, 0), cachedQString(cell));
+        }
       }
       if (drawCell_) {
         painter.setBrush(fill);

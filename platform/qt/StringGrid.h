@@ -32,6 +32,9 @@ class StringGrid : public QAbstractScrollArea {
   using DrawCellHandler =
       std::function<void(QPainter& painter, int col, int row, const QRect& rect)>;
   void setDrawCellHandler(DrawCellHandler handler);
+  // Cells from this column on are wholly repainted by the handler, so their default fill and
+  // text are left out; -1 (the default) for none.
+  void setOwnerPaintsFromCol(int col);
 
   // Picks up changes of the model (counts, sizes, texts, font size) and repaints.
   void refresh();
@@ -81,6 +84,7 @@ class StringGrid : public QAbstractScrollArea {
 
   GridModel* model_;
   DrawCellHandler drawCell_;
+  int ownerPaintsFromCol_ = -1;
   GridGeometry geometry_;
   unsigned revision_ = 0;
   Drag drag_ = Drag::None;

@@ -312,5 +312,38 @@ TEST(Fonts, WindowsFontNamesShowWithInstalledFonts) {
   EXPECT_EQ(pixelFont("Tahoma", 0).pixelSize(), 1);
 }
 
+// The unclipped fast path must paint exactly what Qt's clipped drawText paints, for texts that
+// fit, touch the edges, or overflow the box.
+TEST(DrawTextInBox, PaintsAsQtDrawTextDoes) {
+  registerFontSubstitutes();
+  const QFont font = pixelFont("ＭＳ 明朝", 19, true);
+  const struct {
+    const char* text;
+    QRect box;
+  } cases[] = {
+      {"01 甲府", QRect(2, 2, 120, 22)},      {"栃木SC", QRect(2, 2, 60, 20)},
+      {"(2-1)H.鹿児島", QRect(2, 2, 70, 22)}, {"12,345", QRect(0, 0, 40, 14)},
+      {"〇◆△▲", QRect(3, 1, 200, 30)},
+  };
+  for (const auto& c : cases) {
+    QImage expected(220, 40, QImage::Format_RGB32);
+    QImage actual(220, 40, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    actual.fill(Qt::white);
+    const QString text = QString::fromUtf8(c.text);
+    {
+      QPainter p(&expected);
+      p.setFont(font);
+      p.drawText(c.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+    {
+      QPainter p(&actual);
+      p.setFont(font);
+      drawTextInBox(p, c.box, text);
+    }
+    EXPECT_EQ(expected, actual) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace talvernix
