@@ -13,7 +13,9 @@ namespace talvernix {
 template <typename Ptr, typename Compare>
 void listSort(std::vector<Ptr>& items, Compare compare) {
   if (items.size() < 2) return;
-  auto at = [&](int k) -> const auto& { return *items[static_cast<size_t>(k)]; };
+  auto at = [&](int k) -> const auto& {
+    return *items[static_cast<size_t>(k)];
+  };
   auto quickSort = [&](auto& self, int left, int right) -> void {
     do {
       int i = left;

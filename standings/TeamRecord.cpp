@@ -11,13 +11,20 @@ TeamRecord::TeamRecord(std::string name) : clubName(std::move(name)) {
 
 int GroupLists::indexOf(GroupId id) {
   switch (id) {
-    case kEastA: return 0;
-    case kEastB: return 1;
-    case kWestA: return 2;
-    case kWestB: return 3;
-    case kJ1East: return 4;
-    case kJ1West: return 5;
-    default: return -1;
+    case kEastA:
+      return 0;
+    case kEastB:
+      return 1;
+    case kWestA:
+      return 2;
+    case kWestB:
+      return 3;
+    case kJ1East:
+      return 4;
+    case kJ1West:
+      return 5;
+    default:
+      return -1;
   }
 }
 

@@ -20,7 +20,7 @@ using Slots = std::array<T, kSlotCount>;
 struct TeamRecord {
   explicit TeamRecord(std::string name = {});
 
-  std::string clubName;  // CP932, kept whole whatever its length
+  std::string clubName;         // CP932, kept whole whatever its length
   Slots<std::string> gameDate;  // short date, 5 bytes
   Slots<std::string> opponent;
   Slots<char> homeAway;  // 'H', 'A', '0' no game entered
@@ -56,7 +56,7 @@ struct GroupLists {
   GroupList& operator[](int index) { return lists[static_cast<size_t>(index)]; }
   const GroupList& operator[](int index) const { return lists[static_cast<size_t>(index)]; }
   static int indexOf(GroupId id);  // 0..5, or -1 for kGroupNone
-  void clear();  // releaseTeamRecords
+  void clear();                    // releaseTeamRecords
 };
 
 }  // namespace talvernix

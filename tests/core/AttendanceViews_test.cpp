@@ -79,7 +79,9 @@ const CellCase kCells[] = {
     {92, 5, 0, 5, ""},
 };
 
-TEST(AttendanceViews, CellsOfTheSmallSeason) { expectCells({90, 91, 92}, kCells, build); }
+TEST(AttendanceViews, CellsOfTheSmallSeason) {
+  expectCells({90, 91, 92}, kCells, build);
+}
 
 TEST(AttendanceViews, LegendsAndTheCrossGroupGrid) {
   for (int view : {90, 91}) {

@@ -142,7 +142,9 @@ const CellCase kCells[] = {
     {80, 2, 5, 1, ""},
 };
 
-TEST(ScoreViews, CellsOfTheSmallSeason) { expectCells({70, 71, 80}, kCells, build); }
+TEST(ScoreViews, CellsOfTheSmallSeason) {
+  expectCells({70, 71, 80}, kCells, build);
+}
 
 TEST(ScoreViews, Legends) {
   const std::pair<int, const char*> cases[] = {

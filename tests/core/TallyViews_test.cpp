@@ -106,7 +106,9 @@ const CellCase kCells[] = {
     {61, 1, 5, 4, "0"},
 };
 
-TEST(TallyViews, CellsOfTheSmallSeason) { expectCells({50, 60, 61}, kCells, build); }
+TEST(TallyViews, CellsOfTheSmallSeason) {
+  expectCells({50, 60, 61}, kCells, build);
+}
 
 TEST(TallyViews, LegendsAndFittedMarkColumns) {
   struct Case {

@@ -14,6 +14,8 @@ TEST(Text, RoundTripsJapaneseThroughCp932) {
 
 TEST(Text, UnmappableCharactersBecomeQuestionMarks) {
   EXPECT_EQ(cp932("a😀b"), "a?b");
-  EXPECT_EQ(utf8("a\x85\x40" "b"), "a?b");  // 0x8540 is unassigned in CP932
-  EXPECT_EQ(utf8("x\x81"), "x?");           // a lead byte cut off at the end
+  EXPECT_EQ(utf8("a\x85\x40"
+                 "b"),
+            "a?b");                // 0x8540 is unassigned in CP932
+  EXPECT_EQ(utf8("x\x81"), "x?");  // a lead byte cut off at the end
 }
