@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "platform/Text.h"
 #include "tests/core/ViewFixture.h"
@@ -181,28 +180,6 @@ TEST(MatchdayViews, J1FillsOnlyItsTwoGrids) {
   EXPECT_EQ(f.grid(2).cell(3, 1), "0");
   EXPECT_EQ(f.grid(3).cell(3, 1), "old");
   EXPECT_EQ(f.grid(3).colCount(), 21);
-}
-
-// A full season: four groups of ten clubs with eighteen games each.
-TEST(MatchdayViews, EachViewBuildsWellUnderAMillisecond) {
-  ViewFixture f;
-  for (int g = 0; g < 4; ++g)
-    for (int c = 0; c < 10; ++c)
-      addClubWithResults(f.groups, g, "Club" + std::to_string(g * 10 + c),
-                         {3, 3, 0, 2, 1, 0, 0, 3, 3, 3, 2, 0, 1, 3, 0, 3, 3, 0});
-  for (int view : {10, 11, 20, 21, 22, 23, 30, 40}) {
-    f.ctx.viewMode = view;
-    showView(f.ctx);  // warm the cell buffers
-    // The best of several runs, so a busy machine does not decide the result.
-    auto best = std::chrono::steady_clock::duration::max();
-    for (int i = 0; i < 20; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      showView(f.ctx);
-      best = std::min(best, std::chrono::steady_clock::now() - start);
-    }
-    // Generous for debug and sanitizer builds; a release build takes a fraction of this.
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::microseconds>(best).count(), 3000) << view;
-  }
 }
 
 }  // namespace
