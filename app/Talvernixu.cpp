@@ -32,6 +32,7 @@
 #include "presentation/CellRenderer.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
+#include "views/ViewModes.h"
 
 namespace talvernix {
 namespace {
@@ -625,34 +626,15 @@ void TForm1::AllRankClick() {
   showView();
 }
 
+// These two switch among variants, and do nothing from the views they have no variant for.
 void TForm1::AiteTeamClick() {
-  switch (view.viewMode) {
-    case 20:
-    case 22:
-    case 23:
-      selectView(21);
-      break;
-    case 90:
-      selectView(91);
-      break;
-    case 91:
-      selectView(90);
-      break;
-    default:
-      break;
-  }
+  const int next = viewAfterMenuItem(ViewMenuItem::AiteTeam, view.viewMode);
+  if (next != view.viewMode) selectView(next);
 }
 
 void TForm1::GetLostTeamClick() {
-  switch (view.viewMode) {
-    case 20:
-    case 21:
-    case 23:
-      selectView(22);
-      break;
-    default:
-      break;
-  }
+  const int next = viewAfterMenuItem(ViewMenuItem::GetLostTeam, view.viewMode);
+  if (next != view.viewMode) selectView(next);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,11 +15,6 @@ namespace {
 
 using namespace talvernix;
 
-class QuietSink : public MessageSink {
- public:
-  void messageBox(const std::string&, const std::string&) override {}
-};
-
 struct SeasonParts {
   std::string head;   // page text and the first header line
   std::string games;  // every game line, CR LF ended
@@ -68,7 +63,7 @@ void BM_ParseGameText(benchmark::State& state) {
     return;
   }
   const std::string text = repeatedSeason(*parts, static_cast<int>(state.range(0)));
-  QuietSink sink;
+  QuietMessageSink sink;
   for (auto _ : state) {
     GroupLists groups;
     const ParseResult result = parseGameText(text, groups, sink);

@@ -12,15 +12,10 @@ namespace {
 
 using namespace talvernix;
 
-class QuietSink : public MessageSink {
- public:
-  void messageBox(const std::string&, const std::string&) override {}
-};
-
 const std::filesystem::path kSample = std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23";
 
 void BM_LoadParseRankSample(benchmark::State& state) {
-  QuietSink sink;
+  QuietMessageSink sink;
   int games = 0;
   for (auto _ : state) {
     const auto text = loadGameData(kSample);

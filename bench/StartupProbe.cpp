@@ -33,11 +33,6 @@ long long monotonicMicros() {
       .count();
 }
 
-class QuietSink : public MessageSink {
- public:
-  void messageBox(const std::string&, const std::string&) override {}
-};
-
 // Ends the event loop once the window has been painted and the loop is idle again.
 class FirstPaint : public QObject {
  public:
@@ -65,7 +60,7 @@ int child(const char* folderText, int writeFd) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Talvernix"));
   registerFontSubstitutes();
-  QuietSink sink;
+  QuietMessageSink sink;
   TForm1 form{std::filesystem::path(folderText), 0, &sink};
   FirstPaint watcher(&form);
   app.installEventFilter(&watcher);

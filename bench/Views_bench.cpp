@@ -19,17 +19,12 @@ using namespace talvernix;
 
 constexpr int kViews[] = {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
 
-class QuietSink : public MessageSink {
- public:
-  void messageBox(const std::string&, const std::string&) override {}
-};
-
 // The sample season, parsed once for all benchmarks; nullptr when it cannot be read.
 const GroupLists* sampleGroups() {
   static GroupLists groups;
   static const bool loaded = [] {
     const auto text = loadGameData(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23");
-    QuietSink sink;
+    QuietMessageSink sink;
     return text && parseGameText(*text, groups, sink).hasGames;
   }();
   return loaded ? &groups : nullptr;

@@ -24,11 +24,6 @@ using namespace talvernix;
 
 constexpr int kViews[] = {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
 
-class QuietSink : public MessageSink {
- public:
-  void messageBox(const std::string&, const std::string&) override {}
-};
-
 // One window for all benchmarks, started in a temporary program folder with the sample season.
 struct Window {
   Window() {
@@ -40,7 +35,7 @@ struct Window {
     QApplication::processEvents();
   }
   QTemporaryDir dir;
-  QuietSink sink;
+  QuietMessageSink sink;
   std::unique_ptr<TForm1> form;
 };
 

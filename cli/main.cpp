@@ -23,6 +23,7 @@
 #include "views/TextMeasure.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
+#include "views/ViewModes.h"
 
 namespace {
 
@@ -30,8 +31,6 @@ using namespace talvernix;
 
 constexpr int kExitData = 1;
 constexpr int kExitUsage = 2;
-
-constexpr int kViewCodes[] = {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
 
 constexpr std::string_view kUsage =
     "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K]\n"
@@ -128,16 +127,6 @@ std::optional<int> readNumber(std::string_view text) {
   return value;
 }
 
-bool isViewCode(int code) {
-  for (int known : kViewCodes)
-    if (known == code) return true;
-  return false;
-}
-
-bool isOverall(int view) {
-  return view == 11 || view == 92;
-}
-
 // Returns an exit code when the command line is not to be run.
 std::optional<int> parseArguments(int argc, char** argv, Options& options) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -200,7 +189,7 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
   }
   if (view) {
     const auto code = readNumber(*view);
-    if (!code || !isViewCode(*code)) return usageError("unknown view " + *view);
+    if (!code || !isKnownView(*code)) return usageError("unknown view " + *view);
     options.view = *code;
   }
   if (group) {
@@ -208,7 +197,7 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
     const auto k = readNumber(*group);
     if (!k || *k < 1 || *k > groups)
       return usageError("group " + *group + " out of range (1 to " + std::to_string(groups) + ")");
-    if (isOverall(options.view))
+    if (isOverallView(options.view))
       return usageError("views 11 and 92 have one table across the groups; drop --group");
     options.group = *k;
   }
@@ -244,7 +233,7 @@ int main(int argc, char** argv) {
   // A single selected cell copies the whole grid, as a click before "表のCOPY" leaves it.
   const GridRect oneCell{1, 1, 1, 1};
   std::vector<const GridModel*> grids;
-  if (isOverall(ctx.viewMode)) {
+  if (isOverallView(ctx.viewMode)) {
     grids.push_back(&ctx.overallGrid);
   } else {
     const int count = ctx.category == kCategoryJ1 ? 2 : 4;

@@ -19,17 +19,12 @@
 
 namespace talvernix::fuzz {
 
-class QuietSink : public MessageSink {
- public:
-  void messageBox(const std::string&, const std::string&) override {}
-};
-
 // A data file's bytes through what a start does (the text ends at the first NUL, as
 // loadGameData cuts it), then every view of both categories and the table text of every grid.
 inline bool runGameData(std::string_view bytes) {
   constexpr int kViews[] = {0, 10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
   const std::string text(bytes.substr(0, bytes.find('\0')));
-  QuietSink sink;
+  QuietMessageSink sink;
   GroupLists groups;
   const ParseResult result = parseGameText(text, groups, sink);
   if (result.hasGames != (result.gameCount >= 2)) return false;
@@ -73,7 +68,7 @@ inline bool runPaste(std::string_view bytes) {
   const std::string text = normalizePastedText(bytes);
   // Joining PK results only replaces bytes.
   if (text.size() != toHalfWidth(bytes.substr(0, bytes.find('\0'))).size()) return false;
-  QuietSink sink;
+  QuietMessageSink sink;
   GroupLists groups;
   parseGameText(text, groups, sink);
   return true;

@@ -12,4 +12,10 @@ class MessageSink {
   virtual void messageBox(const std::string& text, const std::string& caption) = 0;
 };
 
+// Drops every message: for benchmarks and fuzzing, where nobody reads them.
+class QuietMessageSink : public MessageSink {
+ public:
+  void messageBox(const std::string&, const std::string&) override {}
+};
+
 }  // namespace talvernix

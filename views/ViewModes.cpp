@@ -35,25 +35,6 @@ constexpr std::array<ViewText, 17> kViewTexts{{
     {92, "総合入場者数", " 92 全クラブの観客入場者数　Homeの試合日順　　"},
 }};
 
-constexpr std::array<ViewMenuEntry, 16> kMenu{{
-    {ViewMenuItem::N1, "N1", "最新順位", "F1", false},
-    {ViewMenuItem::N2, "N2", "勝点一覧", "F2", false},
-    {ViewMenuItem::N3, "N3", "勝敗一覧", "F3", false},
-    {ViewMenuItem::N4, "N4", "連勝連敗回数", "F4", false},
-    {ViewMenuItem::HomeAway1, "HomeAway1", "Home.Away", "F5", false},
-    {ViewMenuItem::N5, "N5", "対戦カテゴリー別回数", "F6", false},
-    {ViewMenuItem::N16, "N16", "得点失点別試合数", "F7", false},
-    {ViewMenuItem::N20, "N20", "クラブ別通算結果", "F8", false},
-    {ViewMenuItem::N6, "N6", "入場者数", "F9", false},
-    {ViewMenuItem::AllRank, "AllRank", "総合順位", "", true},
-    {ViewMenuItem::AiteTeam, "AiteTeam", "相手クラブ名表示", "", true},
-    {ViewMenuItem::GetLostTeam, "GetLostTeam", "得失点+相手名", "", true},
-    {ViewMenuItem::N21, "N21", "節順対戦表示", "", true},
-    {ViewMenuItem::WLmark, "WLmark", "勝敗マーク表示", "", true},
-    {ViewMenuItem::N22, "N22", "得失点差別試合数", "", true},
-    {ViewMenuItem::N13, "N13", "入場者数：全クラブ", "", true},
-}};
-
 // CP932 forms, converted once.
 struct ViewTextsCp932 {
   std::array<std::string, kViewTexts.size()> titles;
@@ -80,10 +61,6 @@ int indexOfView(int viewMode) {
 const std::string kNone;
 
 }  // namespace
-
-std::span<const ViewMenuEntry> viewMenuEntries() {
-  return kMenu;
-}
 
 int viewAfterMenuItem(ViewMenuItem item, int currentView) {
   switch (item) {

@@ -2,7 +2,6 @@
 // pop-up items each view enables.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "views/ViewContext.h"
@@ -49,16 +48,6 @@ enum class ViewMenuItem {
   N22,
   N13,  // pop-up menu of the grids
 };
-
-struct ViewMenuEntry {
-  ViewMenuItem item;
-  const char* objectName;  // the form's name of the item
-  const char* caption;     // UTF-8
-  const char* shortcut;    // "F1".."F9", or "" for pop-up items
-  bool popup;
-};
-
-std::span<const ViewMenuEntry> viewMenuEntries();
 
 // The view a menu item leads to from the current one; the current view when the item does
 // nothing from there (AiteTeam, GetLostTeam).

@@ -5,17 +5,11 @@
 #include <climits>
 
 #include "platform/Text.h"
+#include "tests/core/RecordingSink.h"
 
 using namespace talvernix;
 
 namespace {
-
-struct RecordingSink : MessageSink {
-  std::vector<std::pair<std::string, std::string>> shown;  // UTF-8 text, caption
-  void messageBox(const std::string& text, const std::string& caption) override {
-    shown.emplace_back(utf8(text), utf8(caption));
-  }
-};
 
 struct Game {
   std::string matchday = "第1節";

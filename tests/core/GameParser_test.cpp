@@ -7,17 +7,11 @@
 
 #include "matchdata/GameData.h"
 #include "platform/Text.h"
+#include "tests/core/RecordingSink.h"
 
 using namespace talvernix;
 
 namespace {
-
-struct RecordingSink : MessageSink {
-  std::vector<std::pair<std::string, std::string>> shown;  // UTF-8 text, caption
-  void messageBox(const std::string& text, const std::string& caption) override {
-    shown.emplace_back(utf8(text), utf8(caption));
-  }
-};
 
 const std::string kHeader =
     "ｼｰｽﾞﾝ\t大会\t節\t試合日\tK/O時刻\tﾎｰﾑ\tｽｺｱ\tｱｳｪｲ\tｽﾀｼﾞｱﾑ\t入場者数\r\n";
