@@ -9,7 +9,7 @@
 #include "matchdata/GameData.h"
 #include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
-#include "views/TextMeasure.h"
+#include "platform/TextMeasure.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
 

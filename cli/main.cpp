@@ -20,7 +20,7 @@
 #include "platform/Text.h"
 #include "presentation/TableText.h"
 #include "standings/TeamRecord.h"
-#include "views/TextMeasure.h"
+#include "platform/TextMeasure.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
 #include "views/ViewModes.h"

@@ -13,7 +13,7 @@
 #include "platform/HalfWidth.h"
 #include "platform/MessageSink.h"
 #include "presentation/TableText.h"
-#include "views/TextMeasure.h"
+#include "platform/TextMeasure.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "views/GridModel.h"
+#include "platform/GridModel.h"
 
 namespace talvernix {
 void GridAxis::setSizes(std::vector<int> sizes) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
-#include "views/GridModel.h"
+#include "platform/GridModel.h"
 
 namespace talvernix {
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "platform/SystemMetrics.h"
+
 namespace talvernix {
 
 enum class PanelArrangement { Vertical, Tiled };  // "4 x 1 （縦）", "2 x 2 （タイル）"
@@ -45,18 +47,6 @@ struct GridFontStep {
   int rowHeight = 0;
 };
 GridFontStep stepGridFont(int fontSize, int rowHeight, int delta);
-
-// What GetSystemMetrics reports, in pixels.
-struct SystemMetrics {
-  int cxFrame = 0;
-  int cyFrame = 0;
-  int cxHScroll = 0;
-  int cyHScroll = 0;
-  int cyMenu = 0;
-  int cyCaption = 0;
-  int cxFullScreen = 0;
-  int cyFullScreen = 0;
-};
 
 // Inputs of sizing the window to its tables.
 struct TableSizingInput {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "views/GridModel.h"
+#include "platform/GridModel.h"
 
 namespace talvernix {
 

@@ -9,8 +9,8 @@
 
 #include "matchdata/ClubDirectory.h"
 #include "standings/TeamRecord.h"
-#include "views/GridModel.h"
-#include "views/TextMeasure.h"
+#include "platform/GridModel.h"
+#include "platform/TextMeasure.h"
 
 namespace talvernix {
 

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "views/TextMeasure.h"
+#include "platform/TextMeasure.h"
 
 namespace talvernix {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/GridGeometry.h"
-#include "views/GridModel.h"
+#include "platform/GridModel.h"
 
 class QPainter;
 

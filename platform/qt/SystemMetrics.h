@@ -1,7 +1,7 @@
 // Stand-in for GetSystemMetrics: frame, scroll bar, menu and caption sizes and the usable screen.
 #pragma once
 
-#include "presentation/PanelLayout.h"
+#include "platform/SystemMetrics.h"
 
 class QWidget;
 

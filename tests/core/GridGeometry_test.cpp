@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "views/GridModel.h"
+#include "platform/GridModel.h"
 
 namespace talvernix {
 namespace {

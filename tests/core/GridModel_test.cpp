@@ -1,5 +1,5 @@
 // The grid model: texts kept outside the counts, widths and heights, range clearing.
-#include "views/GridModel.h"
+#include "platform/GridModel.h"
 
 #include <gtest/gtest.h>
 

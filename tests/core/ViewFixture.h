@@ -22,7 +22,7 @@
 
 #include "matchdata/ClubDirectory.h"
 #include "standings/TeamRecord.h"
-#include "views/TextMeasure.h"
+#include "platform/TextMeasure.h"
 #include "views/ViewContext.h"
 
 namespace talvernix::test {

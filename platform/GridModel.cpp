@@ -1,5 +1,5 @@
 // The cell store and shape of one string grid.
-#include "views/GridModel.h"
+#include "platform/GridModel.h"
 
 namespace talvernix {
 namespace {
