@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/Talvernixu.h"
-#include "platform/qt/Fonts.h"
+#include "app/Application.h"
 
 namespace {
 
@@ -35,8 +35,7 @@ class TalvernixApplication : public QApplication {
 
 int main(int argc, char** argv) {
   TalvernixApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Talvernix"));
-  talvernix::registerFontSubstitutes();
+  talvernix::setUpApplication(app);
 
   const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdU16String());
   talvernix::TForm1 form(folder);

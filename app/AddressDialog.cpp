@@ -1,0 +1,49 @@
+// The results page address dialog: OK is enabled only for an http(s) address with a host, the
+// only kind the program ever hands to the browser.
+#include "app/AddressDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/UrlOpener.h"
+
+namespace talvernix {
+
+AddressDialog::AddressDialog(const QString& address, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("AddressDialog"));
+  setWindowTitle(QStringLiteral("結果ページのアドレス"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(
+      new QLabel(QStringLiteral("リーグの結果ページのアドレス（http:// または https://）"), this));
+  edit_ = new QLineEdit(address, this);
+  edit_->setObjectName(QStringLiteral("AddressEdit"));
+  edit_->setMinimumWidth(480);
+  layout->addWidget(edit_);
+  hint_ = new QLabel(this);
+  hint_->setObjectName(QStringLiteral("AddressHint"));
+  layout->addWidget(hint_);
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  layout->addWidget(buttons_);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(edit_, &QLineEdit::textChanged, this, [this] { updateState(); });
+  updateState();
+}
+
+QString AddressDialog::address() const {
+  return edit_->text().trimmed();
+}
+
+void AddressDialog::updateState() {
+  const bool ok = isWebAddress(address());
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(ok);
+  hint_->setText(
+      ok || address().isEmpty()
+          ? QString()
+          : QStringLiteral("http:// または https:// で始まるアドレスを入力してください"));
+}
+
+}  // namespace talvernix

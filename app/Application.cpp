@@ -1,0 +1,37 @@
+// Application-wide set-up shared by main and the window tests.
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/qt/Fonts.h"
+
+// The resources live in a static library; without this the linker may drop them.
+static void initResources() {
+  Q_INIT_RESOURCE(talvernix);
+}
+
+namespace talvernix {
+
+void setUpApplication(QApplication& app) {
+  QApplication::setApplicationName(QStringLiteral("Talvernix"));
+  QApplication::setApplicationVersion(QStringLiteral(TALVERNIX_VERSION));
+  initResources();
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/talvernix.svg")));
+  registerFontSubstitutes();
+
+  // Qt's dialogs and standard buttons in the desktop's language (Debian: qt6-translations-l10n);
+  // without the files they simply stay in English.
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace talvernix
