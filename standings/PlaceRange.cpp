@@ -135,6 +135,24 @@ int smallestWorkingChoice(int count, Violation violation) {
   return std::popcount(chosen);
 }
 
+// Drops clubs from a set whose surplus is positive while it stays positive. A smaller set is a
+// stronger demand on the choice, so far fewer flows run.
+template <typename Surplus>
+Mask shrink(Mask set, Surplus surplus) {
+  bool dropped = true;
+  while (dropped) {
+    dropped = false;
+    for (Mask rest = set; rest != 0; rest &= rest - 1) {
+      const Mask smaller = set & ~(rest & (~rest + 1));
+      if (smaller != 0 && surplus(smaller) > 0) {
+        set = smaller;
+        dropped = true;
+      }
+    }
+  }
+  return set;
+}
+
 // Games left between the clubs of `clubs`, pooled by pairing, as indices into `clubs`.
 std::vector<Pairing> pairingsAmong(const GroupState& group, const std::vector<int>& clubs) {
   std::vector<Pairing> pairings;
@@ -167,10 +185,26 @@ int bestPlace(const GroupState& group, int club) {
       candidates.push_back(other);
     }
   }
+  // Those nearest the total first: the search tries them first as the ones that end above.
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [&](int a, int b) { return group.points[a] > group.points[b]; });
+  const int count = static_cast<int>(candidates.size());
+  std::vector<Amount> room;  // points a candidate may still take without going above
+  for (const int candidate : candidates) room.push_back(total - group.points[candidate]);
   // A game with a club that may end above can give that club all its points, so only games
   // between two capped candidates need a flow.
   const std::vector<Pairing> pairings = pairingsAmong(group, candidates);
-  const int count = static_cast<int>(candidates.size());
+  // Points the games among a set must hand out beyond what its clubs have room for.
+  const auto surplus = [&](Mask set) {
+    Amount over = 0;
+    for (const Pairing& p : pairings) {
+      if (contains(set, p.a) && contains(set, p.b)) over += p.points;
+    }
+    for (int i = 0; i < count; ++i) {
+      if (contains(set, i)) over -= room[static_cast<size_t>(i)];
+    }
+    return over;
+  };
   const auto violation = [&](Mask uncapped) -> Mask {
     PointFlow flow(count);
     Amount needed = 0;
@@ -181,12 +215,12 @@ int bestPlace(const GroupState& group, int club) {
     }
     if (needed == 0) return 0;
     for (int i = 0; i < count; ++i) {
-      if (!contains(uncapped, i)) flow.setClubCapacity(i, total - group.points[candidates[i]]);
+      if (!contains(uncapped, i)) flow.setClubCapacity(i, room[static_cast<size_t>(i)]);
     }
     if (flow.run() == needed) return 0;
-    // The capped clubs on the source side share more points among themselves than fit under
-    // the total: one of them has to end above.
-    return flow.sourceSide(count) & ~uncapped;
+    // The capped clubs on the source side share more points among themselves than they have
+    // room for: one of them has to end above.
+    return shrink(flow.sourceSide(count) & ~uncapped, surplus);
   };
   return 1 + above + smallestWorkingChoice(count, violation);
 }
@@ -208,6 +242,19 @@ int worstPlace(const GroupState& group, int club) {
       shortfall.push_back(total - sure);
     }
   }
+  // The furthest behind first: the search tries them first as the ones left out.
+  std::vector<size_t> order(candidates.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return shortfall[a] > shortfall[b]; });
+  std::vector<int> sortedCandidates;
+  std::vector<Amount> sortedShortfall;
+  for (const size_t i : order) {
+    sortedCandidates.push_back(candidates[i]);
+    sortedShortfall.push_back(shortfall[i]);
+  }
+  candidates.swap(sortedCandidates);
+  shortfall.swap(sortedShortfall);
   // Points beyond a club's shortfall can always go somewhere, so a set of candidates can all
   // reach the total exactly when a flow meets every shortfall. The choice is who is left out.
   std::vector<Pairing> pairings = pairingsAmong(group, candidates);
@@ -222,6 +269,17 @@ int worstPlace(const GroupState& group, int club) {
     }
     if (games > 0) pairings.push_back({i, i, Amount{kGamePoints} * games});
   }
+  // Points a set of clubs needs beyond all that the games they play can give them.
+  const auto surplus = [&](Mask set) {
+    Amount over = 0;
+    for (int i = 0; i < count; ++i) {
+      if (contains(set, i)) over += shortfall[static_cast<size_t>(i)];
+    }
+    for (const Pairing& p : pairings) {
+      if (contains(set, p.a) || contains(set, p.b)) over -= p.points;
+    }
+    return over;
+  };
   const Mask all = (Mask{1} << count) - 1;
   const auto violation = [&](Mask leftOut) -> Mask {
     const Mask reaching = all & ~leftOut;
@@ -240,7 +298,7 @@ int worstPlace(const GroupState& group, int club) {
     if (flow.run() == needed) return 0;
     // The reaching clubs on the sink side need more than all the games they play can give:
     // one of them has to be left out.
-    return reaching & ~flow.sourceSide(count);
+    return shrink(reaching & ~flow.sourceSide(count), surplus);
   };
   return 1 + level + (count - smallestWorkingChoice(count, violation));
 }
