@@ -109,15 +109,15 @@ TEST(PlaceRange, MatchesEveryOutcomeOnRandomGroups) {
 }
 
 // Points as given, every game played except the listed (home, away) pairs.
-GroupState handGroup(std::vector<int> points, std::vector<std::pair<int, int>> left = {}) {
+GroupState handGroup(std::vector<int> points, const std::vector<std::pair<int, int>>& left = {}) {
   GroupState group(static_cast<int>(points.size()));
   group.points = std::move(points);
   for (int h = 0; h < group.clubCount(); ++h) {
     for (int a = 0; a < group.clubCount(); ++a) {
-      if (h != a) group.setPlayed(h, a);
+      const bool isLeft = std::find(left.begin(), left.end(), std::pair{h, a}) != left.end();
+      if (h != a && !isLeft) group.setPlayed(h, a);
     }
   }
-  for (const auto& [h, a] : left) group.played[static_cast<size_t>(h * group.clubCount() + a)] = 0;
   return group;
 }
 
@@ -172,8 +172,8 @@ TEST(PlaceRange, LargerGroupsGetPointsButNoPlaces) {
   EXPECT_EQ(open[0].worstPlace, kMaxPlaceClubs);
 }
 
-// A full 16-club group half-way through: exact answers must still come quickly, and agree
-// with what a lone club's games can still change.
+// A full 16-club group half-way through, too large for every outcome: the places stay within
+// what each club's own points and games allow.
 TEST(PlaceRange, LargestGroupMidSeasonIsConsistent) {
   std::mt19937 random(7);
   const GroupState group =
