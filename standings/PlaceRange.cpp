@@ -191,8 +191,9 @@ int bestPlace(const GroupState& group, int club) {
   const int count = static_cast<int>(candidates.size());
   std::vector<Amount> room;  // points a candidate may still take without going above
   for (const int candidate : candidates) room.push_back(total - group.points[candidate]);
-  // A game with a club that may end above can give that club all its points, so only games
-  // between two capped candidates need a flow.
+  // A game against a club above, or against one that stays at or below the total whatever it
+  // gets, can give that club all its points; only games between two capped candidates need a
+  // flow.
   const std::vector<Pairing> pairings = pairingsAmong(group, candidates);
   // Points the games among a set must hand out beyond what its clubs have room for.
   const auto surplus = [&](Mask set) {
