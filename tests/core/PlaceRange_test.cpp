@@ -128,7 +128,7 @@ TEST(PlaceRange, HandMadeGroups) {
     std::vector<Places> expected;
   };
   const std::vector<Case> cases = {
-      // Club 0 is 7 clear with two games left for everyone near it: the group is won.
+      // Club 0 leads by 7 and club 1, the nearest, can gain 6 at most: the group is won.
       {"already won",
        handGroup({30, 23, 20, 10}, {{1, 2}, {2, 1}, {0, 3}}),
        {{1, 1}, {2, 3}, {2, 3}, {4, 4}}},
@@ -144,6 +144,11 @@ TEST(PlaceRange, HandMadeGroups) {
       {"three-way tie possible",
        handGroup({14, 13, 15, 2}, {{0, 1}}),
        {{1, 3}, {1, 3}, {1, 3}, {4, 4}}},
+      // Club 0 has played out on 11; its two rivals on 9 meet twice and share 6 points, so
+      // either can pass it but not both stay at 11 or below.
+      {"rivals still to meet twice",
+       handGroup({11, 9, 9}, {{1, 2}, {2, 1}}),
+       {{2, 3}, {1, 3}, {1, 3}}},
       {"one club", handGroup({0}), {{1, 1}}},
   };
   for (const Case& c : cases) {
