@@ -151,10 +151,24 @@ void sortByMatchday(std::vector<GameRecord>& games) {
   std::vector<size_t> starts(static_cast<size_t>(span) + 1, 0);
   for (const GameRecord& g : games) ++starts[static_cast<size_t>(g.matchday - first) + 1];
   for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-  std::vector<GameRecord> sorted(games.size());
-  for (const GameRecord& g : games)
-    sorted[starts[static_cast<size_t>(g.matchday - first)]++] = g;
-  games.swap(sorted);
+  // Where each place's game comes from, then the games moved there in place, one copy each: a
+  // second list of records for a long text would be fresh pages from the system on every parse.
+  std::vector<size_t> from(games.size());
+  for (size_t i = 0; i < games.size(); ++i)
+    from[starts[static_cast<size_t>(games[i].matchday - first)]++] = i;
+  for (size_t i = 0; i < games.size(); ++i) {
+    if (from[i] == i) continue;
+    const GameRecord carried = games[i];
+    size_t hole = i;
+    while (from[hole] != i) {
+      const size_t next = from[hole];
+      games[hole] = games[next];
+      from[hole] = hole;
+      hole = next;
+    }
+    games[hole] = carried;
+    from[hole] = hole;
+  }
 }
 
 std::vector<GameRecord> findGameLines(std::string_view gameText) {

@@ -148,14 +148,18 @@ TEST(GameParser, GamesCarryTheirSerialAndMatchdayInGameOrder) {
   EXPECT_LT(compareGameOrder(records[0], records[1]), 0);
 }
 
-TEST(GameParser, FewerThanTwoGamesShowTheError) {
+TEST(GameParser, FewerThanTwoGamesShowTheErrorAndLeaveTheRecords) {
   const std::vector<std::string> texts = {
       cp932(kHeader), cp932("p\r\n" + kHeader + game("第1節", "A", "B")),
       std::string("\x81\xFF\x00\x0A\x0D\x09garbage", 13),
       std::string("\x0A\xBC\xB0\xBD\xDE\xDD\x0A\x82\x0A\xFF\xFE", 11)};
   for (const std::string& text : texts) {
+    GroupLists groups;
+    groups[0].push_back(std::make_unique<TeamRecord>("kept"));
     RecordingSink sink;
+    // As the window and the exporter do: nothing is accumulated without games.
     const GameList result = parseGameText(text, sink);
+    if (result.hasGames) accumulateGames(result.games, groups, sink);
     EXPECT_FALSE(result.hasGames);
     EXPECT_LT(result.games.size(), 2u);  // what was found is kept
     EXPECT_TRUE(result.statusText.empty());
@@ -163,6 +167,8 @@ TEST(GameParser, FewerThanTwoGamesShowTheError) {
     EXPECT_EQ(sink.shown[0].first,
               "ゲームデータ（2026特別）がありません。\n\nWebから再取得してください");
     EXPECT_EQ(sink.shown[0].second, "ゲームデータエラー");
+    ASSERT_EQ(groups[0].size(), 1u);
+    EXPECT_EQ(groups[0][0]->clubName, "kept");
   }
   // One game line is found, and no more.
   EXPECT_EQ(scan(texts[1]).size(), 1u);
