@@ -30,6 +30,7 @@
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/UrlOpener.h"
 #include "presentation/CellRenderer.h"
+#include "standings/Accumulation.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
 #include "views/ViewModes.h"
@@ -495,14 +496,15 @@ std::optional<std::string> TForm1::loadGameData() {
 }
 
 bool TForm1::fullRebuild(const std::string& gameText) {
-  const ParseResult parsed = parseGameText(gameText, groupLists, *messages_);
+  const GameList parsed = parseGameText(gameText, *messages_);
   if (!parsed.hasGames) {
     showNoGames();
     view.viewMode = 10;
     return false;
   }
   setStatusText(parsed.statusText);
-  Label9->setText(fromCp932(parsed.dateLabel));
+  const std::string dateLabel = accumulateGames(parsed.games, groupLists, *messages_);
+  Label9->setText(fromCp932(dateLabel));
   Label9->adjustSize();
   showView();
   const bool overallShown = view.outcome.overallShown;

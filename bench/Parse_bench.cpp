@@ -1,5 +1,6 @@
 // The parse of texts of 1, 10 and 100 times the sample season: one header line, the game
-// lines repeated. Measures the line scan, field split and sort with and without accumulation.
+// lines repeated. Measures the line scan, field split and sort with and without accumulation
+// and ranking.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
+#include "standings/Accumulation.h"
 
 namespace {
 
@@ -66,8 +68,9 @@ void BM_ParseGameText(benchmark::State& state) {
   QuietMessageSink sink;
   for (auto _ : state) {
     GroupLists groups;
-    const ParseResult result = parseGameText(text, groups, sink);
-    benchmark::DoNotOptimize(result.gameCount);
+    const GameList parsed = parseGameText(text, sink);
+    if (parsed.hasGames) accumulateGames(parsed.games, groups, sink);
+    benchmark::DoNotOptimize(groups);
   }
   state.SetItemsProcessed(state.iterations() * parts->gameCount * state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
@@ -86,9 +89,10 @@ void BM_ReadGameLines(benchmark::State& state) {
     return;
   }
   const std::string text = repeatedSeason(*parts, static_cast<int>(state.range(0)));
+  QuietMessageSink sink;
   for (auto _ : state) {
-    auto games = readGameLines(text);
-    benchmark::DoNotOptimize(games);
+    GameList parsed = parseGameText(text, sink);
+    benchmark::DoNotOptimize(parsed);
   }
   state.SetItemsProcessed(state.iterations() * parts->gameCount * state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));

@@ -11,6 +11,7 @@
 #include "matchdata/GameData.h"
 #include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
+#include "standings/Accumulation.h"
 #include "standings/GroupStateOf.h"
 #include "standings/PlaceRange.h"
 #include "standings/TeamRecord.h"
@@ -32,7 +33,7 @@ std::vector<GroupState> sampleGroups(int category, bool fromMatchdayOne) {
   if (!text) return {};
   QuietMessageSink sink;
   GroupLists groups;
-  parseGameText(*text, groups, sink);
+  accumulateGames(parseGameText(*text, sink).games, groups, sink);
   std::vector<GroupState> states;
   for (const int list : listsOf(category)) {
     states.push_back(fromMatchdayOne ? GroupState(static_cast<int>(groups[list].size()))
@@ -77,7 +78,7 @@ void BM_GroupStateOfSample(benchmark::State& state) {
   }
   QuietMessageSink sink;
   GroupLists groups;
-  parseGameText(*text, groups, sink);
+  accumulateGames(parseGameText(*text, sink).games, groups, sink);
   for (auto _ : state) {
     for (const int list : listsOf(1)) {
       auto group = groupStateOf(groups[list]);

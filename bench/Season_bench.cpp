@@ -6,6 +6,7 @@
 #include "matchdata/GameData.h"
 #include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
+#include "standings/Accumulation.h"
 #include "standings/TeamRecord.h"
 
 namespace {
@@ -24,8 +25,9 @@ void BM_LoadParseRankSample(benchmark::State& state) {
       return;
     }
     GroupLists groups;
-    const ParseResult result = parseGameText(*text, groups, sink);
-    games = result.gameCount;
+    const GameList parsed = parseGameText(*text, sink);
+    if (parsed.hasGames) accumulateGames(parsed.games, groups, sink);
+    games = static_cast<int>(parsed.games.size());
     benchmark::DoNotOptimize(groups);
   }
   state.counters["games"] = games;

@@ -10,6 +10,7 @@
 #include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
 #include "platform/TextMeasure.h"
+#include "standings/Accumulation.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
 
@@ -25,7 +26,10 @@ const GroupLists* sampleGroups() {
   static const bool loaded = [] {
     const auto text = loadGameData(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23");
     QuietMessageSink sink;
-    return text && parseGameText(*text, groups, sink).hasGames;
+    if (!text) return false;
+    const GameList parsed = parseGameText(*text, sink);
+    if (parsed.hasGames) accumulateGames(parsed.games, groups, sink);
+    return parsed.hasGames;
   }();
   return loaded ? &groups : nullptr;
 }

@@ -19,6 +19,7 @@
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
 #include "presentation/TableText.h"
+#include "standings/Accumulation.h"
 #include "standings/TeamRecord.h"
 #include "platform/TextMeasure.h"
 #include "views/ViewBuilder.h"
@@ -220,8 +221,9 @@ int main(int argc, char** argv) {
   }
 
   GroupLists groups;
-  const ParseResult parsed = parseGameText(*gameText, groups, messages);
+  const GameList parsed = parseGameText(*gameText, messages);
   if (!parsed.hasGames) return kExitData;
+  accumulateGames(parsed.games, groups, messages);
 
   const ClubDirectory clubs;
   const FixedTextMeasure measure;

@@ -13,6 +13,7 @@
 #include "platform/HalfWidth.h"
 #include "platform/MessageSink.h"
 #include "presentation/TableText.h"
+#include "standings/Accumulation.h"
 #include "platform/TextMeasure.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
@@ -26,8 +27,9 @@ inline bool runGameData(std::string_view bytes) {
   const std::string text(bytes.substr(0, bytes.find('\0')));
   QuietMessageSink sink;
   GroupLists groups;
-  const ParseResult result = parseGameText(text, groups, sink);
-  if (result.hasGames != (result.gameCount >= 2)) return false;
+  const GameList parsed = parseGameText(text, sink);
+  if (parsed.hasGames != (parsed.games.size() >= 2)) return false;
+  if (parsed.hasGames) accumulateGames(parsed.games, groups, sink);
 
   static const ClubDirectory clubs;
   const FixedTextMeasure measure;
@@ -70,7 +72,8 @@ inline bool runPaste(std::string_view bytes) {
   if (text.size() != toHalfWidth(bytes.substr(0, bytes.find('\0'))).size()) return false;
   QuietMessageSink sink;
   GroupLists groups;
-  parseGameText(text, groups, sink);
+  const GameList parsed = parseGameText(text, sink);
+  if (parsed.hasGames) accumulateGames(parsed.games, groups, sink);
   return true;
 }
 

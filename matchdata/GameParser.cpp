@@ -1,5 +1,5 @@
 // The game text parser: finds the game lines after the header line, splits their fields,
-// reads the matchday and hands the sorted games to accumulation.
+// reads the matchday and puts the games in order for accumulation.
 #include "matchdata/GameParser.h"
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include "platform/HalfWidth.h"
 #include "platform/NumberReader.h"
 #include "platform/Text.h"
-#include "standings/Accumulation.h"
 
 namespace talvernix {
 namespace {
@@ -24,7 +23,6 @@ struct Texts {
       cp932("ゲームデータ（2026特別）がありません。\n\nWebから再取得してください");
   std::string noGamesCaption = cp932("ゲームデータエラー");
   std::string lineCount = cp932(" 行数 ");
-  std::string asOf = cp932("現在");
 };
 
 const Texts& texts() {
@@ -33,8 +31,6 @@ const Texts& texts() {
 }
 
 constexpr std::string_view kPkPrefix = "(PK";
-constexpr std::string_view kPkPlaceholder = "(PK0-0)";
-constexpr int kPkField = 7;
 
 // The first tab at or after from, or the end of the line. Eight bytes at a time: fields are a
 // few bytes long, so a library search per field costs more in calls than it saves.
@@ -61,28 +57,31 @@ bool isGameLine(std::string_view line, const Texts& t) {
   return line.starts_with(t.season) && line.find(t.playoff) == std::string_view::npos;
 }
 
-// Fields beyond the twentieth are dropped; a game without PK text gets the placeholder. Fields
-// of game beyond the new count are emptied, so one GameLine serves every line of a parse.
-void splitGameLine(std::string_view line, GameLine& game) {
-  int k = 0;
+// Fields beyond the twentieth are dropped; a game without PK text gets the placeholder.
+void splitGameLine(GameRecord& game) {
+  // Field offsets are 32-bit: a longer line (it cannot come from a real page) is cut short.
+  constexpr size_t kLongest = UINT32_MAX - 1;
+  if (game.line.size() > kLongest) game.line = game.line.substr(0, kLongest);
+  const std::string_view line = game.line;
+  int k = 0;  // fields filled, the placeholder counted
+  size_t p = 0;
   size_t start = 0;
   const size_t n = line.size();
   for (;;) {
     const size_t tab = nextTab(line, start);
-    game.fields[static_cast<size_t>(k++)] = line.substr(start, tab - start);
-    if (tab == n || k == kGameFieldCount) break;
+    game.fieldStarts[p++] = static_cast<std::uint32_t>(start);
+    ++k;
+    if (tab == n || k == kGameFieldCount) {
+      game.fieldStarts[p] = static_cast<std::uint32_t>(tab + 1);
+      break;
+    }
     start = tab + 1;
-    if (k == kPkField && !line.substr(start).starts_with(kPkPrefix))
-      game.fields[static_cast<size_t>(k++)] = kPkPlaceholder;
+    if (k == kPkField && !line.substr(start).starts_with(kPkPrefix)) {
+      game.pkInserted = true;
+      ++k;
+    }
   }
-  for (int j = k; j < game.fieldCount; ++j) game.fields[static_cast<size_t>(j)] = {};
   game.fieldCount = k;
-}
-
-GameLine splitGameLine(std::string_view line) {
-  GameLine game;
-  splitGameLine(line, game);
-  return game;
 }
 
 bool isLeadByte(unsigned char b) {
@@ -115,18 +114,11 @@ class KeptChars {
 };
 
 // "第3節" -> 3: one double-byte character, then the number (full-width digits allowed), read
-// from the half-width form of the field.
-int readMatchday(std::string_view line, KeptChars& keptChars) {
+// from the half-width form of field 2 (0 when the line has no field 2).
+int readMatchday(const GameRecord& game, KeptChars& keptChars) {
   constexpr int kMatchdayField = 2;
-  const size_t n = line.size();
-  size_t start = 0;
-  for (int k = 0; k < kMatchdayField; ++k) {
-    const size_t tab = nextTab(line, start);
-    if (tab == n) return 0;
-    start = tab + 1;
-  }
-  const size_t end = nextTab(line, start);
-  const std::string_view field = line.substr(start, end - start);
+  if (game.fieldCount <= kMatchdayField) return 0;
+  const std::string_view field = game.field(kMatchdayField);
   // In place when the characters around the ASCII digits keep their form (so the mapped text
   // has the same bytes up to where the number ends).
   if (field.size() > 3 && isAsciiDigit(field[2]) &&
@@ -141,46 +133,48 @@ int readMatchday(std::string_view line, KeptChars& keptChars) {
   return half.size() > 2 ? atolInt(std::string_view(half).substr(2)) : 0;
 }
 
-// A game line found by the scan and not yet split: enough to put the games in order.
-struct LineRef {
-  std::string_view line;
-  int serial = 0;
-  int matchday = 0;
-};
-
-template <typename Game>
-int compareOrder(const Game& a, const Game& b) {
-  if (a.matchday != b.matchday) return a.matchday < b.matchday ? -1 : 1;
-  if (a.serial != b.serial) return a.serial < b.serial ? -1 : 1;
-  return 0;
-}
-
-// Puts the lines in (matchday, serial) order. Serials follow the scan, so a stable pass by
+// Puts the games in (matchday, serial) order. Serials follow the scan, so a stable pass by
 // matchday gives that order; matchdays span a small range, so counting them is enough.
-void sortByMatchday(std::vector<LineRef>& games) {
+void sortByMatchday(std::vector<GameRecord>& games) {
   if (games.empty()) return;
   const auto [low, high] = std::minmax_element(
       games.begin(), games.end(),
-      [](const LineRef& a, const LineRef& b) { return a.matchday < b.matchday; });
+      [](const GameRecord& a, const GameRecord& b) { return a.matchday < b.matchday; });
   const std::int64_t span = std::int64_t{high->matchday} - low->matchday + 1;
   if (span > 256) {
-    std::sort(games.begin(), games.end(),
-              [](const LineRef& a, const LineRef& b) { return compareOrder(a, b) < 0; });
+    std::sort(games.begin(), games.end(), [](const GameRecord& a, const GameRecord& b) {
+      return compareGameOrder(a, b) < 0;
+    });
     return;
   }
   const int first = low->matchday;
   std::vector<size_t> starts(static_cast<size_t>(span) + 1, 0);
-  for (const LineRef& g : games) ++starts[static_cast<size_t>(g.matchday - first) + 1];
+  for (const GameRecord& g : games) ++starts[static_cast<size_t>(g.matchday - first) + 1];
   for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-  std::vector<LineRef> sorted(games.size());
-  for (const LineRef& g : games) sorted[starts[static_cast<size_t>(g.matchday - first)]++] = g;
-  games.swap(sorted);
+  // Where each place's game comes from, then the games moved there in place, one copy each: a
+  // second list of records for a long text would be fresh pages from the system on every parse.
+  std::vector<size_t> from(games.size());
+  for (size_t i = 0; i < games.size(); ++i)
+    from[starts[static_cast<size_t>(games[i].matchday - first)]++] = i;
+  for (size_t i = 0; i < games.size(); ++i) {
+    if (from[i] == i) continue;
+    const GameRecord carried = games[i];
+    size_t hole = i;
+    while (from[hole] != i) {
+      const size_t next = from[hole];
+      games[hole] = games[next];
+      from[hole] = hole;
+      hole = next;
+    }
+    games[hole] = carried;
+    from[hole] = hole;
+  }
 }
 
-std::vector<LineRef> findGameLines(std::string_view gameText) {
+std::vector<GameRecord> findGameLines(std::string_view gameText) {
   const Texts& t = texts();
   const std::string_view text = gameText.substr(0, gameText.find('\0'));
-  std::vector<LineRef> games;
+  std::vector<GameRecord> games;
   // Game lines are about a hundred bytes; reserving for them spares the copies of a growing
   // vector, which for a long text are fresh pages each time.
   games.reserve(text.size() / 128 + 16);
@@ -196,7 +190,13 @@ std::vector<LineRef> findGameLines(std::string_view gameText) {
       std::string_view line = text.substr(lineStart, j - lineStart);
       if (line.ends_with('\r')) line.remove_suffix(1);
       // Anything else after the header (play-off lines, page text, blank lines) is passed over.
-      if (isGameLine(line, t)) games.push_back({line, serial++, readMatchday(line, keptChars)});
+      if (isGameLine(line, t)) {
+        GameRecord& game = games.emplace_back();
+        game.line = line;
+        game.serial = serial++;
+        splitGameLine(game);
+        game.matchday = readMatchday(game, keptChars);
+      }
     }
     lineStart = j + 1;
   }
@@ -204,112 +204,18 @@ std::vector<LineRef> findGameLines(std::string_view gameText) {
   return games;
 }
 
-GameLine splitGameLine(const LineRef& ref) {
-  GameLine game = splitGameLine(ref.line);
-  game.serial = ref.serial;
-  game.matchday = ref.matchday;
-  return game;
-}
-
 }  // namespace
 
-int compareGameOrder(const GameLine& a, const GameLine& b) {
-  return compareOrder(a, b);
-}
-int compareGameOrder(const GameRecord& a, const GameRecord& b) {
-  return compareOrder(a, b);
-}
-
-std::vector<GameLine> scanGameLines(std::string_view gameText) {
-  const std::vector<LineRef> refs = findGameLines(gameText);
-  std::vector<GameLine> games;
-  games.reserve(refs.size());
-  for (const LineRef& ref : refs) games.push_back(splitGameLine(ref));
-  return games;
-}
-
-std::vector<GameRecord> readGameLines(std::string_view gameText) {
-  const std::vector<LineRef> refs = findGameLines(gameText);
-  // One allocation per record, for its line: a long text's records then fit the memory the
-  // allocator already holds instead of being mapped afresh (and faulted in) on every read.
-  std::vector<GameRecord> records(refs.size());
-  for (size_t i = 0; i < refs.size(); ++i) {
-    GameRecord& record = records[i];
-    record.line = refs[i].line;
-    const GameLine line = splitGameLine(std::string_view(record.line));
-    record.fields = line.fields;
-    record.fieldCount = line.fieldCount;
-    record.serial = refs[i].serial;
-    record.matchday = refs[i].matchday;
-  }
-  return records;
-}
-
-namespace {
-
-// Views into the text at oldBase move to the same place in line; the inserted PK text is a
-// constant and stays as it is.
-void rebaseFields(std::array<std::string_view, kGameFieldCount>& fields,
-                  const std::array<std::string_view, kGameFieldCount>& from, const char* oldBase,
-                  size_t oldSize, const std::string& line) {
-  const auto base = reinterpret_cast<std::uintptr_t>(oldBase);
-  for (size_t k = 0; k < fields.size(); ++k) {
-    const std::string_view f = from[k];
-    const auto at = reinterpret_cast<std::uintptr_t>(f.data());
-    if (f.data() != nullptr && at >= base && at + f.size() <= base + oldSize)
-      fields[k] = std::string_view(line).substr(at - base, f.size());
-    else
-      fields[k] = f;
-  }
-}
-
-}  // namespace
-
-GameRecord& GameRecord::operator=(const GameRecord& other) {
-  if (this == &other) return *this;
-  line = other.line;
-  rebaseFields(fields, other.fields, other.line.data(), other.line.size(), line);
-  fieldCount = other.fieldCount;
-  serial = other.serial;
-  matchday = other.matchday;
-  return *this;
-}
-
-GameRecord& GameRecord::operator=(GameRecord&& other) noexcept {
-  if (this == &other) return *this;
-  // A short line lives inside the string object and changes address when moved.
-  const char* oldBase = other.line.data();
-  const size_t oldSize = other.line.size();
-  line = std::move(other.line);
-  rebaseFields(fields, other.fields, oldBase, oldSize, line);
-  fieldCount = other.fieldCount;
-  serial = other.serial;
-  matchday = other.matchday;
-  other.fields = {};
-  other.fieldCount = 0;
-  return *this;
-}
-
-ParseResult parseGameText(std::string_view gameText, GroupLists& groups, MessageSink& messages) {
+GameList parseGameText(std::string_view gameText, MessageSink& messages) {
   const Texts& t = texts();
-  ParseResult result;
-  const std::vector<LineRef> games = findGameLines(gameText);
-  result.gameCount = static_cast<int>(games.size());
-  if (games.size() < 2) {
+  GameList result;
+  result.games = findGameLines(gameText);
+  if (result.games.size() < 2) {
     messages.messageBox(t.noGames, t.noGamesCaption);
     return result;
   }
   result.hasGames = true;
-  result.statusText = t.lineCount + std::to_string(games.size());
-  GameAccumulator accumulator(groups, messages);
-  GameLine game;
-  for (const LineRef& ref : games) {
-    splitGameLine(ref.line, game);
-    game.serial = ref.serial;
-    game.matchday = ref.matchday;
-    accumulator.enter(game);
-  }
-  result.dateLabel = accumulator.finish() + t.asOf;
+  result.statusText = t.lineCount + std::to_string(result.games.size());
   return result;
 }
 

@@ -5,12 +5,11 @@
 #include <array>
 #include <climits>
 #include <cstdint>
-#include <cstring>
-#include <unordered_map>
 
 #include "platform/NumberReader.h"
 #include "platform/Text.h"
 #include "standings/Ranking.h"
+#include "standings/TeamFinder.h"
 
 namespace talvernix {
 namespace {
@@ -22,6 +21,7 @@ struct Texts {
   std::string noTeamsCaption = cp932("チームデータエラー");
   std::string hundredYear = cp932("百年構想");
   std::string groupMark = cp932("ｸﾞﾙｰﾌﾟ");
+  std::string asOf = cp932("現在");
 };
 
 const Texts& texts() {
@@ -86,8 +86,8 @@ struct Score {
 };
 
 // A score or PK text that does not read as numbers counts as a game not played.
-Score readScore(const GameLine& game, const Texts& t) {
-  const std::string_view scoreText = game.fields[6];
+Score readScore(const GameRecord& game, const Texts& t) {
+  const std::string_view scoreText = game.field(6);
   Score s;
   if (equalsIgnoringAsciiCase(scoreText, kNotPlayed) ||
       equalsIgnoringAsciiCase(scoreText, t.calledOff))
@@ -95,11 +95,11 @@ Score readScore(const GameLine& game, const Texts& t) {
   Score read;
   if (!scanScore(scoreText, read.home, read.away)) return s;
   // Most games carry the placeholder the parse put in; it reads as 0-0.
-  if (game.fields[7] == kNoPk) {
+  if (game.field(7) == kNoPk) {
     read.pkHome = read.pkAway = 0;
     return read;
   }
-  if (!scanPk(game.fields[7], read.pkHome, read.pkAway)) return s;
+  if (!scanPk(game.field(7), read.pkHome, read.pkAway)) return s;
   return read;
 }
 
@@ -126,61 +126,72 @@ void enterSide(TeamRecord& team, size_t m, std::string_view shortDate, std::stri
     team.result[m] = r;
 }
 
-}  // namespace
-
-// Finds clubs by name in one group list. The names sit together in one small array (views of the
-// records' own names, which neither move nor change while games are entered), so a lookup does
-// not visit every club's record; an index takes over once the list is long.
-class GameAccumulator::TeamFinder {
+// Enters the games one by one into the group lists, finding each club through its list's
+// TeamFinder and classifying each competition text once.
+class GameAccumulator {
  public:
-  explicit TeamFinder(GroupList& list) : list_(&list) {}
+  GameAccumulator(GroupLists& groups, MessageSink& messages)
+      : groups_(groups), messages_(messages), latest_(kNoDate) {
+    finders_.reserve(groups.lists.size());
+    for (auto& list : groups.lists) finders_.emplace_back(list);
+  }
 
-  TeamRecord* findOrAdd(std::string_view name) {
-    for (; known_.size() < list_->size();) {
-      TeamRecord* team = (*list_)[known_.size()].get();
-      known_.push_back({team->clubName, prefixOf(team->clubName), team});
-      if (known_.size() > kLinearLimit) {
-        for (; indexed_ < known_.size(); ++indexed_)
-          index_.emplace(known_[indexed_].name, known_[indexed_].team);  // first of equal names
-      }
+  // Enters a game for its home and away club; games come in matchday order.
+  void enter(const GameRecord& game) {
+    const Texts& t = texts();
+    if (game.fieldCount < kFieldsNeeded) return;
+    const Score s = readScore(game, t);
+    const std::string_view date = game.field(3);
+    if (s.played() && date > std::string_view(latest_)) latest_ = date;
+
+    const std::string_view competition = game.field(1);
+    const int list = listOf(competition);
+    if (list < 0) {
+      messages_.messageBox(t.groupError, std::string(competition));
+      return;
     }
-    if (known_.size() <= kLinearLimit) {
-      const std::uint64_t prefix = prefixOf(name);
-      for (const Known& k : known_) {
-        if (k.prefix == prefix && k.name.size() == name.size() &&
-            (name.size() <= sizeof prefix || k.name == name))
-          return k.team;
-      }
-    } else if (auto it = index_.find(name); it != index_.end()) {
-      return it->second;
-    }
-    if (name.empty()) return nullptr;
-    list_->push_back(std::make_unique<TeamRecord>(std::string(name)));
-    return findOrAdd(name);
+    const std::string_view homeName = game.field(5);
+    const std::string_view awayName = game.field(8);
+    if (game.matchday < 1 || game.matchday > kMatchdayCount || homeName.empty() ||
+        awayName.empty())
+      return;
+    const auto m = static_cast<size_t>(game.matchday);
+    const std::string_view shortDate = date.size() > 3 ? date.substr(3, 5) : "";
+
+    TeamFinder& finder = finders_[static_cast<size_t>(list)];
+    TeamRecord* home = finder.findOrAddTeam(homeName);
+    TeamRecord* away = finder.findOrAddTeam(awayName);
+    enterSide(*home, m, shortDate, awayName, 'H', s.played(), s.home, s.away, s.pkHome, s.pkAway);
+    if (s.played()) home->attendance[m] = parseAttendance(game.field(10));
+    enterSide(*away, m, shortDate, homeName, 'A', s.played(), s.away, s.home, s.pkAway, s.pkHome);
+    away->attendance[m] = 0;
+  }
+
+  // Totals and ranks every group. The latest date among the played games, "0000000000" if none.
+  std::string finish() {
+    buildGroupTables(groups_, messages_);
+    return latest_;
   }
 
  private:
-  struct Known {
-    std::string_view name;
-    std::uint64_t prefix;  // the first eight bytes, so most names compare in one step
-    TeamRecord* team;
-  };
-  static std::uint64_t prefixOf(std::string_view name) {
-    std::uint64_t prefix = 0;
-    if (name.size() >= sizeof prefix) {
-      std::memcpy(&prefix, name.data(), sizeof prefix);
-    } else {
-      for (size_t i = 0; i < name.size(); ++i)
-        prefix |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
-    }
-    return prefix;
+  int listOf(std::string_view competition) {
+    for (const auto& [text, list] : knownCompetitions_)
+      if (text == competition) return list;
+    const int list = GroupLists::indexOf(classifyGroup(competition));
+    if (knownCompetitions_.size() < kKnownCompetitions)
+      knownCompetitions_.emplace_back(std::string(competition), list);
+    return list;
   }
-  static constexpr size_t kLinearLimit = 32;
-  GroupList* list_;
-  std::vector<Known> known_;
-  std::unordered_map<std::string_view, TeamRecord*> index_;
-  size_t indexed_ = 0;
+
+  GroupLists& groups_;
+  MessageSink& messages_;
+  std::string latest_;
+  std::vector<TeamFinder> finders_;
+  // The few competition texts of a season, with their list, so each is classified once.
+  std::vector<std::pair<std::string, int>> knownCompetitions_;
 };
+
+}  // namespace
 
 GroupId classifyGroup(std::string_view competition) {
   const Texts& t = texts();
@@ -194,18 +205,6 @@ GroupId classifyGroup(std::string_view competition) {
   for (const GroupText& g : kGroupTexts)
     if (group == g.text) return g.id;
   return kGroupNone;
-}
-
-TeamRecord* findOrAddTeam(GroupList& list, std::string_view name) {
-  // Names of one length mostly differ in their last byte; look there before comparing all.
-  for (auto& team : list) {
-    const std::string& club = team->clubName;
-    if (club.size() == name.size() && (name.empty() || club.back() == name.back()) && club == name)
-      return team.get();
-  }
-  if (name.empty()) return nullptr;
-  list.push_back(std::make_unique<TeamRecord>(std::string(name)));
-  return list.back().get();
 }
 
 int parseAttendance(std::string_view text) {
@@ -259,62 +258,11 @@ void buildGroupTables(GroupLists& groups, MessageSink& messages) {
   }
 }
 
-GameAccumulator::GameAccumulator(GroupLists& groups, MessageSink& messages)
-    : groups_(groups), messages_(messages), latest_(kNoDate) {
-  finders_.reserve(groups.lists.size());
-  for (auto& list : groups.lists) finders_.emplace_back(list);
-}
-
-GameAccumulator::~GameAccumulator() = default;
-
-int GameAccumulator::listOf(std::string_view competition) {
-  for (const auto& [text, list] : knownCompetitions_)
-    if (text == competition) return list;
-  const int list = GroupLists::indexOf(classifyGroup(competition));
-  if (knownCompetitions_.size() < kKnownCompetitions)
-    knownCompetitions_.emplace_back(std::string(competition), list);
-  return list;
-}
-
-void GameAccumulator::enter(const GameLine& game) {
-  const Texts& t = texts();
-  if (game.fieldCount < kFieldsNeeded) return;
-  const Score s = readScore(game, t);
-  const std::string_view date = game.fields[3];
-  if (s.played() && date > std::string_view(latest_)) latest_ = date;
-
-  const std::string_view competition = game.fields[1];
-  const int list = listOf(competition);
-  if (list < 0) {
-    messages_.messageBox(t.groupError, std::string(competition));
-    return;
-  }
-  const std::string_view homeName = game.fields[5];
-  const std::string_view awayName = game.fields[8];
-  if (game.matchday < 1 || game.matchday > kMatchdayCount || homeName.empty() || awayName.empty())
-    return;
-  const auto m = static_cast<size_t>(game.matchday);
-  const std::string_view shortDate = date.size() > 3 ? date.substr(3, 5) : "";
-
-  TeamFinder& finder = finders_[static_cast<size_t>(list)];
-  TeamRecord* home = finder.findOrAdd(homeName);
-  TeamRecord* away = finder.findOrAdd(awayName);
-  enterSide(*home, m, shortDate, awayName, 'H', s.played(), s.home, s.away, s.pkHome, s.pkAway);
-  if (s.played()) home->attendance[m] = game.fieldCount > 10 ? parseAttendance(game.fields[10]) : 0;
-  enterSide(*away, m, shortDate, homeName, 'A', s.played(), s.away, s.home, s.pkAway, s.pkHome);
-  away->attendance[m] = 0;
-}
-
-std::string GameAccumulator::finish() {
-  buildGroupTables(groups_, messages_);
-  return latest_;
-}
-
-std::string accumulateGames(const std::vector<GameLine>& games, GroupLists& groups,
+std::string accumulateGames(const std::vector<GameRecord>& games, GroupLists& groups,
                             MessageSink& messages) {
   GameAccumulator accumulator(groups, messages);
-  for (const GameLine& game : games) accumulator.enter(game);
-  return accumulator.finish();
+  for (const GameRecord& game : games) accumulator.enter(game);
+  return accumulator.finish() + texts().asOf;
 }
 
 }  // namespace talvernix

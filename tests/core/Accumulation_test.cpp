@@ -4,7 +4,9 @@
 
 #include <climits>
 
+#include "matchdata/GameParser.h"
 #include "platform/Text.h"
+#include "standings/TeamFinder.h"
 #include "tests/core/RecordingSink.h"
 
 using namespace talvernix;
@@ -79,10 +81,16 @@ struct Parsed {
   }
 };
 
+// Parses the text as the window does, then accumulates its games.
+std::string accumulateText(const std::string& gameText, Parsed& p) {
+  const GameList parsed = parseGameText(gameText, p.sink);
+  return parsed.hasGames ? accumulateGames(parsed.games, p.groups, p.sink) : std::string();
+}
+
 void parseInto(Parsed& p, const std::vector<Game>& games) {
   std::vector<Game> all = games;
   all.push_back(filler());
-  p.dateLabel = utf8(parseGameText(text(all), p.groups, p.sink).dateLabel);
+  p.dateLabel = utf8(accumulateText(text(all), p));
 }
 
 TEST(Accumulation, EntersTheResultForBothSides) {
@@ -207,8 +215,9 @@ TEST(Accumulation, GamesThatCannotBeEnteredAreSkipped) {
   Parsed shortLine;
   const std::string t = cp932("p\r\nｼｰｽﾞﾝ\r\n2026特別\t百年構想 EAST-Aｸﾞﾙｰﾌﾟ\t第1節\r\n") +
                         cp932(line(Game().teams("A", "B")) + line(Game().teams("C", "D")));
-  const ParseResult r = parseGameText(t, shortLine.groups, shortLine.sink);
-  EXPECT_EQ(r.gameCount, 3);
+  QuietMessageSink quiet;
+  EXPECT_EQ(parseGameText(t, quiet).games.size(), 3u);
+  accumulateText(t, shortLine);
   EXPECT_EQ(shortLine.groups[0].size(), 4u);
 }
 
@@ -288,15 +297,43 @@ TEST(Accumulation, ClassifiesTheGroupOfACompetitionText) {
 
 TEST(Accumulation, FindOrAddTeamAppendsOnlyNamedClubs) {
   GroupList list;
-  TeamRecord* a = findOrAddTeam(list, "A");
+  TeamFinder finder(list);
+  TeamRecord* a = finder.findOrAddTeam("A");
   ASSERT_TRUE(a);
-  TeamRecord* b = findOrAddTeam(list, "B");
+  TeamRecord* b = finder.findOrAddTeam("B");
   EXPECT_EQ(b, list[1].get());
-  EXPECT_EQ(findOrAddTeam(list, "A"), a);
-  EXPECT_EQ(findOrAddTeam(list, ""), nullptr);
+  EXPECT_EQ(finder.findOrAddTeam("A"), a);
+  EXPECT_EQ(finder.findOrAddTeam(""), nullptr);
   EXPECT_EQ(list.size(), 2u);
   EXPECT_EQ(a->result[5], -1);
   EXPECT_EQ(a->homeAway[5], '0');
+  EXPECT_EQ(a->attendance[5], 0);
+}
+
+TEST(Accumulation, FindOrAddTeamFindsRecordsByTheirWholeName) {
+  struct Case {
+    const char* name;
+    size_t clubs;  // in the list before the finder starts
+  };
+  // Long names share their first eight bytes; past 32 clubs the finder keeps an index.
+  for (const Case& c : std::vector<Case>{{"few clubs", 3}, {"many clubs", 40}}) {
+    GroupList list;
+    for (size_t i = 0; i < c.clubs; ++i)
+      list.push_back(std::make_unique<TeamRecord>("LongClubName" + std::to_string(i)));
+    list.push_back(std::make_unique<TeamRecord>("LongClubName1"));  // a second record, never found
+    TeamFinder finder(list);
+    EXPECT_EQ(finder.findOrAddTeam("LongClubName1"), list[1].get()) << c.name;
+    EXPECT_EQ(finder.findOrAddTeam("LongClubName2"), list[2].get()) << c.name;
+    EXPECT_EQ(finder.findOrAddTeam("LongClubName0"), list[0].get()) << c.name;
+    TeamRecord* added = finder.findOrAddTeam("LongClubName");
+    ASSERT_EQ(list.size(), c.clubs + 2) << c.name;
+    EXPECT_EQ(added, list.back().get()) << c.name;
+    EXPECT_EQ(finder.findOrAddTeam("LongClubName"), added) << c.name;
+    // A record put in the list by someone else is found too.
+    list.push_back(std::make_unique<TeamRecord>("X"));
+    EXPECT_EQ(finder.findOrAddTeam("X"), list.back().get()) << c.name;
+    EXPECT_EQ(list.size(), c.clubs + 3) << c.name;
+  }
 }
 
 TEST(Accumulation, ParsesAttendanceTexts) {

@@ -7,6 +7,7 @@
 
 #include "matchdata/GameData.h"
 #include "platform/Text.h"
+#include "standings/Accumulation.h"
 #include "tests/core/RecordingSink.h"
 
 using namespace talvernix;
@@ -24,11 +25,17 @@ std::string game(const std::string& matchday, const std::string& home, const std
          scoreFields + "\t" + away + "\tｽﾀｼﾞｱﾑ\t1,000\tDAZN\r\n";
 }
 
+// The games of a text in game order, whether or not there are enough of them.
+std::vector<GameRecord> scan(std::string_view text) {
+  QuietMessageSink sink;
+  return parseGameText(text, sink).games;
+}
+
 // Home clubs of the games found, in list order.
 std::vector<std::string> homes(const std::string& utf8Text) {
   const std::string text = cp932(utf8Text);  // the views point into it
   std::vector<std::string> out;
-  for (const GameLine& g : scanGameLines(text)) out.push_back(utf8(g.fields[5]));
+  for (const GameRecord& g : scan(text)) out.push_back(utf8(g.field(5)));
   return out;
 }
 
@@ -81,10 +88,10 @@ TEST(GameParser, LfOnlyLineEndsKeepTheLastByte) {
   std::string text = "p\n" + kHeader + game("第1節", "A", "B") + game("第1節", "C", "D");
   std::erase(text, '\r');
   const std::string lfOnly = cp932(text);
-  const auto games = scanGameLines(lfOnly);
+  const auto games = scan(lfOnly);
   ASSERT_EQ(games.size(), 2u);
-  EXPECT_EQ(games[0].fields[11], "DAZN");
-  EXPECT_EQ(games[1].fields[11], "DAZN");
+  EXPECT_EQ(games[0].field(11), "DAZN");
+  EXPECT_EQ(games[1].field(11), "DAZN");
 }
 
 TEST(GameParser, SplitsFieldsAndInsertsTheMissingPkText) {
@@ -93,22 +100,22 @@ TEST(GameParser, SplitsFieldsAndInsertsTheMissingPkText) {
             game("第1節", "A", "B", "1-1", "(PK4-3)") + "2026特別\tx\t第1節\r\n" +
             "2026特別\t1\t第1節\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17\t18\t19\t20\t2"
             "1\r\n");
-  const auto games = scanGameLines(text);
+  const auto games = scan(text);
   ASSERT_EQ(games.size(), 4u);
-  EXPECT_EQ(games[0].fields[6], "2-1");
-  EXPECT_EQ(games[0].fields[7], "(PK0-0)");
-  EXPECT_EQ(utf8(games[0].fields[8]), "松本");
-  EXPECT_EQ(games[0].fields[10], "1,000");
+  EXPECT_EQ(games[0].field(6), "2-1");
+  EXPECT_EQ(games[0].field(7), "(PK0-0)");
+  EXPECT_EQ(utf8(games[0].field(8)), "松本");
+  EXPECT_EQ(games[0].field(10), "1,000");
   EXPECT_EQ(games[0].fieldCount, 12);
-  EXPECT_EQ(games[1].fields[6], "1-1 ");
-  EXPECT_EQ(games[1].fields[7], "(PK4-3)");
-  EXPECT_EQ(games[1].fields[8], "B");
+  EXPECT_EQ(games[1].field(6), "1-1 ");
+  EXPECT_EQ(games[1].field(7), "(PK4-3)");
+  EXPECT_EQ(games[1].field(8), "B");
   EXPECT_EQ(games[2].fieldCount, 3);
-  EXPECT_TRUE(games[2].fields[5].empty());
+  EXPECT_TRUE(games[2].field(5).empty());
   // Twenty fields at most, the placeholder counted.
   EXPECT_EQ(games[3].fieldCount, 20);
-  EXPECT_EQ(games[3].fields[7], "(PK0-0)");
-  EXPECT_EQ(games[3].fields[19], "18");
+  EXPECT_EQ(games[3].field(7), "(PK0-0)");
+  EXPECT_EQ(games[3].field(19), "18");
 }
 
 TEST(GameParser, ReadsTheMatchdayAfterTheFirstCharacter) {
@@ -123,20 +130,21 @@ TEST(GameParser, ReadsTheMatchdayAfterTheFirstCharacter) {
   for (const Case& c : cases) {
     const std::string text =
         cp932("p\r\n" + kHeader + game(c.field, "A", "B") + game(c.field, "C", "D"));
-    const auto games = scanGameLines(text);
+    const auto games = scan(text);
     ASSERT_EQ(games.size(), 2u) << c.field;
     EXPECT_EQ(games[0].matchday, c.matchday) << c.field;
   }
 }
 
-TEST(GameParser, ReadGameLinesCopiesTheFields) {
-  const auto records =
-      readGameLines(cp932("p\r\n" + kHeader + game("第2節", "A", "B") + game("第1節", "C", "D")));
+TEST(GameParser, GamesCarryTheirSerialAndMatchdayInGameOrder) {
+  const std::string text =
+      cp932("p\r\n" + kHeader + game("第2節", "A", "B") + game("第1節", "C", "D"));
+  const auto records = scan(text);
   ASSERT_EQ(records.size(), 2u);
-  EXPECT_EQ(records[0].fields[5], "C");
+  EXPECT_EQ(records[0].field(5), "C");
   EXPECT_EQ(records[0].serial, 2);
   EXPECT_EQ(records[1].matchday, 2);
-  EXPECT_EQ(records[1].fields[7], "(PK0-0)");
+  EXPECT_EQ(records[1].field(7), "(PK0-0)");
   EXPECT_LT(compareGameOrder(records[0], records[1]), 0);
 }
 
@@ -149,8 +157,12 @@ TEST(GameParser, FewerThanTwoGamesShowTheErrorAndLeaveTheRecords) {
     GroupLists groups;
     groups[0].push_back(std::make_unique<TeamRecord>("kept"));
     RecordingSink sink;
-    const ParseResult result = parseGameText(text, groups, sink);
+    // As the window and the exporter do: nothing is accumulated without games.
+    const GameList result = parseGameText(text, sink);
+    if (result.hasGames) accumulateGames(result.games, groups, sink);
     EXPECT_FALSE(result.hasGames);
+    EXPECT_LT(result.games.size(), 2u);  // what was found is kept
+    EXPECT_TRUE(result.statusText.empty());
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].first,
               "ゲームデータ（2026特別）がありません。\n\nWebから再取得してください");
@@ -158,14 +170,16 @@ TEST(GameParser, FewerThanTwoGamesShowTheErrorAndLeaveTheRecords) {
     ASSERT_EQ(groups[0].size(), 1u);
     EXPECT_EQ(groups[0][0]->clubName, "kept");
   }
+  // One game line is found, and no more.
+  EXPECT_EQ(scan(texts[1]).size(), 1u);
 }
 
 TEST(GameParser, HugeInputsStayWholeAndLinear) {
   std::string longLine = game("第1節", std::string(100000, 'x'), "B");
   const std::string text = cp932("p\r\n" + kHeader + longLine + game("第1節", "C", "D"));
-  const auto games = scanGameLines(text);
+  const auto games = scan(text);
   ASSERT_EQ(games.size(), 2u);
-  EXPECT_EQ(games[0].fields[5].size(), 100000u);
+  EXPECT_EQ(games[0].field(5).size(), 100000u);
 
   const std::string oneGame = cp932(game("第5節", "A", "B"));
   std::string many = cp932("p\r\n" + kHeader);
@@ -173,9 +187,10 @@ TEST(GameParser, HugeInputsStayWholeAndLinear) {
   for (int i = 0; i < 100000; ++i) many += oneGame;
   GroupLists groups;
   RecordingSink sink;
-  const ParseResult result = parseGameText(many, groups, sink);
-  EXPECT_EQ(result.gameCount, 100000);
+  const GameList result = parseGameText(many, sink);
+  EXPECT_EQ(result.games.size(), 100000u);
   EXPECT_EQ(utf8(result.statusText), " 行数 100000");
+  accumulateGames(result.games, groups, sink);
   ASSERT_EQ(groups[0].size(), 2u);
 }
 
@@ -184,11 +199,11 @@ TEST(GameParser, ParsesASeasonFileIntoStandings) {
   ASSERT_TRUE(text.has_value());
   GroupLists groups;
   RecordingSink sink;
-  const ParseResult result = parseGameText(*text, groups, sink);
+  const GameList result = parseGameText(*text, sink);
   EXPECT_TRUE(result.hasGames);
-  EXPECT_EQ(result.gameCount, 6);
+  EXPECT_EQ(result.games.size(), 6u);
   EXPECT_EQ(utf8(result.statusText), " 行数 6");
-  EXPECT_EQ(utf8(result.dateLabel), "26/02/14(土)現在");
+  EXPECT_EQ(utf8(accumulateGames(result.games, groups, sink)), "26/02/14(土)現在");
   std::vector<std::string> order;
   for (const auto& team : groups[0]) order.push_back(utf8(team->clubName));
   EXPECT_EQ(order, (std::vector<std::string>{"いわき", "山形", "仙台", "秋田"}));
@@ -204,7 +219,7 @@ TEST(GameData, LoadsTheFileUpToItsFirstNul) {
   const auto text = loadGameData(data / "parse_nul.J23");
   ASSERT_TRUE(text.has_value());
   EXPECT_EQ(text->find('\0'), std::string::npos);
-  EXPECT_EQ(scanGameLines(*text).size(), 2u);
+  EXPECT_EQ(scan(*text).size(), 2u);
 
   EXPECT_FALSE(loadGameData(data / "no_such_file.J23").has_value());
   EXPECT_FALSE(loadGameData(data).has_value());  // a folder

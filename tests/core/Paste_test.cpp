@@ -37,12 +37,13 @@ TEST(Paste, APastedPageParsesWithItsPkResults) {
       "ｽﾀｼﾞｱﾑ\t11,000\r\n"
       "2026特別\t百年構想 EASTグループ\t第１節\t26/02/07\t14:00\t鹿島\t3-1\t浦和\tｽﾀｼﾞｱﾑ\t9\r\n");
   const std::string stored = normalizePastedText(page);
-  const auto games = scanGameLines(stored);
+  QuietMessageSink sink;
+  const auto games = parseGameText(stored, sink).games;
   ASSERT_EQ(games.size(), 2u);
   EXPECT_EQ(games[0].matchday, 1);
-  EXPECT_EQ(games[0].fields[6], "0-0 ");
-  EXPECT_EQ(games[0].fields[7], "(PK4-5)");
-  EXPECT_EQ(utf8(games[0].fields[8]), "町田");
+  EXPECT_EQ(games[0].field(6), "0-0 ");
+  EXPECT_EQ(games[0].field(7), "(PK4-5)");
+  EXPECT_EQ(utf8(games[0].field(8)), "町田");
 }
 
 }  // namespace
