@@ -2,7 +2,9 @@
 # Whole-process time of the exporter against an empty C++ program built with the same compiler.
 #   bench/process_start.sh TABLES_EXE [RUNS] [-- EXPORTER ARGS...]
 # The two programs run alternately, each run timed from fork to the end of wait (output to
-# /dev/null); prints both medians and their ratio. Default arguments: --view 10 on the sample.
+# /dev/null); prints the medians of both and their ratio, as wall time and as the CPU time
+# (user and system) the child used. On a busy machine the wall time mostly measures waiting
+# for a CPU; the CPU time stays comparable. Default arguments: --view 10 on the sample.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 exe=$(realpath "$1")
@@ -20,6 +22,7 @@ echo 'int main() {}' >"$work/empty.cpp"
 # The timer forks and execs directly, so no shell start sits inside a measured interval.
 cat >"$work/timer.cpp" <<'EOF'
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,7 +32,16 @@ cat >"$work/timer.cpp" <<'EOF'
 #include <cstdlib>
 #include <vector>
 
-static double runOnce(char** argv) {
+struct Run {
+  double wall;
+  double cpu;
+};
+
+static double micros(const timeval& t) {
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec);
+}
+
+static Run runOnce(char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -40,13 +52,15 @@ static double runOnce(char** argv) {
     _exit(127);
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   const auto end = std::chrono::steady_clock::now();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "%s failed\n", argv[0]);
     std::exit(1);
   }
-  return std::chrono::duration<double, std::micro>(end - start).count();
+  return {std::chrono::duration<double, std::micro>(end - start).count(),
+          micros(usage.ru_utime) + micros(usage.ru_stime)};
 }
 
 static double median(std::vector<double> v) {
@@ -60,14 +74,20 @@ int main(int argc, char** argv) {
   char* empty[] = {argv[2], nullptr};
   char** exe = argv + 3;
   for (int i = 0; i < 20; ++i) runOnce(i % 2 ? empty : exe);  // warm the page cache
-  std::vector<double> a, b;
+  std::vector<double> wallA, wallB, cpuA, cpuB;
   for (int i = 0; i < runs; ++i) {
-    a.push_back(runOnce(empty));
-    b.push_back(runOnce(exe));
+    const Run a = runOnce(empty);
+    const Run b = runOnce(exe);
+    wallA.push_back(a.wall);
+    cpuA.push_back(a.cpu);
+    wallB.push_back(b.wall);
+    cpuB.push_back(b.cpu);
   }
-  const double ma = median(a), mb = median(b);
-  std::printf("empty program: %.0f us\nexporter:      %.0f us\nratio:         %.2f\n", ma, mb,
-              mb / ma);
+  const double wa = median(wallA), wb = median(wallB), ca = median(cpuA), cb = median(cpuB);
+  std::printf("               wall     cpu\n");
+  std::printf("empty program: %5.0f us %5.0f us\n", wa, ca);
+  std::printf("exporter:      %5.0f us %5.0f us\n", wb, cb);
+  std::printf("ratio:         %5.2f    %5.2f\n", wb / wa, cb / ca);
 }
 EOF
 "$cxx" -O2 -std=c++17 "$work/timer.cpp" -o "$work/timer"
