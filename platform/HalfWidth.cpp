@@ -1,12 +1,10 @@
-// The mapping table is built once from the code page itself: every double-byte code is decoded
-// together, so duplicate codes of the same character (NEC and IBM rows) map as well.
+// The half-width mapping, as a table over the double-byte codes of the code page.
 #include "platform/HalfWidth.h"
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
-#include "platform/Text.h"
+#include "platform/Cp932Table.h"
 
 namespace talvernix {
 namespace {
@@ -27,19 +25,19 @@ constexpr std::u32string_view kSemiVoicable = U"ハヒフヘホ";
 constexpr char kVoicedMark = '\xDE';
 constexpr char kSemiVoicedMark = '\xDF';
 
-bool isLead(unsigned char b) {
+constexpr bool isLead(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
-bool isTrail(unsigned char b) {
+constexpr bool isTrail(unsigned char b) {
   return b >= 0x40 && b <= 0xFC && b != 0x7F;
 }
 
-char halfKana(char32_t fullWidth) {
+constexpr char halfKana(char32_t fullWidth) {
   auto k = kKanaOrder.find(fullWidth);
   return k == std::u32string_view::npos ? '\0' : static_cast<char>(0xA1 + k);
 }
 
-Half halfOf(char32_t cp) {
+constexpr Half halfOf(char32_t cp) {
   Half h;
   if (cp < 0x3000 || (cp > 0x30FF && cp < 0xFF01) || cp > 0xFF5E) return h;
   if (cp >= 0xFF01 && cp <= 0xFF5E) {
@@ -64,65 +62,58 @@ Half halfOf(char32_t cp) {
   return h;
 }
 
-// Decodes one UTF-8 character at s[i], advancing i.
-char32_t nextCodePoint(const std::string& s, size_t& i) {
-  auto b = static_cast<unsigned char>(s[i++]);
-  int more = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-  char32_t cp = more == 0 ? b : b & (0x3F >> more);
-  for (; more > 0 && i < s.size(); --more)
-    cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  return cp;
+// Every double-byte code whose character has a half-width form gets it, so the NEC and IBM
+// duplicates map as well. Built by the compiler: nothing is left to do at start.
+constexpr int leadIndex(int lead) {
+  return lead < 0xE0 ? lead - 0x81 : lead - 0xE0 + 0x1F;
+}
+
+constexpr bool rowHasHalf(int lead) {
+  for (std::uint16_t cp : cp932table::kDouble[static_cast<size_t>(leadIndex(lead))])
+    if (halfOf(cp).size != 0) return true;
+  return false;
+}
+
+constexpr size_t countRows() {
+  size_t rows = 0;
+  for (int lead = 0x81; lead <= 0xFC; ++lead)
+    if (isLead(static_cast<unsigned char>(lead)) && rowHasHalf(lead)) ++rows;
+  return rows;
 }
 
 class HalfWidthTable {
  public:
-  HalfWidthTable() {
+  constexpr HalfWidthTable() {
     rowOf_.fill(-1);
-    std::string codes;
+    int next = 0;
     for (int lead = 0x81; lead <= 0xFC; ++lead) {
-      if (!isLead(static_cast<unsigned char>(lead))) continue;
-      for (int trail = 0x40; trail <= 0xFC; ++trail) {
-        if (!isTrail(static_cast<unsigned char>(trail))) continue;
-        codes.push_back(static_cast<char>(lead));
-        codes.push_back(static_cast<char>(trail));
-      }
-    }
-    // Each code decodes to one character, or to one "?" when unassigned.
-    const std::string decoded = utf8(codes);
-    size_t pos = 0;
-    for (size_t c = 0; c + 1 < codes.size() && pos < decoded.size(); c += 2) {
-      Half h = halfOf(nextCodePoint(decoded, pos));
-      if (h.size == 0) continue;
-      auto lead = static_cast<unsigned char>(codes[c]);
-      if (rowOf_[lead] < 0) {
-        rowOf_[lead] = static_cast<int>(rows_.size());
-        rows_.emplace_back();
-      }
-      rows_[static_cast<size_t>(rowOf_[lead])][static_cast<unsigned char>(codes[c + 1])] = h;
+      if (!isLead(static_cast<unsigned char>(lead)) || !rowHasHalf(lead)) continue;
+      rowOf_[static_cast<size_t>(lead)] = static_cast<std::int8_t>(next);
+      const auto& codes = cp932table::kDouble[static_cast<size_t>(leadIndex(lead))];
+      for (size_t trail = 0x40; trail <= 0xFF; ++trail)
+        rows_[static_cast<size_t>(next)][trail] = halfOf(codes[trail - 0x40]);
+      ++next;
     }
   }
 
   const Half* find(unsigned char lead, unsigned char trail) const {
-    int row = rowOf_[lead];
+    const int row = rowOf_[lead];
     if (row < 0) return nullptr;
     const Half& h = rows_[static_cast<size_t>(row)][trail];
     return h.size ? &h : nullptr;
   }
 
  private:
-  std::array<int, 256> rowOf_{};
-  std::vector<Row> rows_;
+  std::array<std::int8_t, 256> rowOf_{};
+  std::array<Row, countRows()> rows_{};
 };
 
-const HalfWidthTable& table() {
-  static const HalfWidthTable t;
-  return t;
-}
+constexpr HalfWidthTable kTable;
 
 }  // namespace
 
 std::string toHalfWidth(std::string_view text) {
-  const HalfWidthTable& t = table();
+  const HalfWidthTable& t = kTable;
   std::string out;
   out.reserve(text.size());
   const size_t n = text.size();
