@@ -39,11 +39,6 @@ constexpr const char* kCaptureNotWritten = "画面キャプチャを保存でき
 
 const QColor kRed(255, 0, 0);
 
-std::string pathText(const std::filesystem::path& path) {
-  const std::u8string u8 = path.u8string();
-  return cp932(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
-}
-
 // The hourglass for the length of a command; taken off before a message box of the command.
 class WaitCursor {
  public:

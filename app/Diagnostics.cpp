@@ -16,10 +16,7 @@ constexpr const char* kPathCaption = "プログラムPath";
 }  // namespace
 
 void TForm1::Path1Click() {
-  const std::u8string folder = (programFolder / "").make_preferred().u8string();
-  messages_->messageBox(
-      cp932(std::string_view(reinterpret_cast<const char*>(folder.data()), folder.size())),
-      cp932(kPathCaption));
+  messages_->messageBox(pathText((programFolder / "").make_preferred()), cp932(kPathCaption));
 }
 
 // The division column of every group grid at twice the digit width.

@@ -95,11 +95,6 @@ QString fromCp932(const std::string& cp932Text) {
   return QString::fromStdString(utf8(cp932Text));
 }
 
-std::string pathText(const std::filesystem::path& path) {
-  const std::u8string u8 = path.u8string();
-  return cp932(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
-}
-
 void setBackground(QWidget* w, const QColor& colour) {
   QPalette p = w->palette();
   p.setColor(QPalette::Window, colour);
@@ -418,6 +413,11 @@ QAction* TForm1::action(const char* objectName) const {
   return findChild<QAction*>(qt(objectName), Qt::FindDirectChildrenOnly);
 }
 
+std::string TForm1::pathText(const std::filesystem::path& path) {
+  const std::u8string u8 = path.u8string();
+  return cp932(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
+}
+
 StringGrid* TForm1::gridOf(const GridModel* model) const {
   for (StringGrid* grid : groupGrids)
     if (&grid->model() == model) return grid;
@@ -474,9 +474,7 @@ void TForm1::FormShow() {
 
   const std::optional<std::string> text = loadGameData();
   if (!text) {
-    PanelBack->hide();
-    Label7->move(LabelWeb->x(), LabelWeb->y() + LabelWeb->height() + 30);
-    Panel2->hide();
+    showNoDataPrompt();
     return;
   }
   if (!fullRebuild(*text)) return;
@@ -498,7 +496,7 @@ std::optional<std::string> TForm1::loadGameData() {
 bool TForm1::fullRebuild(const std::string& gameText) {
   const GameList parsed = parseGameText(gameText, *messages_);
   if (!parsed.hasGames) {
-    showNoGames();
+    showNoDataPrompt();
     view.viewMode = 10;
     return false;
   }
@@ -506,18 +504,25 @@ bool TForm1::fullRebuild(const std::string& gameText) {
   const std::string dateLabel = accumulateGames(parsed.games, groupLists, *messages_);
   Label9->setText(fromCp932(dateLabel));
   Label9->adjustSize();
+  rebuildTables(true);
+  return true;
+}
+
+void TForm1::rebuildTables(bool newData) {
   showView();
   const bool overallShown = view.outcome.overallShown;
   sizeGroupHeaders();
+  if (!newData) return;
+  // New data has always shaped the grids once more after the build, which drops the widths a
+  // builder fitted to its texts; kept so that a paste looks as it always has.
   setupGrids();
   layoutGroupPanels();
   // The panel layout brings back the group panels; in views 11 and 92 they hold stale tables.
   if (overallShown) showOverallPanel();
-  return true;
 }
 
-// The parse found fewer than two games: its message is shown; the tables go away.
-void TForm1::showNoGames() {
+// No data file, or a parse without games: the tables go away, the prompt stays.
+void TForm1::showNoDataPrompt() {
   PanelBack->hide();
   Label7->move(LabelWeb->x(), LabelWeb->y() + LabelWeb->height() + 30);
   Panel2->hide();
@@ -671,10 +676,7 @@ void TForm1::ComboBox1Select() {
   if (ComboBox1->currentIndex() == kCategoryJ1 && view.viewMode == 60) view.viewMode = 10;
   if (debugLevel > 0) setLabelText(TestT, QString::number(view.viewMode));
   writeSettings();
-  sizeGroupHeaders();
-  setupGrids();
-  layoutGroupPanels();
-  showView();
+  rebuildTables(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -810,22 +812,20 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::N10Click() {
-  for (StringGrid* grid : groupGrids) {
-    GridModel& model = grid->model();
-    const GridFontStep step = stepGridFont(model.fontSize(), model.defaultRowHeight(), +2);
-    model.setFontSize(step.fontSize);
-    model.setDefaultRowHeight(step.rowHeight);
-    view.currentGrid = &model;
-    grid->refresh();
-  }
+  stepGroupGridFonts(+2);
 }
 
 void TForm1::N11Click() {
+  stepGroupGridFonts(-2);
+}
+
+// SG004 stays the current grid, which sizing the window to the tables reads.
+void TForm1::stepGroupGridFonts(int step) {
   for (StringGrid* grid : groupGrids) {
     GridModel& model = grid->model();
-    const GridFontStep step = stepGridFont(model.fontSize(), model.defaultRowHeight(), -2);
-    model.setFontSize(step.fontSize);
-    model.setDefaultRowHeight(step.rowHeight);
+    const GridFontStep next = stepGridFont(model.fontSize(), model.defaultRowHeight(), step);
+    model.setFontSize(next.fontSize);
+    model.setDefaultRowHeight(next.rowHeight);
     view.currentGrid = &model;
     grid->refresh();
   }

@@ -64,79 +64,18 @@ class TForm1 : public QMainWindow {
                   MessageSink* messages = nullptr, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // --- Controls, named as in the form ---
-  QLabel* Lmess = nullptr;
-  QLabel* LabelWeb = nullptr;
-  QLabel* Label7 = nullptr;
-  QFrame* Panel1 = nullptr;
-  QLabel* LblDispCont = nullptr;
-  QLabel* TestT = nullptr;
-  QLabel* Label9 = nullptr;
-  QLabel* L123 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QCheckBox* CheckBox2 = nullptr;
-  QCheckBox* CheckBox3 = nullptr;
-  QCheckBox* CheckBox4 = nullptr;
-  QGroupBox* RadioGroup1 = nullptr;
-  QRadioButton* RadioButton1 = nullptr;
-  QRadioButton* RadioButton2 = nullptr;
-  QPushButton* Button3 = nullptr;
-  QComboBox* ComboBox1 = nullptr;
-  QFrame* Panel3 = nullptr;
-  QLabel* Label6 = nullptr;
-  QPushButton* Button4 = nullptr;
-  DockPanel* PanelBack = nullptr;
-  DockPanel* Panel6 = nullptr;
-  QFrame* Panel11 = nullptr;
-  QLabel* Label8 = nullptr;
-  StringGrid* StringGrid5 = nullptr;
-  DockPanel* P001 = nullptr;
-  DockPanel* P002 = nullptr;
-  DockPanel* P003 = nullptr;
-  DockPanel* P004 = nullptr;
-  QFrame* Panel7 = nullptr;
-  QFrame* Panel8 = nullptr;
-  QFrame* Panel9 = nullptr;
-  QFrame* Panel10 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  StringGrid* SG001 = nullptr;
-  StringGrid* SG002 = nullptr;
-  StringGrid* SG003 = nullptr;
-  StringGrid* SG004 = nullptr;
-  QFrame* Panel2 = nullptr;
-  QLabel* Label5 = nullptr;
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QMenu* PopupMenu1 = nullptr;
-
-  // The same controls by group panel number - 1.
-  std::array<QCheckBox*, 4> groupChecks{};
-  std::array<DockPanel*, 4> groupPanels{};
-  std::array<QFrame*, 4> headerPanels{};
-  std::array<QLabel*, 4> groupLabels{};
-  std::array<StringGrid*, 4> groupGrids{};
-
-  // --- State ---
-  int debugLevel = 0;
+  // --- State between commands that the tests set and read ---
   int markedGrid = 0;
   int markedRow = -1;
   int markedOverallRow = 0;
   int selectedGroupPanel = 0;
-  std::filesystem::path programFolder;
-  std::filesystem::path defaultDataPath;
   std::filesystem::path currentDataPath;
   std::string webAddress;  // CP932
   GroupLists groupLists;
-  ClubDirectory clubDirectory;
-  QtTextMeasure textMeasure;
-  ViewContext view;  // grid models, viewMode, category, cursors
 
   int viewMode() const { return view.viewMode; }
   void setViewMode(int mode) { view.viewMode = mode; }
+  const ViewContext& viewContext() const { return view; }
   MessageSink& messages() { return *messages_; }
   QAction* action(const char* objectName) const;
   // The widget showing a grid model of the view.
@@ -229,6 +168,70 @@ class TForm1 : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // --- Controls, named as in the form ---
+  QLabel* Lmess = nullptr;
+  QLabel* LabelWeb = nullptr;
+  QLabel* Label7 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QLabel* LblDispCont = nullptr;
+  QLabel* TestT = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* L123 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QCheckBox* CheckBox3 = nullptr;
+  QCheckBox* CheckBox4 = nullptr;
+  QGroupBox* RadioGroup1 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QLabel* Label6 = nullptr;
+  QPushButton* Button4 = nullptr;
+  DockPanel* PanelBack = nullptr;
+  DockPanel* Panel6 = nullptr;
+  QFrame* Panel11 = nullptr;
+  QLabel* Label8 = nullptr;
+  StringGrid* StringGrid5 = nullptr;
+  DockPanel* P001 = nullptr;
+  DockPanel* P002 = nullptr;
+  DockPanel* P003 = nullptr;
+  DockPanel* P004 = nullptr;
+  QFrame* Panel7 = nullptr;
+  QFrame* Panel8 = nullptr;
+  QFrame* Panel9 = nullptr;
+  QFrame* Panel10 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  StringGrid* SG001 = nullptr;
+  StringGrid* SG002 = nullptr;
+  StringGrid* SG003 = nullptr;
+  StringGrid* SG004 = nullptr;
+  QFrame* Panel2 = nullptr;
+  QLabel* Label5 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QMenu* PopupMenu1 = nullptr;
+
+  // The same controls by group panel number - 1.
+  std::array<QCheckBox*, 4> groupChecks{};
+  std::array<DockPanel*, 4> groupPanels{};
+  std::array<QFrame*, 4> headerPanels{};
+  std::array<QLabel*, 4> groupLabels{};
+  std::array<StringGrid*, 4> groupGrids{};
+
+  // --- State ---
+  int debugLevel = 0;
+  std::filesystem::path programFolder;
+  std::filesystem::path defaultDataPath;
+  ClubDirectory clubDirectory;
+  QtTextMeasure textMeasure;
+  ViewContext view;  // grid models, viewMode, category, cursors; after the fields it refers to
+
   void createControls();
   void createGrids();
   void arrangeClient();
@@ -236,7 +239,12 @@ class TForm1 : public QMainWindow {
   void applyCategoryCaptions(bool setChecks);
   void applyViewOutcome(bool afterShowView);
   void showOverallPanel();
-  void showNoGames();
+  // Builds the view on show whole and lays out its panels: after new data (newData) and after a
+  // category switch.
+  void rebuildTables(bool newData);
+  void showNoDataPrompt();
+  void stepGroupGridFonts(int step);
+  static std::string pathText(const std::filesystem::path& path);  // CP932, for messages
   void refreshGroupGrids();
   void setRadioChecked(QRadioButton* button, bool checked);
   SettingsState currentSettings() const;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -44,19 +45,27 @@ Window& window() {
   return w;
 }
 
+QComboBox* categoryBox(TForm1& form) {
+  return form.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+}
+QFrame* panelBack(TForm1& form) {
+  return form.findChild<QFrame*>(QStringLiteral("PanelBack"));
+}
+
 void BM_ShowViewAndPaint(benchmark::State& state) {
   TForm1& form = *window().form;
   QApplication::processEvents();
-  form.ComboBox1->setCurrentIndex(static_cast<int>(state.range(0)));
+  categoryBox(form)->setCurrentIndex(static_cast<int>(state.range(0)));
   const int view = static_cast<int>(state.range(1));
-  QImage image(form.PanelBack->size(), QImage::Format_ARGB32_Premultiplied);
+  QFrame* panels = panelBack(form);
+  QImage image(panels->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     form.setViewMode(view);
     form.showView();
     // Only the layouts the view changed; the window's own repaint would paint a second time.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QPainter painter(&image);
-    form.PanelBack->render(&painter);
+    panels->render(&painter);
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
   }
@@ -72,13 +81,14 @@ BENCHMARK(BM_ShowViewAndPaint)
 void BM_ShowViewAndRepaint(benchmark::State& state) {
   TForm1& form = *window().form;
   QApplication::processEvents();
-  form.ComboBox1->setCurrentIndex(static_cast<int>(state.range(0)));
+  categoryBox(form)->setCurrentIndex(static_cast<int>(state.range(0)));
   const int view = static_cast<int>(state.range(1));
+  QFrame* panels = panelBack(form);
   for (auto _ : state) {
     form.setViewMode(view);
     form.showView();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    form.PanelBack->repaint();
+    panels->repaint();
   }
 }
 BENCHMARK(BM_ShowViewAndRepaint)

@@ -5,12 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -72,6 +80,41 @@ class AppFormTest : public ::testing::Test {
     QAction* a = form->action(name);
     ASSERT_NE(a, nullptr) << name;
     a->trigger();
+  }
+  // The window's controls, found by their names in the form.
+  template <typename W>
+  W* child(const char* name) const {
+    W* w = form->findChild<W*>(QString::fromUtf8(name));
+    if (w == nullptr) throw std::runtime_error(std::string("no control ") + name);
+    return w;
+  }
+  QLabel* label(const char* name) const { return child<QLabel>(name); }
+  QFrame* panel(const char* name) const { return child<QFrame>(name); }
+  QGroupBox* groupBox(const char* name) const { return child<QGroupBox>(name); }
+  QCheckBox* checkBox(const char* name) const { return child<QCheckBox>(name); }
+  QRadioButton* radioButton(const char* name) const { return child<QRadioButton>(name); }
+  QPushButton* button(const char* name) const { return child<QPushButton>(name); }
+  QComboBox* comboBox(const char* name) const { return child<QComboBox>(name); }
+  StringGrid* grid(const char* name) const { return child<StringGrid>(name); }
+  // Group panel k + 1 and its parts, k = 0..3.
+  template <typename W>
+  std::array<W*, 4> four(const std::array<const char*, 4>& names) const {
+    return {child<W>(names[0]), child<W>(names[1]), child<W>(names[2]), child<W>(names[3])};
+  }
+  std::array<QCheckBox*, 4> groupChecks() const {
+    return four<QCheckBox>({"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4"});
+  }
+  std::array<QFrame*, 4> groupPanels() const {
+    return four<QFrame>({"P001", "P002", "P003", "P004"});
+  }
+  std::array<QFrame*, 4> headerPanels() const {
+    return four<QFrame>({"Panel7", "Panel8", "Panel9", "Panel10"});
+  }
+  std::array<QLabel*, 4> groupLabels() const {
+    return four<QLabel>({"Label1", "Label2", "Label3", "Label4"});
+  }
+  std::array<StringGrid*, 4> groupGrids() const {
+    return four<StringGrid>({"SG001", "SG002", "SG003", "SG004"});
   }
   static std::string text(const QLabel* label) { return label->text().toStdString(); }
   static std::string cell(const StringGrid* grid, int col, int row) {

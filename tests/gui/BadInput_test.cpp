@@ -157,8 +157,8 @@ TEST_F(BadInputTest, BadDataFiles) {
     trigger("N3");
     EXPECT_TRUE(sink.messages.empty());
     if (c.hasTables) {
-      EXPECT_EQ(text(form->LblDispCont), "勝敗一覧");
-      EXPECT_FALSE(cell(form->SG001, 0, 1).empty());
+      EXPECT_EQ(text(label("LblDispCont")), "勝敗一覧");
+      EXPECT_FALSE(cell(grid("SG001"), 0, 1).empty());
     }
     quitAndCheckFiles(c.bytes);
   }
@@ -198,7 +198,7 @@ TEST_F(BadInputTest, BadSettingsFiles) {
     // Sizes are applied without any check against the screen.
     EXPECT_TRUE(sink.messages.empty());
     trigger("N3");
-    EXPECT_EQ(text(form->LblDispCont), "勝敗一覧");
+    EXPECT_EQ(text(label("LblDispCont")), "勝敗一覧");
     EXPECT_TRUE(sink.messages.empty());
     quitAndCheckFiles(data);
   }

@@ -59,10 +59,10 @@ TEST_F(CaptureTest, SavesTheWindowAsJpegNamedByTheSecond) {
   trigger("N12");
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(jpegSize(file), f.outerSize());
-  EXPECT_EQ(text(f.Label6), "File名   日付_50709.JPG");
-  EXPECT_TRUE(shown(f.Panel3));
-  EXPECT_FALSE(shown(f.L123));
-  EXPECT_TRUE(shown(f.ComboBox1));
+  EXPECT_EQ(text(label("Label6")), "File名   日付_50709.JPG");
+  EXPECT_TRUE(shown(panel("Panel3")));
+  EXPECT_FALSE(shown(label("L123")));
+  EXPECT_TRUE(shown(comboBox("ComboBox1")));
   EXPECT_TRUE(sink.messages.empty());
 
   // Within the same second the second capture replaces the first.
@@ -91,8 +91,8 @@ TEST_F(CaptureTest, AFileThatCannotBeWrittenIsReportedAndTheCategoryBoxComesBack
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "画面キャプチャを保存できません\n" + (folder() / "gone/Form20260315_1.jpg").string());
-  EXPECT_FALSE(shown(f.L123));
-  EXPECT_TRUE(shown(f.ComboBox1));
+  EXPECT_FALSE(shown(label("L123")));
+  EXPECT_TRUE(shown(comboBox("ComboBox1")));
 }
 
 }  // namespace

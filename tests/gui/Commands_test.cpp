@@ -70,12 +70,13 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   for (QAction* m : f.menuBar()->actions()) bar.push_back(m->text().toStdString());
   EXPECT_EQ(bar, (std::vector<std::string>{"File(&F)", "結果表示(&D)", "表示 (&G)", "Info"}));
   std::vector<std::string> popup;
-  for (QAction* a : f.PopupMenu1->actions())
+  for (QAction* a : child<QMenu>("PopupMenu1")->actions())
     popup.push_back(a->isSeparator() ? "-" : a->text().toStdString());
   EXPECT_EQ(popup, (std::vector<std::string>{"総合順位", "相手クラブ名表示", "得失点+相手名",
                                              "節順対戦表示", "勝敗マーク表示", "得失点差別試合数",
                                              "入場者数：全クラブ", "-", "表のCOPY"}));
-  for (StringGrid* g : {f.SG001, f.SG002, f.SG003, f.SG004, f.StringGrid5})
+  for (StringGrid* g :
+       {grid("SG001"), grid("SG002"), grid("SG003"), grid("SG004"), grid("StringGrid5")})
     EXPECT_EQ(g->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
@@ -111,11 +112,11 @@ TEST_F(CommandsTest, EveryViewMenuItemShowsItsView) {
     ASSERT_TRUE(a->isEnabled());
     a->trigger();
     EXPECT_EQ(f.viewMode(), c.view);
-    EXPECT_EQ(text(f.LblDispCont), c.title);
-    EXPECT_EQ(text(f.Lmess), c.legend);
-    EXPECT_EQ(cell(f.SG001, 0, 1), "01 札幌");
-    EXPECT_EQ(cell(f.SG001, 0, 0), "順.Team");
-    EXPECT_TRUE(shown(f.P001));
+    EXPECT_EQ(text(label("LblDispCont")), c.title);
+    EXPECT_EQ(text(label("Lmess")), c.legend);
+    EXPECT_EQ(cell(grid("SG001"), 0, 1), "01 札幌");
+    EXPECT_EQ(cell(grid("SG001"), 0, 0), "順.Team");
+    EXPECT_TRUE(shown(panel("P001")));
   }
 }
 
@@ -139,9 +140,9 @@ TEST_F(CommandsTest, PopupItemsShowTheirViewsWhereEnabled) {
     trigger(c.from);
     trigger(c.popup);
     EXPECT_EQ(f.viewMode(), c.view);
-    EXPECT_EQ(text(f.LblDispCont), c.title);
-    EXPECT_EQ(text(f.Lmess), c.legend);
-    EXPECT_EQ(cell(f.SG001, 0, 1), "01 札幌");
+    EXPECT_EQ(text(label("LblDispCont")), c.title);
+    EXPECT_EQ(text(label("Lmess")), c.legend);
+    EXPECT_EQ(cell(grid("SG001"), 0, 1), "01 札幌");
   }
   // A disabled item does nothing.
   trigger("N1");
@@ -211,50 +212,50 @@ TEST_F(CommandsTest, SwitchingToJ1WritesTheSettingsFirstAndLeavesView60) {
   // A settings file that cannot be written reports it: at that moment no table was rebuilt.
   std::filesystem::create_directory(folder() / "Talvernix.ini.tmp");
   std::string firstClubWhenSaving;
-  sink.onMessage = [&] { firstClubWhenSaving = cell(f.SG001, 0, 1); };
+  sink.onMessage = [&] { firstClubWhenSaving = cell(grid("SG001"), 0, 1); };
 
-  f.ComboBox1->setCurrentIndex(0);
-  emit f.ComboBox1->activated(0);
+  comboBox("ComboBox1")->setCurrentIndex(0);
+  emit comboBox("ComboBox1")->activated(0);
 
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "OPEN不可");
   EXPECT_EQ(firstClubWhenSaving, "01 札幌");
-  EXPECT_EQ(cell(f.SG001, 0, 1), "01 浦和");
+  EXPECT_EQ(cell(grid("SG001"), 0, 1), "01 浦和");
   EXPECT_EQ(f.viewMode(), 10);
   EXPECT_EQ(f.markedRow, -1);
   EXPECT_EQ(f.selectedGroupPanel, 0);
-  EXPECT_EQ(f.CheckBox1->text().toStdString(), "J1 EAST");
-  EXPECT_EQ(f.CheckBox2->text().toStdString(), "J1 WEST");
-  EXPECT_EQ(f.CheckBox3->text().toStdString(), "");
-  EXPECT_EQ(f.CheckBox4->text().toStdString(), "");
-  EXPECT_TRUE(f.CheckBox1->isChecked() && f.CheckBox2->isChecked());
-  EXPECT_FALSE(f.CheckBox3->isChecked() || f.CheckBox4->isChecked());
-  EXPECT_EQ(text(f.Label1), "J1 EAST");
-  EXPECT_EQ(text(f.Label3), "WEST-A");  // kept
+  EXPECT_EQ(checkBox("CheckBox1")->text().toStdString(), "J1 EAST");
+  EXPECT_EQ(checkBox("CheckBox2")->text().toStdString(), "J1 WEST");
+  EXPECT_EQ(checkBox("CheckBox3")->text().toStdString(), "");
+  EXPECT_EQ(checkBox("CheckBox4")->text().toStdString(), "");
+  EXPECT_TRUE(checkBox("CheckBox1")->isChecked() && checkBox("CheckBox2")->isChecked());
+  EXPECT_FALSE(checkBox("CheckBox3")->isChecked() || checkBox("CheckBox4")->isChecked());
+  EXPECT_EQ(text(label("Label1")), "J1 EAST");
+  EXPECT_EQ(text(label("Label3")), "WEST-A");  // kept
   EXPECT_FALSE(f.action("N5")->isEnabled());
-  EXPECT_FALSE(shown(f.P003));
-  EXPECT_EQ(f.P001->geometry(), QRect(0, 0, 1430, 479));
-  EXPECT_EQ(f.P002->geometry(), QRect(0, 480, 1430, 479));
+  EXPECT_FALSE(shown(panel("P003")));
+  EXPECT_EQ(panel("P001")->geometry(), QRect(0, 0, 1430, 479));
+  EXPECT_EQ(panel("P002")->geometry(), QRect(0, 480, 1430, 479));
 }
 
 TEST_F(CommandsTest, SwitchingBackToJ2J3ChecksAllFourGroups) {
   TForm1& f = startWithSeason();
-  f.ComboBox1->setCurrentIndex(0);
-  emit f.ComboBox1->activated(0);
+  comboBox("ComboBox1")->setCurrentIndex(0);
+  emit comboBox("ComboBox1")->activated(0);
   EXPECT_NE(settingsText().find("Categ=0\r\n"), std::string::npos);
-  f.CheckBox2->setChecked(false);
+  checkBox("CheckBox2")->setChecked(false);
   trigger("N3");
 
-  f.ComboBox1->setCurrentIndex(1);
-  emit f.ComboBox1->activated(1);
+  comboBox("ComboBox1")->setCurrentIndex(1);
+  emit comboBox("ComboBox1")->activated(1);
   EXPECT_NE(settingsText().find("Categ=1\r\n"), std::string::npos);
   EXPECT_EQ(f.viewMode(), 30);  // the view survives the switch
-  EXPECT_EQ(cell(f.SG001, 0, 1), "01 札幌");
-  for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(f.groupChecks[k]->isChecked());
-  EXPECT_EQ(f.CheckBox3->text().toStdString(), "WEST-A");
-  EXPECT_EQ(text(f.Label4), "WEST-B");
+  EXPECT_EQ(cell(grid("SG001"), 0, 1), "01 札幌");
+  for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(groupChecks()[k]->isChecked());
+  EXPECT_EQ(checkBox("CheckBox3")->text().toStdString(), "WEST-A");
+  EXPECT_EQ(text(label("Label4")), "WEST-B");
   EXPECT_TRUE(f.action("N5")->isEnabled());
-  EXPECT_TRUE(shown(f.P004));
+  EXPECT_TRUE(shown(panel("P004")));
 }
 
 TEST_F(CommandsTest, CrossGroupViewsReplaceTheGroupPanels) {
@@ -262,42 +263,42 @@ TEST_F(CommandsTest, CrossGroupViewsReplaceTheGroupPanels) {
   f.markedOverallRow = 4;
   trigger("AllRank");
   EXPECT_EQ(f.viewMode(), 11);
-  EXPECT_TRUE(shown(f.Panel6));
-  EXPECT_EQ(f.Panel6->geometry(), QRect(QPoint(0, 0), f.PanelBack->size()));
-  for (DockPanel* p : f.groupPanels) EXPECT_FALSE(shown(p));
-  EXPECT_EQ(text(f.Label8), "総合順位");
-  EXPECT_EQ(text(f.LblDispCont), "最新順位");
+  EXPECT_TRUE(shown(panel("Panel6")));
+  EXPECT_EQ(panel("Panel6")->geometry(), QRect(QPoint(0, 0), panel("PanelBack")->size()));
+  for (QFrame* p : groupPanels()) EXPECT_FALSE(shown(p));
+  EXPECT_EQ(text(label("Label8")), "総合順位");
+  EXPECT_EQ(text(label("LblDispCont")), "最新順位");
   EXPECT_EQ(f.markedOverallRow, -1);
-  EXPECT_EQ(f.Panel11->height(), f.Label8->height());
-  EXPECT_EQ(cell(f.StringGrid5, 0, 0), "順.Team");
+  EXPECT_EQ(panel("Panel11")->height(), label("Label8")->height());
+  EXPECT_EQ(cell(grid("StringGrid5"), 0, 0), "順.Team");
 
   trigger("N2");
-  EXPECT_FALSE(shown(f.Panel6));
-  for (DockPanel* p : f.groupPanels) EXPECT_TRUE(shown(p));
+  EXPECT_FALSE(shown(panel("Panel6")));
+  for (QFrame* p : groupPanels()) EXPECT_TRUE(shown(p));
 
   trigger("N6");
   trigger("N13");
   EXPECT_EQ(f.viewMode(), 92);
-  EXPECT_TRUE(shown(f.Panel6));
-  EXPECT_FALSE(shown(f.P001));
-  EXPECT_EQ(text(f.Label8), "総合入場者数");
-  EXPECT_EQ(text(f.Lmess), " 92 全クラブの観客入場者数　Homeの試合日順　　");
+  EXPECT_TRUE(shown(panel("Panel6")));
+  EXPECT_FALSE(shown(panel("P001")));
+  EXPECT_EQ(text(label("Label8")), "総合入場者数");
+  EXPECT_EQ(text(label("Lmess")), " 92 全クラブの観客入場者数　Homeの試合日順　　");
 
   trigger("N1");
-  EXPECT_FALSE(shown(f.Panel6));
-  EXPECT_TRUE(shown(f.P001));
+  EXPECT_FALSE(shown(panel("Panel6")));
+  EXPECT_TRUE(shown(panel("P001")));
 }
 
 TEST_F(CommandsTest, RowMarksAndTheirClearing) {
   TForm1& f = startWithSeason();
-  f.SG002->model().setSelection({2, 2, 2, 2});
-  emit f.SG002->cellDoubleClicked();
+  grid("SG002")->model().setSelection({2, 2, 2, 2});
+  emit grid("SG002")->cellDoubleClicked();
   EXPECT_EQ(f.markedGrid, 2);
   EXPECT_EQ(f.markedRow, 2);
 
   trigger("AllRank");
-  f.StringGrid5->model().setSelection({1, 5, 1, 5});
-  emit f.StringGrid5->cellDoubleClicked();
+  grid("StringGrid5")->model().setSelection({1, 5, 1, 5});
+  emit grid("StringGrid5")->cellDoubleClicked();
   EXPECT_EQ(f.markedOverallRow, 5);
 
   trigger("N2");  // a view change keeps the marks
@@ -315,61 +316,61 @@ TEST_F(CommandsTest, RowMarksAndTheirClearing) {
 TEST_F(CommandsTest, AClickSelectsTheGroupHeaderAndACheckBoxClearsIt) {
   TForm1& f = startWithSeason();
   const QColor normal(230, 230, 223), selected(230, 200, 100);
-  emit f.SG003->cellClicked();
+  emit grid("SG003")->cellClicked();
   EXPECT_EQ(f.selectedGroupPanel, 3);
   for (size_t k = 0; k < 4; ++k)
-    EXPECT_EQ(f.headerPanels[k]->palette().color(QPalette::Window), k == 2 ? selected : normal);
+    EXPECT_EQ(headerPanels()[k]->palette().color(QPalette::Window), k == 2 ? selected : normal);
 
-  const QRect before = f.P002->geometry();
-  f.CheckBox2->click();
+  const QRect before = panel("P002")->geometry();
+  checkBox("CheckBox2")->click();
   EXPECT_EQ(f.selectedGroupPanel, 0);
-  EXPECT_EQ(f.Panel9->palette().color(QPalette::Window), normal);
+  EXPECT_EQ(panel("Panel9")->palette().color(QPalette::Window), normal);
   // Panels follow the boxes only at the next layout.
-  EXPECT_TRUE(shown(f.P002));
-  EXPECT_EQ(f.P002->geometry(), before);
+  EXPECT_TRUE(shown(panel("P002")));
+  EXPECT_EQ(panel("P002")->geometry(), before);
 }
 
 TEST_F(CommandsTest, ScreenUpdateLaysOutAndSaves) {
-  TForm1& f = startWithSeason();
-  f.CheckBox1->setChecked(false);
-  f.RadioButton2->setChecked(true);
-  f.Button3->click();
-  EXPECT_FALSE(shown(f.P001));
-  EXPECT_EQ(f.P002->geometry(), QRect(0, 0, 714, 479));
-  EXPECT_EQ(f.P003->geometry(), QRect(715, 0, 714, 479));
-  EXPECT_EQ(f.P004->geometry(), QRect(0, 480, 714, 479));
+  startWithSeason();
+  checkBox("CheckBox1")->setChecked(false);
+  radioButton("RadioButton2")->setChecked(true);
+  button("Button3")->click();
+  EXPECT_FALSE(shown(panel("P001")));
+  EXPECT_EQ(panel("P002")->geometry(), QRect(0, 0, 714, 479));
+  EXPECT_EQ(panel("P003")->geometry(), QRect(715, 0, 714, 479));
+  EXPECT_EQ(panel("P004")->geometry(), QRect(0, 480, 714, 479));
   const std::string saved = settingsText();
   EXPECT_NE(saved.find("P001=0\r\nP002=1\r\n"), std::string::npos);
   EXPECT_NE(saved.find("RB1=0\r\nRB2=1\r\n"), std::string::npos);
 }
 
 TEST_F(CommandsTest, ScreenUpdateInJ1UnchecksPanelsThreeAndFour) {
-  TForm1& f = startWithSeason("Categ=0\r\n");
-  f.CheckBox3->setChecked(true);
-  f.CheckBox4->setChecked(true);
-  f.Button3->click();
-  EXPECT_FALSE(f.CheckBox3->isChecked());
-  EXPECT_FALSE(f.CheckBox4->isChecked());
-  EXPECT_FALSE(shown(f.P003));
+  startWithSeason("Categ=0\r\n");
+  checkBox("CheckBox3")->setChecked(true);
+  checkBox("CheckBox4")->setChecked(true);
+  button("Button3")->click();
+  EXPECT_FALSE(checkBox("CheckBox3")->isChecked());
+  EXPECT_FALSE(checkBox("CheckBox4")->isChecked());
+  EXPECT_FALSE(shown(panel("P003")));
   EXPECT_NE(settingsText().find("P003=0\r\nP004=0\r\n"), std::string::npos);
 }
 
 TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloor) {
   TForm1& f = startWithSeason();
   trigger("N10");
-  for (StringGrid* g : f.groupGrids) {
+  for (StringGrid* g : groupGrids()) {
     EXPECT_EQ(g->model().fontSize(), 21);
     EXPECT_EQ(g->model().defaultRowHeight(), 24);
   }
-  EXPECT_EQ(f.view.currentGrid, &f.SG004->model());
+  EXPECT_EQ(f.viewContext().currentGrid, &grid("SG004")->model());
   for (int i = 0; i < 10; ++i) trigger("N11");
-  for (StringGrid* g : f.groupGrids) {
+  for (StringGrid* g : groupGrids()) {
     EXPECT_EQ(g->model().fontSize(), kSmallestGridFont);
     EXPECT_EQ(g->model().defaultRowHeight(), kSmallestRowHeight);
   }
-  EXPECT_EQ(f.StringGrid5->model().fontSize(), 19);
+  EXPECT_EQ(grid("StringGrid5")->model().fontSize(), 19);
   trigger("N10");
-  EXPECT_EQ(f.SG001->model().fontSize(), kSmallestGridFont + 2);
+  EXPECT_EQ(grid("SG001")->model().fontSize(), kSmallestGridFont + 2);
 }
 
 TEST_F(CommandsTest, SizingTheWindowToTheTables) {
@@ -380,20 +381,20 @@ TEST_F(CommandsTest, SizingTheWindowToTheTables) {
   trigger("N17");
   // Outer height capped by the screen; never narrower than "画面更新" plus 30.
   EXPECT_EQ(f.height() + 2 * m.cyFrame + m.cyCaption, 700);
-  EXPECT_GE(f.width() + 2 * m.cxFrame, f.Button3->x() + f.Button3->width() + 30);
-  EXPECT_EQ(f.PanelBack->width(), f.centralWidget()->width());
+  EXPECT_GE(f.width() + 2 * m.cxFrame, button("Button3")->x() + button("Button3")->width() + 30);
+  EXPECT_EQ(panel("PanelBack")->width(), f.centralWidget()->width());
   // The panels are laid out anew in the resized area.
-  const int cell = f.PanelBack->height() / 4;
-  EXPECT_EQ(f.P004->geometry(), QRect(0, 3 * cell, f.PanelBack->width(), cell - 1));
+  const int cell = panel("PanelBack")->height() / 4;
+  EXPECT_EQ(panel("P004")->geometry(), QRect(0, 3 * cell, panel("PanelBack")->width(), cell - 1));
 }
 
 TEST_F(CommandsTest, CancelLeavesThePastePanel) {
-  TForm1& f = startWithSeason();
-  f.Panel2->show();
-  f.PanelBack->hide();
-  f.Button2->click();
-  EXPECT_TRUE(shown(f.PanelBack));
-  EXPECT_FALSE(shown(f.Panel2));
+  startWithSeason();
+  panel("Panel2")->show();
+  panel("PanelBack")->hide();
+  button("Button2")->click();
+  EXPECT_TRUE(shown(panel("PanelBack")));
+  EXPECT_FALSE(shown(panel("Panel2")));
 }
 
 }  // namespace

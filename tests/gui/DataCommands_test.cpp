@@ -13,6 +13,7 @@
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/UrlOpener.h"
 #include "presentation/TableText.h"
+#include "views/ViewFrame.h"
 
 namespace talvernix {
 namespace {
@@ -127,16 +128,16 @@ TEST_F(DataCommandsTest, WebOpensOnlyWebAddressesAndAlwaysShowsThePastePanel) {
     SCOPED_TRACE(c.address);
     opener.opened.clear();
     sink.messages.clear();
-    f.Button2->click();
-    f.Label7->show();
+    button("Button2")->click();
+    label("Label7")->show();
     f.webAddress = cp932(c.address);
     trigger("Web1");
-    EXPECT_FALSE(shown(f.PanelBack));
-    EXPECT_TRUE(shown(f.Panel2));
-    EXPECT_EQ(f.Panel2->pos(), QPoint(1, f.Panel1->height() + 1));
-    EXPECT_TRUE(shown(f.LabelWeb));
-    EXPECT_FALSE(shown(f.Label7));
-    EXPECT_EQ(f.focusWidget(), f.Button1);
+    EXPECT_FALSE(shown(panel("PanelBack")));
+    EXPECT_TRUE(shown(panel("Panel2")));
+    EXPECT_EQ(panel("Panel2")->pos(), QPoint(1, panel("Panel1")->height() + 1));
+    EXPECT_TRUE(shown(label("LabelWeb")));
+    EXPECT_FALSE(shown(label("Label7")));
+    EXPECT_EQ(f.focusWidget(), button("Button1"));
     if (c.opens) {
       EXPECT_EQ(opener.opened, std::vector<std::string>{c.address});
       EXPECT_TRUE(sink.messages.empty());
@@ -154,7 +155,7 @@ TEST_F(DataCommandsTest, EnterOnThePasteButtonPastes) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(f.focusWidget(), &enter);
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("cli_season.J23"));
-  EXPECT_FALSE(shown(f.Panel2));
+  EXPECT_FALSE(shown(panel("Panel2")));
 }
 
 // Through the system clipboard (Qt's offscreen one): CR LF and bare LF give the same file.
@@ -166,11 +167,11 @@ TEST_F(DataCommandsTest, PasteStoresTheNormalisedTextAndShowsItsTables) {
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(browserText(fixtureBytes("cli_season.J23"), lineEnd)));
     trigger("Web1");
-    f.Button1->click();
+    button("Button1")->click();
     EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("cli_season.J23"));
-    EXPECT_TRUE(shown(f.PanelBack));
-    EXPECT_FALSE(shown(f.Panel2));
-    EXPECT_NE(gridText(f.SG001).find("栃木SC"), std::string::npos);
+    EXPECT_TRUE(shown(panel("PanelBack")));
+    EXPECT_FALSE(shown(panel("Panel2")));
+    EXPECT_NE(gridText(grid("SG001")).find("栃木SC"), std::string::npos);
     EXPECT_TRUE(sink.messages.empty());
     // A paste updates the records in place; clubs of the old data stay.
     EXPECT_TRUE(groupHolds(0, "札幌"));
@@ -181,30 +182,30 @@ TEST_F(DataCommandsTest, PasteStoresTheNormalisedTextAndShowsItsTables) {
 }
 
 TEST_F(DataCommandsTest, ClipboardWithoutTextChangesNothing) {
-  TForm1& f = startWith("app_season.J23");
-  const std::string before = gridText(f.SG001);
+  startWith("app_season.J23");
+  const std::string before = gridText(grid("SG001"));
   trigger("Web1");
-  f.Button1->click();
+  button("Button1")->click();
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "CF_TEXT がありません");
   EXPECT_EQ(sink.messages[0].caption, "");  // the application's title
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
-  EXPECT_EQ(gridText(f.SG001), before);
-  EXPECT_TRUE(shown(f.PanelBack));
-  EXPECT_FALSE(shown(f.Panel2));
+  EXPECT_EQ(gridText(grid("SG001")), before);
+  EXPECT_TRUE(shown(panel("PanelBack")));
+  EXPECT_FALSE(shown(panel("Panel2")));
 }
 
 TEST_F(DataCommandsTest, PasteThatCannotBeStoredSaysSoKeepsTheOldFileAndShowsTheTables) {
-  TForm1& f = startWith("app_season.J23");
+  startWith("app_season.J23");
   // A folder where the new file is first written makes the write fail.
   fs::create_directory(folder() / "GameData.J23.tmp");
   clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
-  f.Button1->click();
+  button("Button1")->click();
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text,
             "試合データファイルに書き込めません\n" + (folder() / "GameData.J23").string());
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
-  EXPECT_NE(gridText(f.SG001).find("栃木SC"), std::string::npos);
+  EXPECT_NE(gridText(grid("SG001")).find("栃木SC"), std::string::npos);
 }
 
 TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile) {
@@ -212,10 +213,10 @@ TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile
   const fs::path first = folder() / "TX20260315_50709.j23";
   trigger("N7");
   EXPECT_EQ(fileBytes(first), fixtureBytes("app_season.J23"));
-  EXPECT_EQ(text(f.Label6), "File名   日付_50709.J23");
-  EXPECT_TRUE(shown(f.Panel3));
-  EXPECT_EQ(text(f.Lmess), " ◆確認◆ 出力ファイル：" + first.string());
-  EXPECT_EQ(f.Lmess->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(text(label("Label6")), "File名   日付_50709.J23");
+  EXPECT_TRUE(shown(panel("Panel3")));
+  EXPECT_EQ(text(label("Lmess")), " ◆確認◆ 出力ファイル：" + first.string());
+  EXPECT_EQ(label("Lmess")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
   // The same second gives the same name: the second copy replaces the first.
   std::ofstream(folder() / "GameData.J23", std::ios::binary | std::ios::trunc) << "changed";
@@ -225,8 +226,8 @@ TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile
   trigger("N7");
   EXPECT_EQ(fileBytes(folder() / "TX20260315_7.j23"), "changed");
 
-  f.Button4->click();
-  EXPECT_FALSE(shown(f.Panel3));
+  button("Button4")->click();
+  EXPECT_FALSE(shown(panel("Panel3")));
 
   // After opening a file elsewhere the copy goes to that folder; a paste still writes beside
   // the program.
@@ -237,19 +238,19 @@ TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile
   trigger("N7");
   EXPECT_EQ(fileBytes(folder() / "archive/TX20260315_7.j23"), fixtureBytes("cli_season.J23"));
   clipboard.in = cp932(browserText(fixtureBytes("app_season.J23"), "\r\n"));
-  f.Button1->click();
+  button("Button1")->click();
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
   EXPECT_EQ(f.currentDataPath, folder() / "archive/old.J23");
 }
 
 TEST_F(DataCommandsTest, DatedCopyOfAMissingFileSaysSo) {
-  TForm1& f = startWith("app_season.J23");
+  startWith("app_season.J23");
   fs::remove(folder() / "GameData.J23");
   trigger("N7");
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "入力ファイルor出力ファイルがOPENできません");
   EXPECT_EQ(sink.messages[0].caption, "File Open Error");
-  EXPECT_TRUE(shown(f.Panel3));
+  EXPECT_TRUE(shown(panel("Panel3")));
   EXPECT_FALSE(fs::exists(folder() / "TX20260315_50709.j23"));
 }
 
@@ -265,16 +266,16 @@ TEST_F(DataCommandsTest, OpeningAnotherFileReplacesTheRecordsOrKeepsThemWhenUnre
       (QStringList{QStringLiteral("試合結果 (*.J23)"), QStringLiteral("全てのファイル (*)")}));
   EXPECT_TRUE(groupHolds(0, "札幌"));
 
-  const std::string before = gridText(f.SG001);
-  const std::string status = text(f.Lmess);
+  const std::string before = gridText(grid("SG001"));
+  const std::string status = text(label("Lmess"));
   for (const fs::path& unreadable : {folder() / "none.J23", folder()}) {
     SCOPED_TRACE(unreadable.string());
     dialog.answer = unreadable;
     trigger("N8");
-    EXPECT_EQ(text(f.Lmess), " ◆試合データがないのでWebから取得する");
-    EXPECT_EQ(gridText(f.SG001), before);
+    EXPECT_EQ(text(label("Lmess")), " ◆試合データがないのでWebから取得する");
+    EXPECT_EQ(gridText(grid("SG001")), before);
     EXPECT_TRUE(groupHolds(0, "札幌"));
-    EXPECT_TRUE(shown(f.PanelBack));
+    EXPECT_TRUE(shown(panel("PanelBack")));
     EXPECT_EQ(f.currentDataPath, folder() / "GameData.J23");
   }
 
@@ -283,7 +284,28 @@ TEST_F(DataCommandsTest, OpeningAnotherFileReplacesTheRecordsOrKeepsThemWhenUnre
   trigger("N8");
   EXPECT_EQ(f.currentDataPath, folder() / "other.txt");
   EXPECT_FALSE(groupHolds(0, "札幌"));
-  EXPECT_NE(gridText(f.SG001).find("栃木SC"), std::string::npos);
+  EXPECT_NE(gridText(grid("SG001")).find("栃木SC"), std::string::npos);
+}
+
+// Only new data shapes the grids once more after the build: a paste drops the widths that view 50
+// fitted to its marks, a category switch keeps them.
+TEST_F(DataCommandsTest, NewDataReshapesTheGridsWhereACategorySwitchKeepsTheFittedWidths) {
+  TForm1& f = startWith("app_season.J23");
+  trigger("HomeAway1");
+  const GridModel& sg001 = grid("SG001")->model();
+  const int fitted = sg001.colWidth(4);
+  const int designed = 20 * digitWidth(f.viewContext());
+  ASSERT_NE(fitted, designed);
+
+  comboBox("ComboBox1")->setCurrentIndex(1);
+  emit comboBox("ComboBox1")->activated(1);
+  EXPECT_EQ(sg001.colWidth(4), fitted);
+
+  clipboard.in = cp932(browserText(fixtureBytes("app_season.J23"), "\r\n"));
+  button("Button1")->click();
+  EXPECT_EQ(f.viewMode(), 50);
+  EXPECT_EQ(sg001.colWidth(4), designed);
+  EXPECT_TRUE(shown(grid("SG001")));
 }
 
 TEST_F(DataCommandsTest, NewDataInACrossGroupViewKeepsTheCrossGroupGridOnShow) {
@@ -301,11 +323,11 @@ TEST_F(DataCommandsTest, NewDataInACrossGroupViewKeepsTheCrossGroupGridOnShow) {
     SCOPED_TRACE(c.name);
     TForm1& f = startWith("app_season.J23");
     for (const char* command : c.commands) trigger(command);
-    ASSERT_TRUE(shown(f.Panel6));
+    ASSERT_TRUE(shown(panel("Panel6")));
     if (c.paste) {
       clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
       trigger("Web1");
-      f.Button1->click();
+      button("Button1")->click();
     } else {
       fs::copy_file(fs::path(TALVERNIX_TEST_DATA) / "cli_season.J23", folder() / "new.J23",
                     fs::copy_options::overwrite_existing);
@@ -313,9 +335,10 @@ TEST_F(DataCommandsTest, NewDataInACrossGroupViewKeepsTheCrossGroupGridOnShow) {
       trigger("N8");
     }
     EXPECT_EQ(f.viewMode(), c.view);
-    EXPECT_TRUE(shown(f.Panel6));
-    for (QWidget* panel : {f.P001, f.P002, f.P003, f.P004}) EXPECT_FALSE(shown(panel));
-    EXPECT_NE(gridText(f.StringGrid5).find("栃木SC"), std::string::npos);
+    EXPECT_TRUE(shown(panel("Panel6")));
+    for (QWidget* panel : {panel("P001"), panel("P002"), panel("P003"), panel("P004")})
+      EXPECT_FALSE(shown(panel));
+    EXPECT_NE(gridText(grid("StringGrid5")).find("栃木SC"), std::string::npos);
     form.reset();
     fs::remove(folder() / "GameData.J23");
   }
@@ -330,34 +353,34 @@ TEST_F(DataCommandsTest, TableCopyTakesTheClickedGridOrTheCrossGroupGrid) {
   EXPECT_EQ(clipboard.writes, 0);
 
   // One selected cell copies the whole table, header row and label columns included.
-  f.SG001Click(f.SG002);
+  f.SG001Click(grid("SG002"));
   trigger("N15");
-  const GridModel& sg002 = f.SG002->model();
+  const GridModel& sg002 = grid("SG002")->model();
   EXPECT_EQ(clipboard.out,
             copyGridText(sg002, GridRect{0, 0, sg002.colCount() - 1, sg002.rowCount() - 1}));
   EXPECT_EQ(utf8(clipboard.out).rfind("順.Team", 0), 0u) << utf8(clipboard.out);
-  EXPECT_EQ(text(f.Lmess), "クリップボードに貼り付けました");
+  EXPECT_EQ(text(label("Lmess")), "クリップボードに貼り付けました");
 
   // A dragged range copies that range only.
-  f.SG002->model().setSelection(GridRect{3, 1, 2, 2});
+  grid("SG002")->model().setSelection(GridRect{3, 1, 2, 2});
   trigger("N15");
   EXPECT_EQ(clipboard.out, sg002.cell(2, 1) + "\t" + sg002.cell(3, 1) + "\t\r\n" +
                                sg002.cell(2, 2) + "\t" + sg002.cell(3, 2) + "\t\r\n");
 
   // Two-line headers come out on one line.
   trigger("N5");
-  f.SG001Click(f.SG001);
+  f.SG001Click(grid("SG001"));
   trigger("N15");
   EXPECT_NE(utf8(clipboard.out).find("\t対J2  勝点\t"), std::string::npos);
 
   // The cross-group views copy their grid without a click.
   sink.messages.clear();
-  f.CheckBox1->setChecked(false);  // clears the clicked panel
+  checkBox("CheckBox1")->setChecked(false);  // clears the clicked panel
   trigger("N1");
   trigger("AllRank");
   trigger("N15");
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(clipboard.out, copyGridText(f.StringGrid5->model(), GridRect{}));
+  EXPECT_EQ(clipboard.out, copyGridText(grid("StringGrid5")->model(), GridRect{}));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST_F(DiagnosticsTest, OffAtLevelZero) {
   writeSettingsText("");
   TForm1& f = start(0);
   EXPECT_FALSE(f.action("Check1")->isEnabled());
-  EXPECT_EQ(text(f.TestT), "");
+  EXPECT_EQ(text(label("TestT")), "");
   f.writeDebugLog(1, 1, "x");
   EXPECT_FALSE(std::filesystem::exists(folder() / "DebFile.txt"));
 
@@ -35,9 +35,9 @@ TEST_F(DiagnosticsTest, LevelOneStartsTheLogAfreshAndShowsTheViewMode) {
   const std::filesystem::path log = folder() / "DebFile.txt";
   EXPECT_EQ(readWholeFile(log), "REC=  0, FLAG=0,  Start\r\n");
   EXPECT_TRUE(f.action("Check1")->isEnabled());
-  EXPECT_EQ(text(f.TestT), "10");
+  EXPECT_EQ(text(label("TestT")), "10");
   trigger("N3");
-  EXPECT_EQ(text(f.TestT), "30");
+  EXPECT_EQ(text(label("TestT")), "30");
 
   struct Entry {
     int record;
@@ -61,18 +61,18 @@ TEST_F(DiagnosticsTest, CheckSetsTheDivisionColumnOfTheCategorysGrids) {
   useDataFile("app_season.J23");
   writeSettingsText("");
   TForm1& f = start(1);
-  const int w = digitWidth(f.view);
-  for (StringGrid* g : f.groupGrids) g->model().setColWidth(1, 99);
+  const int w = digitWidth(f.viewContext());
+  for (StringGrid* g : groupGrids()) g->model().setColWidth(1, 99);
   trigger("Check1");
-  for (StringGrid* g : f.groupGrids) EXPECT_EQ(g->model().colWidth(1), 2 * w);
+  for (StringGrid* g : groupGrids()) EXPECT_EQ(g->model().colWidth(1), 2 * w);
 
-  f.ComboBox1->setCurrentIndex(0);  // J1: two groups
-  for (StringGrid* g : f.groupGrids) g->model().setColWidth(1, 99);
+  comboBox("ComboBox1")->setCurrentIndex(0);  // J1: two groups
+  for (StringGrid* g : groupGrids()) g->model().setColWidth(1, 99);
   trigger("Check1");
-  EXPECT_EQ(f.SG001->model().colWidth(1), 2 * w);
-  EXPECT_EQ(f.SG002->model().colWidth(1), 2 * w);
-  EXPECT_EQ(f.SG003->model().colWidth(1), 99);
-  EXPECT_EQ(f.SG004->model().colWidth(1), 99);
+  EXPECT_EQ(grid("SG001")->model().colWidth(1), 2 * w);
+  EXPECT_EQ(grid("SG002")->model().colWidth(1), 2 * w);
+  EXPECT_EQ(grid("SG003")->model().colWidth(1), 99);
+  EXPECT_EQ(grid("SG004")->model().colWidth(1), 99);
 }
 
 }  // namespace

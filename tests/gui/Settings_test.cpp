@@ -16,15 +16,15 @@ TEST_F(SettingsTest, StoredValuesAreAppliedToTheControls) {
       "P001=0\r\nP002=1\r\nP003=2\r\nP004=x\r\nCateg=0\r\nweb=https://example.org/a b\r\n"
       "RB1=1\r\nRB2=1\r\nTOP=30\r\nLEFT=40\r\nWID=1000\r\nHI=800\r\n");
   TForm1& f = start();
-  EXPECT_FALSE(f.CheckBox1->isChecked());
-  EXPECT_TRUE(f.CheckBox2->isChecked());
-  EXPECT_TRUE(f.CheckBox3->isChecked());
-  EXPECT_FALSE(f.CheckBox4->isChecked());
-  EXPECT_EQ(f.ComboBox1->currentIndex(), 0);
-  EXPECT_EQ(f.ComboBox1->currentText().toStdString(), "J1");
+  EXPECT_FALSE(checkBox("CheckBox1")->isChecked());
+  EXPECT_TRUE(checkBox("CheckBox2")->isChecked());
+  EXPECT_TRUE(checkBox("CheckBox3")->isChecked());
+  EXPECT_FALSE(checkBox("CheckBox4")->isChecked());
+  EXPECT_EQ(comboBox("ComboBox1")->currentIndex(), 0);
+  EXPECT_EQ(comboBox("ComboBox1")->currentText().toStdString(), "J1");
   EXPECT_EQ(f.webAddress, "https://example.org/a b");
-  EXPECT_FALSE(f.RadioButton1->isChecked());
-  EXPECT_TRUE(f.RadioButton2->isChecked());
+  EXPECT_FALSE(radioButton("RadioButton1")->isChecked());
+  EXPECT_TRUE(radioButton("RadioButton2")->isChecked());
   const SystemMetrics m = testMetrics();
   EXPECT_EQ(f.pos(), QPoint(40, 30));
   EXPECT_EQ(f.width() + 2 * m.cxFrame, 1000);
@@ -50,12 +50,12 @@ TEST_F(SettingsTest, QuitWritesTheFileAndTheCloseBoxDoesNot) {
 }
 
 TEST_F(SettingsTest, FirstRunReportsTheMissingFileOnceAndQuitCreatesIt) {
-  TForm1& f = start();
+  start();
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "OPEN不可");
   EXPECT_EQ(sink.messages[0].caption, settingsFile().string());
-  EXPECT_EQ(f.ComboBox1->currentIndex(), 1);
-  EXPECT_TRUE(f.RadioButton1->isChecked());
+  EXPECT_EQ(comboBox("ComboBox1")->currentIndex(), 1);
+  EXPECT_TRUE(radioButton("RadioButton1")->isChecked());
   trigger("Q1");
   const std::string saved = settingsText();
   EXPECT_EQ(saved.rfind("P001=1\r\nP002=1\r\nP003=1\r\nP004=1\r\nCateg=1\r\nWeb=\r\nRB1=1\r\n"
@@ -69,8 +69,8 @@ TEST_F(SettingsTest, RoundTripThroughTheControls) {
   const std::string web = "https://example.org/\x83\x65\x83\x58?q= 1";  // CP932 bytes kept
   writeSettingsText("Web=" + web + "\r\n");
   TForm1& f = start();
-  f.CheckBox2->setChecked(false);
-  f.RadioButton2->setChecked(true);
+  checkBox("CheckBox2")->setChecked(false);
+  radioButton("RadioButton2")->setChecked(true);
   f.move(12, 34);
   trigger("Q1");
   const QSize savedSize = f.size();
@@ -80,28 +80,28 @@ TEST_F(SettingsTest, RoundTripThroughTheControls) {
   TForm1& g = start();
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(g.webAddress, web);
-  EXPECT_FALSE(g.CheckBox2->isChecked());
-  EXPECT_TRUE(g.CheckBox1->isChecked());
-  EXPECT_TRUE(g.RadioButton2->isChecked());
-  EXPECT_FALSE(g.RadioButton1->isChecked());
+  EXPECT_FALSE(checkBox("CheckBox2")->isChecked());
+  EXPECT_TRUE(checkBox("CheckBox1")->isChecked());
+  EXPECT_TRUE(radioButton("RadioButton2")->isChecked());
+  EXPECT_FALSE(radioButton("RadioButton1")->isChecked());
   EXPECT_EQ(g.pos(), QPoint(12, 34));
   EXPECT_EQ(g.size(), savedSize);
 }
 
 TEST_F(SettingsTest, AnUnknownCategoryReadsAsJ2J3) {
   writeSettingsText("Categ=0\r\nCateg=5\r\n");
-  TForm1& f = start();
-  EXPECT_EQ(f.ComboBox1->currentIndex(), 1);
+  start();
+  EXPECT_EQ(comboBox("ComboBox1")->currentIndex(), 1);
   trigger("Q1");
   EXPECT_NE(settingsText().find("Categ=1\r\n"), std::string::npos);
 }
 
 TEST_F(SettingsTest, NeitherLayoutButtonFallsBackTo4x1) {
-  TForm1& f = startWithSeason("RB1=0\r\nRB2=0\r\n");
-  EXPECT_FALSE(f.RadioButton1->isChecked());
-  EXPECT_FALSE(f.RadioButton2->isChecked());
+  startWithSeason("RB1=0\r\nRB2=0\r\n");
+  EXPECT_FALSE(radioButton("RadioButton1")->isChecked());
+  EXPECT_FALSE(radioButton("RadioButton2")->isChecked());
   for (size_t k = 0; k < 4; ++k)
-    EXPECT_EQ(f.groupPanels[k]->geometry(), QRect(0, 240 * static_cast<int>(k), 1430, 239));
+    EXPECT_EQ(groupPanels()[k]->geometry(), QRect(0, 240 * static_cast<int>(k), 1430, 239));
   trigger("Q1");
   EXPECT_NE(settingsText().find("RB1=0\r\nRB2=0\r\n"), std::string::npos);
 }
