@@ -1,10 +1,10 @@
 // TForm1's data commands: the results page, the paste, the paste panel, dated copies, opening
 // another data file and the notice strip; the table copy and the screen capture.
 #include <QApplication>
-#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/Talvernixu.h"
 #include "app/core/SettingsFile.h"
@@ -131,9 +131,9 @@ void TForm1::Button1Click() {
   }
   if (const std::error_code error = storePastedText(text)) {
     wait.release();
-    messages_->messageBox(cp932(kDataNotWritten) + pathText(defaultDataPath) + "\n" +
-                              reasonText(error),
-                          std::string());
+    messages_->messageBox(
+        cp932(kDataNotWritten) + pathText(defaultDataPath) + "\n" + reasonText(error),
+        std::string());
   }
   // The records are updated by the parse, not released: a paste keeps every club's record.
   fullRebuild(text);

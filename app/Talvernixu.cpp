@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -508,9 +508,9 @@ std::optional<std::string> TForm1::loadGameData() {
     setStatusText(noDataStatusText());
     // A missing file is the first run's usual state; anything else the user must hear about.
     if (error != std::errc::no_such_file_or_directory)
-      messages_->messageBox(cp932(kDataNotReadable) + pathText(currentDataPath) + "\n" +
-                                reasonText(error),
-                            std::string());
+      messages_->messageBox(
+          cp932(kDataNotReadable) + pathText(currentDataPath) + "\n" + reasonText(error),
+          std::string());
     return text;
   }
   groupLists.clear();  // releaseTeamRecords
@@ -739,7 +739,8 @@ void TForm1::applySettings(const SettingsState& s) {
   setRadioChecked(RadioButton1, s.rb1);
   setRadioChecked(RadioButton2, s.rb2);
   // A stored place off every screen, or a size no screen holds, would leave the window unusable.
-  const ScreenRect placed = fitWindowToScreens({s.left, s.top, s.width, s.height}, screensSource_());
+  const ScreenRect placed =
+      fitWindowToScreens({s.left, s.top, s.width, s.height}, screensSource_());
   move(placed.left, placed.top);
   setOuterSize(placed.width, placed.height);
 }
