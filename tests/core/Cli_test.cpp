@@ -161,7 +161,10 @@ TEST(Cli, AFailedWriteOfTheTableIsAnError) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_EQ(readFile(errFile), "talvernix-tables: standard output: No space left on device\n");
+  // After the parse's own messages about the groups the small season leaves empty.
+  EXPECT_TRUE(
+      readFile(errFile).ends_with("\ntalvernix-tables: standard output: No space left on device\n"))
+      << readFile(errFile);
   fs::remove(errFile);
 }
 #endif

@@ -259,7 +259,7 @@ Snapshot snapshot(const fs::path& folder) {
       entry.kind = fs::is_directory(st) ? "folder" : "other";
       entry.mode = st.permissions();
     }
-    out[fs::relative(e.path(), folder).string()] = entry;
+    out[e.path().lexically_relative(folder).string()] = entry;
   }
   return out;
 }
@@ -286,6 +286,7 @@ class BadPasteTest : public BadInputTest {
     clipboard.in = text;
     form->setClipboard(&clipboard);
     trigger("Web1");
+    sink.messages.clear();  // no page address is set: Web1 says so and shows the paste panel
     child<QPushButton>("Button1")->click();
   }
   // The view command works and the tables of the season are on show.
@@ -396,7 +397,7 @@ TEST_F(BadPasteTest, APasteNeverCostsTheSeasonOnFile) {
     const Snapshot after = snapshot(folder());
     EXPECT_EQ(after, expected) << describe(after) << "expected:\n" << describe(expected);
     EXPECT_TRUE(shown(child<QWidget>("PanelBack")));
-    if (!c.messages.empty()) {
+    if (c.messages == std::vector<std::string>{kPasteHasNoGames}) {
       EXPECT_EQ(text(child<QLabel>("Label9")), dateLabel);
     }
     sink.messages.clear();
