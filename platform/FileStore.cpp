@@ -2,6 +2,7 @@
 // fallback through std::filesystem on Windows).
 #include "platform/FileStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <random>
