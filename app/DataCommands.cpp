@@ -150,7 +150,10 @@ std::error_code TForm1::storePastedText(const std::string& text) {
   if (previous) {
     std::filesystem::path backup = defaultDataPath;
     backup += ".bak";
-    if (const std::error_code error = replaceFile(backup, *previous)) return error;
+    // A new .bak is as private as the data file it keeps.
+    std::error_code ignored;
+    const auto mode = std::filesystem::status(defaultDataPath, ignored).permissions();
+    if (const std::error_code error = replaceFile(backup, *previous, mode)) return error;
   }
   return replaceFile(defaultDataPath, text);
 }

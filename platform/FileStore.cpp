@@ -219,7 +219,8 @@ std::error_code checkReplaceable(const fs::path& path) {
   return checkTarget(target, st, exists);
 }
 
-std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
+std::error_code replaceFile(const fs::path& path, std::string_view bytes,
+                            std::optional<fs::perms> modeIfNew) {
   std::error_code error;
   const fs::path target = resolveLinks(path, error);
   if (error) return error;
@@ -251,6 +252,8 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
         // not root: the file becomes the writer's, as any editor's save makes it
       }
     }
+  } else if (modeIfNew) {
+    mode = static_cast<mode_t>(*modeIfNew) & 07777;
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -310,7 +313,8 @@ std::error_code checkReplaceable(const fs::path& path) {
   return {};
 }
 
-std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
+std::error_code replaceFile(const fs::path& path, std::string_view bytes,
+                            std::optional<fs::perms> modeIfNew) {
   std::error_code error;
   const fs::path target = resolveLinks(path, error);
   if (error) return error;
@@ -325,7 +329,9 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
     out.flush();
     if (!out) error = std::make_error_code(std::errc::io_error);
   }
+  const bool existed = fs::exists(target);
   if (!error) fs::rename(temp, target, error);
+  if (!error && !existed && modeIfNew) fs::permissions(target, *modeIfNew, error);
   if (error) {
     std::error_code ignored;
     fs::remove(temp, ignored);

@@ -30,8 +30,10 @@ std::error_code checkReplaceable(const std::filesystem::path& path);
 // Replaces the file at path (through a symlink, the file it leads to) with bytes. The bytes go
 // to a new temporary file in the same folder, created exclusively under a unique name, with the
 // old file's permission bits; it is flushed to disk, renamed over the file, and the folder is
-// flushed. On failure the temporary file is removed and the old file stays as it was.
-std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes);
+// flushed. On failure the temporary file is removed and the old file stays as it was. A file
+// that did not exist gets modeIfNew, or the usual mode of a new file.
+std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes,
+                            std::optional<std::filesystem::perms> modeIfNew = std::nullopt);
 
 // Removes what a killed write left in folder: temporary files of replaceFile older than a
 // minute (a younger one may belong to another instance still writing).

@@ -349,6 +349,7 @@ TEST_F(BadPasteTest, APasteNeverCostsTheSeasonOnFile) {
        [&](Snapshot& s) {
          s["GameData.J23"].bytes = other;
          withBak("GameData.J23", data)(s);
+         s["GameData.J23.bak"].mode = fs::perms(0600);
        }},
       // Refused even for root: the owner's write bit is off.
       {"a read-only data file",

@@ -201,9 +201,9 @@ TEST_F(DataCommandsTest, PasteThatCannotBeStoredSaysSoKeepsTheOldFileAndShowsThe
   clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
   f.Button1->click();
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text,
-            "試合データファイルに書き込めません\n" + (folder() / "GameData.J23").string() +
-                "\nPermission denied");
+  EXPECT_EQ(sink.messages[0].text, "試合データファイルに書き込めません\n" +
+                                       (folder() / "GameData.J23").string() +
+                                       "\nPermission denied");
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
   EXPECT_NE(gridText(f.SG001).find("栃木SC"), std::string::npos);
 }
