@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/Talvernixu.h"
 #include "app/core/SettingsFile.h"
+#include "matchdata/GameData.h"
+#include "matchdata/GameParser.h"
 #include "matchdata/Paste.h"
 #include "matchdata/TimeStamp.h"
+#include "platform/FileStore.h"
 #include "platform/Text.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/FileDialog.h"
@@ -27,6 +31,9 @@ constexpr const char* kNoWebAddress =
     "Talvernix.ini の Web= にアドレスを設定してください";
 constexpr const char* kNoClipboardText = "CF_TEXT がありません";
 constexpr const char* kDataNotWritten = "試合データファイルに書き込めません\n";
+constexpr const char* kPasteHasNoGames =
+    "貼付けたテキストに試合データ（2026特別）がありません。\n\n"
+    "GameData.J23 は置き換えていません（表示中のデータはそのままです）";
 constexpr const char* kCopyOpenError = "入力ファイルor出力ファイルがOPENできません";
 constexpr const char* kCopyOpenErrorCaption = "File Open Error";
 constexpr const char* kCopyDone = " ◆確認◆ 出力ファイル：";
@@ -108,12 +115,42 @@ void TForm1::Button1Click() {
     return;
   }
   const std::string text = normalizePastedText(*clip);
-  if (!replaceFileContents(defaultDataPath, text)) {
+  // A text without games (a mis-copy, an empty clipboard) must not cost the season on file.
+  if (scanGameLines(text).size() < 2) {
+    const bool haveTables = std::any_of(groupLists.lists.begin(), groupLists.lists.end(),
+                                        [](const GroupList& list) { return !list.empty(); });
+    if (!haveTables) showNoDataPrompt();
     wait.release();
-    messages_->messageBox(cp932(kDataNotWritten) + pathText(defaultDataPath), std::string());
+    messages_->messageBox(cp932(kPasteHasNoGames), std::string());
+    return;
+  }
+  if (const std::error_code error = storePastedText(text)) {
+    wait.release();
+    messages_->messageBox(
+        cp932(kDataNotWritten) + pathText(defaultDataPath) + "\n" + reasonText(error),
+        std::string());
   }
   // The records are updated by the parse, not released: a paste keeps every club's record.
   fullRebuild(text);
+}
+
+// The previous data file is kept as "GameData.J23.bak" (one generation) before it is replaced,
+// so a paste of the wrong page can be undone by renaming it back.
+std::error_code TForm1::storePastedText(const std::string& text) {
+  if (const std::error_code error = checkReplaceable(defaultDataPath)) return error;
+  std::error_code readError;
+  const std::optional<std::string> previous =
+      readRegularFile(defaultDataPath, kGameDataLimit, readError);
+  if (!previous && readError != std::errc::no_such_file_or_directory) return readError;
+  if (previous) {
+    std::filesystem::path backup = defaultDataPath;
+    backup += ".bak";
+    // A new .bak is as private as the data file it keeps.
+    std::error_code ignored;
+    const auto mode = std::filesystem::status(defaultDataPath, ignored).permissions();
+    if (const std::error_code error = replaceFile(backup, *previous, mode)) return error;
+  }
+  return replaceFile(defaultDataPath, text);
 }
 
 void TForm1::Button2Click() {

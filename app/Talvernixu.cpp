@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -15,11 +16,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "app/MenuTable.h"
 #include "matchdata/GameData.h"
 #include "matchdata/GameParser.h"
+#include "platform/FileStore.h"
 #include "platform/Text.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/FileDialog.h"
@@ -56,6 +59,7 @@ constexpr const char* kLabel5Text = "Webサイトを貼り付ける";
 constexpr const char* kButton1Text = "貼付け";
 constexpr const char* kButton2Text = "キャンセル";
 constexpr const char* kOpenFailedText = "OPEN不可";
+constexpr const char* kDataNotReadable = "試合データファイルを読み込めません\n";
 constexpr std::array<const char*, 4> kDesignGroupNames{"East-A", "East-B", "West-A", "West-B"};
 constexpr std::array<const char*, 4> kJ2J3GroupNames{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
 constexpr std::array<const char*, 4> kJ1GroupNames{"J1 EAST", "J1 WEST", "", ""};
@@ -164,6 +168,14 @@ TForm1::TForm1(std::filesystem::path folder, int debug, MessageSink* sink, QWidg
   }
   messages_ = sink;
   metricsSource_ = [this] { return querySystemMetrics(this); };
+  screensSource_ = [] {
+    std::vector<ScreenRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+      const QRect a = screen->availableGeometry();
+      areas.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    return areas;
+  };
   ownClipboard_ = std::make_unique<QtClipboard>();
   ownUrlOpener_ = std::make_unique<QtUrlOpener>();
   ownFileDialog_ = std::make_unique<QtFileDialog>();
@@ -429,6 +441,10 @@ void TForm1::setSystemMetricsSource(std::function<SystemMetrics()> source) {
   metricsSource_ = std::move(source);
 }
 
+void TForm1::setScreenAreasSource(std::function<std::vector<ScreenRect>()> source) {
+  screensSource_ = std::move(source);
+}
+
 void TForm1::setClipboard(Clipboard* clipboard) {
   clipboard_ = clipboard != nullptr ? clipboard : ownClipboard_.get();
 }
@@ -468,6 +484,7 @@ void TForm1::FormShow() {
   setBackground(RadioGroup1, kFrameColour);
   LabelWeb->move(1, Panel1->height() + Panel2->height());
 
+  removeTemporaryLeftovers(programFolder);
   readSettings();
   applyCategoryCaptions(false);
   currentDataPath = defaultDataPath;
@@ -484,9 +501,15 @@ void TForm1::FormShow() {
 
 // A file that cannot be read leaves the records already loaded, and their tables, in place.
 std::optional<std::string> TForm1::loadGameData() {
-  std::optional<std::string> text = talvernix::loadGameData(currentDataPath);
+  std::error_code error;
+  std::optional<std::string> text = talvernix::loadGameData(currentDataPath, error);
   if (!text) {
     setStatusText(noDataStatusText());
+    // A missing file is the first run's usual state; anything else the user must hear about.
+    if (error != std::errc::no_such_file_or_directory)
+      messages_->messageBox(
+          cp932(kDataNotReadable) + pathText(currentDataPath) + "\n" + reasonText(error),
+          std::string());
     return text;
   }
   groupLists.clear();  // releaseTeamRecords
@@ -497,6 +520,7 @@ bool TForm1::fullRebuild(const std::string& gameText) {
   const GameList parsed = parseGameText(gameText, *messages_);
   if (!parsed.hasGames) {
     showNoDataPrompt();
+    Label9->clear();  // the date of data no longer loaded
     view.viewMode = 10;
     return false;
   }
@@ -718,8 +742,11 @@ void TForm1::applySettings(const SettingsState& s) {
   webAddress = s.webAddress;
   setRadioChecked(RadioButton1, s.rb1);
   setRadioChecked(RadioButton2, s.rb2);
-  move(s.left, s.top);
-  setOuterSize(s.width, s.height);
+  // A stored place off every screen, or a size no screen holds, would leave the window unusable.
+  const ScreenRect placed =
+      fitWindowToScreens({s.left, s.top, s.width, s.height}, screensSource_());
+  move(placed.left, placed.top);
+  setOuterSize(placed.width, placed.height);
 }
 
 // Lets both layout buttons end unchecked, as a settings file may leave them.
@@ -732,9 +759,12 @@ void TForm1::setRadioChecked(QRadioButton* button, bool checked) {
 
 void TForm1::readSettings() {
   const std::filesystem::path path = settingsPath();
-  const std::optional<std::string> text = readWholeFile(path);
+  std::error_code error;
+  const std::optional<std::string> text = readSettingsFile(path, error);
   if (!text) {
-    messages_->messageBox(cp932(kOpenFailedText), pathText(path));
+    std::string message = cp932(kOpenFailedText);
+    if (error != std::errc::no_such_file_or_directory) message += "\n\n" + reasonText(error);
+    messages_->messageBox(message, pathText(path));
     return;
   }
   applySettings(applySettingsLines(parseSettingsText(*text), currentSettings()));
@@ -742,8 +772,8 @@ void TForm1::readSettings() {
 
 void TForm1::writeSettings() {
   const std::filesystem::path path = settingsPath();
-  if (!replaceFileContents(path, formatSettings(currentSettings())))
-    messages_->messageBox(cp932(kOpenFailedText), pathText(path));
+  if (const std::error_code error = replaceFile(path, formatSettings(currentSettings())))
+    messages_->messageBox(cp932(kOpenFailedText) + "\n\n" + reasonText(error), pathText(path));
 }
 
 void TForm1::Q1Click() {

@@ -12,12 +12,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/core/SettingsFile.h"
 #include "matchdata/ClubDirectory.h"
 #include "platform/MessageSink.h"
 #include "platform/qt/QtTextMeasure.h"
 #include "presentation/PanelLayout.h"
+#include "presentation/WindowPlacement.h"
 #include "standings/TeamRecord.h"
 #include "views/ViewContext.h"
 
@@ -82,6 +85,9 @@ class TForm1 : public QMainWindow {
   StringGrid* gridOf(const GridModel* model) const;
   // System metrics come from the screen unless a test supplies them.
   void setSystemMetricsSource(std::function<SystemMetrics()> source);
+  // The usable areas of the screens, where stored window positions are brought; the system's
+  // unless a test supplies them.
+  void setScreenAreasSource(std::function<std::vector<ScreenRect>()> source);
   // The clipboard, the browser, the open dialog and the clock are the system's unless a test
   // puts its own in place (the caller keeps them alive).
   void setClipboard(Clipboard* clipboard);
@@ -245,6 +251,7 @@ class TForm1 : public QMainWindow {
   void showNoDataPrompt();
   void stepGroupGridFonts(int step);
   static std::string pathText(const std::filesystem::path& path);  // CP932, for messages
+  std::error_code storePastedText(const std::string& text);
   void refreshGroupGrids();
   void setRadioChecked(QRadioButton* button, bool checked);
   SettingsState currentSettings() const;
@@ -255,6 +262,7 @@ class TForm1 : public QMainWindow {
   std::unique_ptr<MessageSink> ownMessages_;
   MessageSink* messages_ = nullptr;
   std::function<SystemMetrics()> metricsSource_;
+  std::function<std::vector<ScreenRect>()> screensSource_;
   std::unique_ptr<Clipboard> ownClipboard_;
   std::unique_ptr<UrlOpener> ownUrlOpener_;
   std::unique_ptr<FileDialog> ownFileDialog_;

@@ -1,11 +1,13 @@
 // talvernix-tables: reads a game data file and prints a view as the tab-separated text that
 // "表のCOPY" puts on the clipboard, for scripts and for checking tables without a window.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -16,12 +18,13 @@
 #include "matchdata/ClubDirectory.h"
 #include "matchdata/GameData.h"
 #include "matchdata/GameParser.h"
+#include "platform/FileStore.h"
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
+#include "platform/TextMeasure.h"
 #include "presentation/TableText.h"
 #include "standings/Accumulation.h"
 #include "standings/TeamRecord.h"
-#include "platform/TextMeasure.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
 #include "views/ViewModes.h"
@@ -62,8 +65,10 @@ constexpr std::string_view kHelp =
     "Without --group every group's table is printed in panel order, separated by one empty line.\n"
     "Views 11 and 92 print their one table across all groups of the category.\n"
     "\n"
-    "Exit status: 0 done; 1 the file cannot be opened or holds fewer than two games (the\n"
-    "program's message goes to standard error); 2 an unknown option or value.\n"
+    "Exit status: 0 done; 1 the file cannot be read (missing, not permitted, not a regular\n"
+    "file, or larger than 256 MB), it holds fewer than two games, or the table could not be\n"
+    "written to standard output (a message naming the file and the reason goes to standard\n"
+    "error); 2 an unknown option or value.\n"
     "Other messages of the parse (an unknown group, a group without clubs) go to standard\n"
     "error and the table is printed all the same.\n";
 
@@ -85,20 +90,31 @@ class Output {
   }
 
   // text is CP932.
-  void out(const std::string& text) const {
-    write(stdout, text);
+  void out(const std::string& text) {
+    if (!write(stdout, text) && outError_ == 0) outError_ = errno != 0 ? errno : EIO;
   }
   void err(const std::string& text) const {
     write(stderr, text);
   }
 
+  // Flushes and closes standard output: 0, or the errno of the first write that failed.
+  int finish() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && outError_ == 0) outError_ = errno != 0 ? errno : EIO;
+    if (std::fclose(stdout) != 0 && outError_ == 0) outError_ = errno != 0 ? errno : EIO;
+    return outError_;
+  }
+
  private:
-  void write(std::FILE* stream, const std::string& text) const {
+  bool write(std::FILE* stream, const std::string& text) const {
     const std::string bytes = cp932_ ? text : utf8(text);
-    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+    errno = 0;
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+           std::ferror(stream) == 0;
   }
 
   bool cp932_;
+  int outError_ = 0;
 };
 
 class PrintingSink : public MessageSink {
@@ -111,6 +127,13 @@ class PrintingSink : public MessageSink {
  private:
   const Output& output_;
 };
+
+// "talvernix-tables: WHAT: REASON"; names are the file system's bytes, printed as they are.
+int dataError(const std::string& what, const std::string& reason) {
+  const std::string line = "talvernix-tables: " + what + ": " + reason + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  return kExitData;
+}
 
 int usageError(const std::string& problem) {
   std::fputs(("talvernix-tables: " + problem + "\n").c_str(), stderr);
@@ -211,14 +234,14 @@ int main(int argc, char** argv) {
   Options options;
   if (const auto exitCode = parseArguments(argc, argv, options)) return *exitCode;
 
-  const Output output(options.cp932Output);
+  Output output(options.cp932Output);
   PrintingSink messages(output);
 
-  const std::optional<std::string> gameText = loadGameData(options.file);
-  if (!gameText) {
-    output.err(noDataStatusText() + "\n");
-    return kExitData;
-  }
+  std::error_code readError;
+  const std::optional<std::string> gameText = loadGameData(options.file, readError);
+  if (!gameText) return dataError(options.file.string(), reasonText(readError));
+  if (scanGameLines(*gameText).size() < 2)
+    return dataError(options.file.string(), "fewer than two games of the season; nothing to print");
 
   GroupLists groups;
   const GameList parsed = parseGameText(*gameText, messages);
@@ -249,5 +272,7 @@ int main(int argc, char** argv) {
     text += copyGridText(*grids[i], oneCell);
   }
   output.out(text);
-  return std::fflush(stdout) == 0 ? EXIT_SUCCESS : kExitData;
+  if (const int error = output.finish())
+    return dataError("standard output", std::generic_category().message(error));
+  return EXIT_SUCCESS;
 }

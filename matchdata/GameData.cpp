@@ -1,10 +1,7 @@
 // Loading the game data file as the game text.
 #include "matchdata/GameData.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
+#include "platform/FileStore.h"
 #include "platform/Text.h"
 
 namespace talvernix {
@@ -14,27 +11,18 @@ const std::string& noDataStatusText() {
   return kNoData;
 }
 
-std::optional<std::string> loadGameData(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    text.resize(static_cast<size_t>(size));
-    in.read(text.data(), size);
-    text.resize(static_cast<size_t>(in.gcount()));
-  } else {
-    // No size to be had (a pipe or device): read what comes.
-    in.clear();
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+std::optional<std::string> loadGameData(const std::filesystem::path& path, std::error_code& error) {
+  std::optional<std::string> text = readRegularFile(path, kGameDataLimit, error);
   // The text ends at its first NUL, as the parse sees it.
-  if (size_t nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
+  if (text) {
+    if (size_t nul = text->find('\0'); nul != std::string::npos) text->resize(nul);
+  }
   return text;
+}
+
+std::optional<std::string> loadGameData(const std::filesystem::path& path) {
+  std::error_code ignored;
+  return loadGameData(path, ignored);
 }
 
 }  // namespace talvernix

@@ -2,10 +2,8 @@
 #include "app/core/SettingsFile.h"
 
 #include <climits>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
+#include "platform/FileStore.h"
 #include "platform/NumberReader.h"
 
 namespace talvernix {
@@ -150,35 +148,19 @@ std::string formatSettings(const SettingsState& s) {
   return out;
 }
 
+std::optional<std::string> readSettingsFile(const std::filesystem::path& path,
+                                            std::error_code& error) {
+  return readRegularFile(path, kSettingsLimit, error);
+}
+
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  constexpr std::uintmax_t kLimit = 256u * 1024 * 1024;
+  std::error_code ignored;
+  return readRegularFile(path, kLimit, ignored);
 }
 
 bool replaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    return false;
-  }
-  return true;
+  return !replaceFile(path, bytes);
 }
 
 }  // namespace talvernix

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace talvernix {
@@ -44,10 +46,18 @@ SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, Setting
 // The twelve lines, CR LF line ends.
 std::string formatSettings(const SettingsState& state);
 
+// Twelve short lines; a larger file is not a settings file.
+constexpr std::uintmax_t kSettingsLimit = 1024 * 1024;
+
+// The settings file's bytes when it is a regular file of at most kSettingsLimit bytes.
+std::optional<std::string> readSettingsFile(const std::filesystem::path& path,
+                                            std::error_code& error);
+
+// A regular file of at most 256 MB, whole.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
-// Writes to a temporary file in the same folder and renames it over the old file, so a failed
-// write leaves the old file whole. false when anything failed.
+// replaceFile of platform/FileStore.h: a failed write leaves the old file whole. false when
+// anything failed.
 bool replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace talvernix

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QThread>
 
 #include "platform/Text.h"
 
@@ -17,9 +18,25 @@ std::string cfTextOf(const QString& text) {
 }
 
 std::optional<std::string> QtClipboard::cfText() {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (data == nullptr || !data->hasText()) return std::nullopt;
-  return cfTextOf(data->text());
+  // Under X11 a large text comes from its owner in pieces; when the owner is slow (another
+  // instance busy with its own paste) Qt gives up after a few seconds and hands out no formats
+  // or an empty text. The request is repeated, waiting longer each time, before giving up.
+  constexpr int kAttempts = 5;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  bool offeredText = false;
+  for (int attempt = 1;; ++attempt) {
+    const QMimeData* data = clipboard->mimeData();
+    if (data != nullptr && data->hasText()) {
+      offeredText = true;
+      const QString text = data->text();
+      if (!text.isEmpty() || clipboard->ownsClipboard()) return cfTextOf(text);
+    } else if (data != nullptr && !data->formats().isEmpty()) {
+      return std::nullopt;  // the clipboard answered and holds no text
+    }
+    if (attempt == kAttempts || clipboard->ownsClipboard()) break;
+    QThread::msleep(static_cast<unsigned long>(250 * attempt));
+  }
+  return offeredText ? std::optional<std::string>(std::string()) : std::nullopt;
 }
 
 void QtClipboard::setText(const std::string& cp932Text) {

@@ -1,9 +1,12 @@
 // Painting the window into an image and writing it as JPEG.
 #include "presentation/qt/Capture.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
 #include <QWidget>
+
+#include "platform/FileStore.h"
 
 namespace talvernix {
 
@@ -20,9 +23,14 @@ QImage captureWindow(QWidget& clientArea, const QSize& outerSize, const QColor& 
 }
 
 bool saveJpeg(const QImage& image, const std::filesystem::path& path) {
-  QImageWriter writer(QString::fromStdU16String(path.u16string()), QByteArrayLiteral("jpeg"));
+  // Encoded in memory first, so a full disk leaves no truncated picture behind.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, QByteArrayLiteral("jpeg"));
   writer.setQuality(90);
-  return writer.write(image);
+  if (!writer.write(image)) return false;
+  return !replaceFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 }  // namespace talvernix

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include "platform/Text.h"
@@ -110,21 +113,68 @@ TEST(Cli, UsageErrorsExitWithTwo) {
 TEST(Cli, HelpDocumentsTheOptions) {
   const ToolRun run = runTables("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* word : {"--category", "--view", "--group", "--encoding", "92", "Exit status"})
+  for (const char* word : {"--category", "--view", "--group", "--encoding", "92", "Exit status",
+                           "not a regular", "standard output"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 
-TEST(Cli, MissingFileExitsWithOneAndTheStatusText) {
-  const ToolRun run = runTables(quoted(kData + "/cli_no_such_file.J23"));
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("試合データがないのでWebから取得する"), std::string::npos) << run.err;
-  EXPECT_EQ(run.out, "");
+#ifndef _WIN32
+// What cannot be read is named with the system's reason; nothing is waited on or read forever.
+TEST(Cli, AnInputThatCannotBeReadIsNamedWithItsReason) {
+  const fs::path dir =
+      fs::temp_directory_path() / ("cli_test_inputs_" + std::to_string(std::random_device{}()));
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  // Sparse: one byte over the limit costs no disk.
+  std::ofstream(dir / "huge.J23").put('x');
+  fs::resize_file(dir / "huge.J23", 256u * 1024 * 1024 + 1);
+  struct Case {
+    std::string file;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {(dir / "no_such_file.J23").string(), "No such file or directory"},
+      {(dir / "folder").string(), "not a regular file"},
+      {(dir / "fifo").string(), "not a regular file"},
+      {"/dev/zero", "not a regular file"},
+      {(dir / "huge.J23").string(), "too large"},
+  };
+  if (::geteuid() != 0) {
+    std::ofstream(dir / "secret.J23") << "x";
+    fs::permissions(dir / "secret.J23", fs::perms::none);
+    cases.push_back({(dir / "secret.J23").string(), "Permission denied"});
+  }
+  for (const Case& c : cases) {
+    const ToolRun run = runTables(quoted(c.file));
+    EXPECT_EQ(run.exitCode, 1) << c.file;
+    EXPECT_EQ(run.err, "talvernix-tables: " + c.file + ": " + c.reason + "\n");
+    EXPECT_EQ(run.out, "") << c.file;
+  }
+  fs::remove_all(dir);
 }
 
-TEST(Cli, TextWithOneGameExitsWithOneAndTheParseMessage) {
-  const ToolRun run = runTables(quoted(kData + "/cli_nogames.J23"));
+TEST(Cli, AFailedWriteOfTheTableIsAnError) {
+  const fs::path errFile =
+      fs::temp_directory_path() / ("cli_test_full_" + std::to_string(std::random_device{}()));
+  const std::string command = quoted(TALVERNIX_TABLES_EXE) + " --view 20 " + kSeason +
+                              " >/dev/full 2>" + quoted(errFile.string());
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  // After the parse's own messages about the groups the small season leaves empty.
+  EXPECT_TRUE(
+      readFile(errFile).ends_with("\ntalvernix-tables: standard output: No space left on device\n"))
+      << readFile(errFile);
+  fs::remove(errFile);
+}
+#endif
+
+TEST(Cli, TextWithOneGameExitsWithOneAndSaysSo) {
+  const std::string file = kData + "/cli_nogames.J23";
+  const ToolRun run = runTables(quoted(file));
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("ゲームデータ（2026特別）がありません。"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err, "talvernix-tables: " + file +
+                         ": fewer than two games of the season; nothing to print\n");
   EXPECT_EQ(run.out, "");
 }
 

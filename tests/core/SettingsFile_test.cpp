@@ -147,8 +147,8 @@ TEST_F(SettingsFileWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
 TEST_F(SettingsFileWrite, AFailedWriteLeavesTheOldFileWhole) {
   const auto path = dir / "Talvernix.ini";
   { std::ofstream(path) << "P001=0\n"; }
-  // The temporary file cannot be created where a folder of its name stands.
-  std::filesystem::create_directory(dir / "Talvernix.ini.tmp");
+  // A read-only file is refused, even for root: its owner's write bit is off.
+  std::filesystem::permissions(path, std::filesystem::perms(0444));
   EXPECT_FALSE(replaceFileContents(path, "P001=1\r\n"));
   EXPECT_EQ(readWholeFile(path).value(), "P001=0\n");
   EXPECT_FALSE(replaceFileContents(dir / "missing" / "Talvernix.ini", "x"));

@@ -49,6 +49,11 @@ inline SystemMetrics testMetrics() {
   return {4, 4, 17, 17, 19, 23, 1920, 1050};
 }
 
+// One screen that holds the window's design size, so stored sizes in the tests are kept.
+inline std::vector<ScreenRect> testScreenAreas() {
+  return {{0, 0, 2560, 1440}};
+}
+
 class AppFormTest : public ::testing::Test {
  protected:
   std::filesystem::path folder() const { return std::filesystem::path(dir.path().toStdString()); }
@@ -66,6 +71,7 @@ class AppFormTest : public ::testing::Test {
   TForm1& start(int debugLevel = 0) {
     form = std::make_unique<TForm1>(folder(), debugLevel, &sink);
     form->setSystemMetricsSource(testMetrics);
+    form->setScreenAreasSource(screenAreas);
     form->show();
     return *form;
   }
@@ -124,6 +130,7 @@ class AppFormTest : public ::testing::Test {
 
   QTemporaryDir dir;
   RecordingSink sink;
+  std::function<std::vector<ScreenRect>()> screenAreas = testScreenAreas;
   std::unique_ptr<TForm1> form;
 };
 

@@ -1,11 +1,23 @@
-// The real window fed bad data files and bad settings files: the message it shows (or none), a
-// view command still working afterwards, and no file lost, half-written or left behind.
+// The real window fed bad data files, bad settings files and bad pastes: the message it shows
+// (or none), a view command still working afterwards, and no file lost, half-written or left
+// behind: the bytes, mode and link of every file before and after.
 #include <QComboBox>
+#include <QPushButton>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
 #include "AppFormFixture.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/FileDialog.h"
 
 namespace talvernix {
 namespace {
@@ -14,6 +26,10 @@ namespace fs = std::filesystem;
 
 const char* const kNoGames = "ゲームデータ（2026特別）がありません。\n\nWebから再取得してください";
 const char* const kGroupError = "カテゴリ-orグループのエラー  ListSW()";
+const char* const kPasteHasNoGames =
+    "貼付けたテキストに試合データ（2026特別）がありません。\n\n"
+    "GameData.J23 は置き換えていません（表示中のデータはそのままです）";
+const char* const kNoDataStatus = " ◆試合データがないのでWebから取得する";
 
 // A game line of the results page (UTF-8 here, CP932 in the file); fields as the page has them.
 std::vector<std::string> gameFields(const std::string& group = "EAST-A",
@@ -123,6 +139,13 @@ std::vector<DataCase> dataCases() {
 
 class BadInputTest : public AppFormTest {
  protected:
+  // Controls by object name, as a user's tools would find them.
+  template <class T>
+  T* child(const char* name) const {
+    T* w = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
   // Quits through the menu (which stores the settings) and checks what is left in the folder.
   void quitAndCheckFiles(const std::string& dataBytes) {
     trigger("Q1");
@@ -195,12 +218,366 @@ TEST_F(BadInputTest, BadSettingsFiles) {
     std::ofstream(folder() / "GameData.J23", std::ios::binary) << data;
     writeSettingsText(c.bytes);
     start();
-    // Sizes are applied without any check against the screen.
     EXPECT_TRUE(sink.messages.empty());
     trigger("N3");
     EXPECT_EQ(text(label("LblDispCont")), "勝敗一覧");
     EXPECT_TRUE(sink.messages.empty());
     quitAndCheckFiles(data);
+  }
+}
+
+class FakeClipboard : public Clipboard {
+ public:
+  std::optional<std::string> cfText() override { return in; }
+  void setText(const std::string&) override {}
+  std::optional<std::string> in;
+};
+
+// What a folder holds, entry by entry: the kind, the bytes, the permission bits, a link's target.
+struct Entry {
+  std::string kind;  // "file", "link", "folder", "other"
+  std::string bytes;
+  fs::perms mode = fs::perms::none;
+  std::string target;
+  bool operator==(const Entry&) const = default;
+};
+using Snapshot = std::map<std::string, Entry>;
+
+Snapshot snapshot(const fs::path& folder) {
+  Snapshot out;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    Entry entry;
+    const fs::file_status st = e.symlink_status();
+    if (fs::is_symlink(st)) {
+      entry.kind = "link";
+      entry.target = fs::read_symlink(e.path()).string();
+    } else if (fs::is_regular_file(st)) {
+      entry.kind = "file";
+      entry.bytes = readWholeFile(e.path()).value_or("<unreadable>");
+      entry.mode = st.permissions();
+    } else {
+      entry.kind = fs::is_directory(st) ? "folder" : "other";
+      entry.mode = st.permissions();
+    }
+    out[e.path().lexically_relative(folder).string()] = entry;
+  }
+  return out;
+}
+
+std::string describe(const Snapshot& s) {
+  std::string out;
+  for (const auto& [name, e] : s)
+    out += name + " " + e.kind + " " + std::to_string(static_cast<int>(e.mode)) + " " +
+           std::to_string(e.bytes.size()) + " bytes " + e.target + "\n";
+  return out;
+}
+
+class BadPasteTest : public BadInputTest {
+ protected:
+  // A season on show, the settings as designed, and the folder cleared of everything else.
+  void startWithSeasonOnly() {
+    form.reset();
+    sink.messages.clear();
+    for (const auto& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path());
+    std::ofstream(folder() / "GameData.J23", std::ios::binary) << season();
+    writeSettingsText("");
+  }
+  void paste(const std::optional<std::string>& text) {
+    clipboard.in = text;
+    form->setClipboard(&clipboard);
+    trigger("Web1");
+    sink.messages.clear();  // no page address is set: Web1 says so and shows the paste panel
+    child<QPushButton>("Button1")->click();
+  }
+  // The view command works and the tables of the season are on show.
+  void expectSeasonOnShow() {
+    EXPECT_TRUE(shown(child<QWidget>("PanelBack")));
+    EXPECT_FALSE(shown(child<QWidget>("Panel2")));
+    trigger("N3");
+    EXPECT_EQ(text(child<QLabel>("LblDispCont")), "勝敗一覧");
+    EXPECT_NE(cell(child<StringGrid>("SG001"), 0, 1).find("札幌"), std::string::npos);
+  }
+
+  FakeClipboard clipboard;
+};
+
+#ifndef _WIN32
+
+TEST_F(BadPasteTest, APasteNeverCostsTheSeasonOnFile) {
+  const std::string data = season();
+  const std::string other = readWholeFile(fs::path(TALVERNIX_TEST_DATA) / "cli_season.J23").value();
+  const std::string oneGame =
+      season().substr(0, season().find('\n', season().find(cp932("ｼｰｽﾞﾝ"))) + 1) +
+      joinLine(gameFields());
+  const fs::path dataPath = folder() / "GameData.J23";
+  const std::string unwritten = "試合データファイルに書き込めません\n" + dataPath.string() + "\n";
+
+  struct Case {
+    std::string name;
+    std::function<void()> prepare;             // before the window starts
+    std::optional<std::string> clipboardText;  // CP932
+    std::vector<std::string> messages;
+    std::function<void(Snapshot&)> change;  // what the paste changes in the folder
+  };
+  auto withBak = [&](const std::string& name, const std::string& bytes) {
+    return [=](Snapshot& s) { s[name + ".bak"] = {"file", bytes, fs::perms(0644), ""}; };
+  };
+  const std::vector<Case> cases = {
+      {"empty text", [] {}, "", {kPasteHasNoGames}, [](Snapshot&) {}},
+      {"binary text", [] {}, std::string("\x01\xff\0x", 4), {kPasteHasNoGames}, [](Snapshot&) {}},
+      {"one game", [] {}, oneGame, {kPasteHasNoGames}, [](Snapshot&) {}},
+      {"a season, the old one kept as .bak",
+       [] {},
+       other,
+       {},
+       [&](Snapshot& s) {
+         s["GameData.J23"].bytes = other;
+         withBak("GameData.J23", data)(s);
+       }},
+      {"the .bak of an earlier paste is replaced",
+       [&] { std::ofstream(folder() / "GameData.J23.bak") << "older"; },
+       other,
+       {},
+       [&](Snapshot& s) {
+         s["GameData.J23"].bytes = other;
+         s["GameData.J23.bak"].bytes = data;
+       }},
+      {"the data file's mode is kept",
+       [&] { fs::permissions(dataPath, fs::perms(0600)); },
+       other,
+       {},
+       [&](Snapshot& s) {
+         s["GameData.J23"].bytes = other;
+         withBak("GameData.J23", data)(s);
+         s["GameData.J23.bak"].mode = fs::perms(0600);
+       }},
+      // Refused even for root: the owner's write bit is off.
+      {"a read-only data file",
+       [&] { fs::permissions(dataPath, fs::perms(0444)); },
+       other,
+       {unwritten + "Permission denied"},
+       [](Snapshot&) {}},
+      {"a symlinked data file",
+       [&] {
+         fs::create_directory(folder() / "real");
+         fs::rename(dataPath, folder() / "real" / "season.J23");
+         fs::create_symlink(fs::path("real") / "season.J23", dataPath);
+       },
+       other,
+       {},
+       [&](Snapshot& s) {
+         s["real/season.J23"].bytes = other;
+         withBak("GameData.J23", data)(s);
+       }},
+      {"a planted GameData.J23.tmp link",
+       [&] {
+         std::ofstream(folder() / "victim") << "victim";
+         fs::create_symlink(folder() / "victim", folder() / "GameData.J23.tmp");
+       },
+       other,
+       {},
+       [&](Snapshot& s) {
+         s["GameData.J23"].bytes = other;
+         withBak("GameData.J23", data)(s);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startWithSeasonOnly();
+    c.prepare();
+    start();
+    ASSERT_TRUE(sink.messages.empty());
+    const std::string dateLabel = text(child<QLabel>("Label9"));
+    Snapshot expected = snapshot(folder());
+    c.change(expected);
+
+    paste(c.clipboardText);
+    std::vector<std::string> shownMessages;
+    for (const RecordedMessage& m : sink.messages) shownMessages.push_back(m.text);
+    EXPECT_EQ(shownMessages, c.messages);
+    const Snapshot after = snapshot(folder());
+    EXPECT_EQ(after, expected) << describe(after) << "expected:\n" << describe(expected);
+    EXPECT_TRUE(shown(child<QWidget>("PanelBack")));
+    if (c.messages == std::vector<std::string>{kPasteHasNoGames}) {
+      EXPECT_EQ(text(child<QLabel>("Label9")), dateLabel);
+    }
+    sink.messages.clear();
+    trigger("N3");
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(text(child<QLabel>("LblDispCont")), "勝敗一覧");
+    EXPECT_FALSE(cell(child<StringGrid>("SG001"), 0, 1).empty());
+    fs::permissions(dataPath, fs::perms(0644));
+  }
+}
+
+TEST_F(BadPasteTest, APasteWithoutGamesBeforeAnyDataKeepsTheNoDataPrompt) {
+  form.reset();
+  writeSettingsText("");
+  start();
+  paste("");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, kPasteHasNoGames);
+  EXPECT_FALSE(shown(child<QWidget>("PanelBack")));
+  EXPECT_FALSE(shown(child<QWidget>("Panel2")));
+  EXPECT_TRUE(shown(child<QLabel>("LabelWeb")));
+  EXPECT_FALSE(fs::exists(folder() / "GameData.J23"));
+  EXPECT_FALSE(fs::exists(folder() / "GameData.J23.bak"));
+}
+
+// A file without games opened after a season leaves no trace of the season's date.
+TEST_F(BadPasteTest, OpeningAFileWithoutGamesClearsThePreviousDate) {
+  startWithSeasonOnly();
+  start();
+  ASSERT_FALSE(text(child<QLabel>("Label9")).empty());
+  class OneAnswer : public FileDialog {
+   public:
+    explicit OneAnswer(fs::path p) : path_(std::move(p)) {}
+    std::optional<fs::path> chooseOpenFile(QWidget*, const OpenFileRequest&) override {
+      return path_;
+    }
+
+   private:
+    fs::path path_;
+  } dialog(fs::path(TALVERNIX_TEST_DATA) / "app_nogames.J23");
+  form->setFileDialog(&dialog);
+  trigger("N8");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, kNoGames);
+  EXPECT_EQ(text(child<QLabel>("Label9")), "");
+  sink.messages.clear();
+  trigger("N3");
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(text(child<QLabel>("Label9")), "");
+}
+
+// A capture that cannot be written whole (here: no file over 1 KB may be written, as on a full
+// disk) is reported and leaves no picture, whole or truncated, and no temporary file.
+TEST_F(BadPasteTest, ACaptureThatCannotBeWrittenLeavesNoFile) {
+  startWithSeasonOnly();
+  start();
+  const Snapshot before = snapshot(folder());
+  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  trigger("N12");
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previous);
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_TRUE(sink.messages[0].text.starts_with("画面キャプチャを保存できません\n"));
+  EXPECT_EQ(snapshot(folder()), before) << describe(snapshot(folder()));
+  EXPECT_TRUE(shown(child<QComboBox>("ComboBox1")));
+}
+
+// What is no regular file, or far too large, is not read: a message names it and the reason, the
+// window appears all the same and goes on with what it had.
+TEST_F(BadInputTest, FilesThatCannotBeReadAreNamedAndLeftAlone) {
+  struct Case {
+    std::string name;
+    std::string file;  // "GameData.J23" or "Talvernix.ini"
+    std::function<void(const fs::path&)> make;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"a FIFO as the data file", "GameData.J23",
+       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"the data file a link to /dev/zero", "GameData.J23",
+       [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+      {"a folder as the data file", "GameData.J23",
+       [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+      {"a data file over 256 MB", "GameData.J23",
+       [](const fs::path& p) {
+         std::ofstream(p) << "x";
+         fs::resize_file(p, 256u * 1024 * 1024 + 1);  // sparse
+       },
+       "too large"},
+      {"a FIFO as the settings file", "Talvernix.ini",
+       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"a settings file over 1 MB", "Talvernix.ini",
+       [](const fs::path& p) {
+         std::ofstream(p) << "TOP=500\r\n" << std::string(1024 * 1024, '#');
+       },
+       "too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.reset();
+    sink.messages.clear();
+    for (const auto& entry : fs::directory_iterator(folder())) fs::remove_all(entry.path());
+    const fs::path path = folder() / c.file;
+    if (c.file != "GameData.J23") std::ofstream(folder() / "GameData.J23") << season();
+    if (c.file != "Talvernix.ini") writeSettingsText("");
+    c.make(path);
+    const Snapshot before = snapshot(folder());
+    start();
+    ASSERT_EQ(sink.messages.size(), 1u);
+    if (c.file == "GameData.J23") {
+      EXPECT_EQ(sink.messages[0].text,
+                "試合データファイルを読み込めません\n" + path.string() + "\n" + c.reason);
+      EXPECT_EQ(text(child<QLabel>("Lmess")), kNoDataStatus);
+      EXPECT_FALSE(shown(child<QWidget>("PanelBack")));
+      EXPECT_TRUE(shown(child<QLabel>("LabelWeb")));
+    } else {
+      EXPECT_EQ(sink.messages[0].text, "OPEN不可\n\n" + c.reason);
+      EXPECT_EQ(sink.messages[0].caption, path.string());
+      EXPECT_EQ(form->y(), 0);  // the design values, not the file's
+      EXPECT_TRUE(shown(child<QWidget>("PanelBack")));
+    }
+    sink.messages.clear();
+    trigger("N3");
+    EXPECT_TRUE(sink.messages.empty());
+    form.reset();
+    const Snapshot after = snapshot(folder());
+    EXPECT_EQ(after, before) << describe(after);
+  }
+}
+
+#endif
+
+// The stored values are read as ever, but the window lands wholly on a screen, at a usable size,
+// and what is saved next is what was applied.
+TEST_F(BadInputTest, StoredWindowPlacesStayOnTheScreen) {
+  struct Case {
+    std::string name;
+    std::string settings;
+    QRect expected;  // outer placement
+  };
+  const std::vector<Case> cases = {
+      {"as stored", "TOP=30\r\nLEFT=40\r\nWID=1000\r\nHI=800\r\n", {40, 30, 1000, 800}},
+      {"huge sizes",
+       "TOP=99999999999\r\nLEFT=99999999999\r\nWID=99999999999\r\nHI=99999999999\r\n",
+       {0, 0, 2560, 1440}},
+      {"no size",
+       "TOP=10\r\nLEFT=20\r\nWID=0\r\nHI=0\r\n",
+       {20, 10, kMinWindowWidth, kMinWindowHeight}},
+      {"negative sizes",
+       "TOP=-50\r\nLEFT=-70\r\nWID=-800\r\nHI=-600\r\n",
+       {0, 0, kMinWindowWidth, kMinWindowHeight}},
+      {"far off the screen",
+       "TOP=50000\r\nLEFT=-90000\r\nWID=1000\r\nHI=800\r\n",
+       {0, 640, 1000, 800}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.reset();
+    sink.messages.clear();
+    for (const auto& entry : fs::directory_iterator(folder())) fs::remove(entry.path());
+    std::ofstream(folder() / "GameData.J23", std::ios::binary) << season();
+    writeSettingsText(c.settings);
+    start();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(QRect(QPoint(form->x(), form->y()), form->outerSize()), c.expected);
+    trigger("N3");
+    EXPECT_EQ(text(child<QLabel>("LblDispCont")), "勝敗一覧");
+    trigger("Q1");
+    const std::string ini = settingsText();
+    const std::string saved = "TOP=" + std::to_string(c.expected.top()) +
+                              "\r\nLEFT=" + std::to_string(c.expected.left()) +
+                              "\r\nWID=" + std::to_string(c.expected.width()) +
+                              "\r\nHI=" + std::to_string(c.expected.height()) + "\r\n";
+    EXPECT_TRUE(ini.ends_with(saved)) << ini;
   }
 }
 

@@ -210,7 +210,8 @@ TEST_F(CommandsTest, SwitchingToJ1WritesTheSettingsFirstAndLeavesView60) {
   f.markedRow = 3;
   f.selectedGroupPanel = 2;
   // A settings file that cannot be written reports it: at that moment no table was rebuilt.
-  std::filesystem::create_directory(folder() / "Talvernix.ini.tmp");
+  // (read-only: its owner's write bit is off, which stops root too)
+  std::filesystem::permissions(settingsFile(), std::filesystem::perms(0444));
   std::string firstClubWhenSaving;
   sink.onMessage = [&] { firstClubWhenSaving = cell(grid("SG001"), 0, 1); };
 
@@ -218,7 +219,7 @@ TEST_F(CommandsTest, SwitchingToJ1WritesTheSettingsFirstAndLeavesView60) {
   emit comboBox("ComboBox1")->activated(0);
 
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "OPEN不可");
+  EXPECT_EQ(sink.messages[0].text, "OPEN不可\n\nPermission denied");
   EXPECT_EQ(firstClubWhenSaving, "01 札幌");
   EXPECT_EQ(cell(grid("SG001"), 0, 1), "01 浦和");
   EXPECT_EQ(f.viewMode(), 10);

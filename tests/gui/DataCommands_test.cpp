@@ -197,13 +197,14 @@ TEST_F(DataCommandsTest, ClipboardWithoutTextChangesNothing) {
 
 TEST_F(DataCommandsTest, PasteThatCannotBeStoredSaysSoKeepsTheOldFileAndShowsTheTables) {
   startWith("app_season.J23");
-  // A folder where the new file is first written makes the write fail.
-  fs::create_directory(folder() / "GameData.J23.tmp");
+  // A read-only data file is not replaced (even for root: its owner's write bit is off).
+  fs::permissions(folder() / "GameData.J23", fs::perms(0444));
   clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
   button("Button1")->click();
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text,
-            "試合データファイルに書き込めません\n" + (folder() / "GameData.J23").string());
+  EXPECT_EQ(sink.messages[0].text, "試合データファイルに書き込めません\n" +
+                                       (folder() / "GameData.J23").string() +
+                                       "\nPermission denied");
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
   EXPECT_NE(gridText(grid("SG001")).find("栃木SC"), std::string::npos);
 }

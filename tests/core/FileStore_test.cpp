@@ -1,0 +1,197 @@
+// Reading and replacing the user's files: what is read, what is refused, and the bytes, mode
+// and link of every file before and after a replacement, including one that fails midway.
+#include "platform/FileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace talvernix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("filestore_test_" + std::to_string(std::random_device{}()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  static void write(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  static std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  static fs::perms mode(const fs::path& p) { return fs::status(p).permissions(); }
+  std::set<std::string> names() const {
+    std::set<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.insert(e.path().filename().string());
+    return out;
+  }
+
+  fs::path dir;
+};
+
+#ifndef _WIN32
+
+TEST_F(FileStoreTest, ReadsOnlyRegularFilesUpToTheLimit) {
+  write(dir / "ten", "0123456789");
+  fs::create_directory(dir / "folder");
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  struct Case {
+    fs::path path;
+    std::uintmax_t limit;
+    std::error_code expected;
+  };
+  const Case cases[] = {
+      {dir / "ten", 10, {}},
+      {dir / "ten", 9, FileErrc::TooLarge},
+      {dir / "missing", 10, std::make_error_code(std::errc::no_such_file_or_directory)},
+      {dir / "folder", 10, FileErrc::NotRegular},
+      // Neither is waited on nor read without end.
+      {dir / "fifo", 10, FileErrc::NotRegular},
+      {"/dev/zero", 10, FileErrc::NotRegular},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string() + " limit " + std::to_string(c.limit));
+    std::error_code error;
+    const auto bytes = readRegularFile(c.path, c.limit, error);
+    EXPECT_EQ(error, c.expected) << error.message();
+    EXPECT_EQ(bytes.has_value(), !c.expected);
+    if (bytes) {
+      EXPECT_EQ(*bytes, "0123456789");
+    }
+  }
+  EXPECT_EQ(reasonText(FileErrc::NotRegular), "not a regular file");
+  EXPECT_EQ(reasonText(FileErrc::TooLarge), "too large");
+}
+
+TEST_F(FileStoreTest, AnUnreadableFileGivesTheSystemsReason) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file of mode 0000";
+  write(dir / "secret", "x");
+  fs::permissions(dir / "secret", fs::perms::none);
+  std::error_code error;
+  EXPECT_FALSE(readRegularFile(dir / "secret", 10, error));
+  EXPECT_EQ(error, std::errc::permission_denied);
+}
+
+TEST_F(FileStoreTest, ReplacingKeepsModeAndLinkAndLeavesNoTemporaryFile) {
+  write(dir / "plain", "old");
+  fs::permissions(dir / "plain", fs::perms(0640));
+  fs::create_directory(dir / "real");
+  write(dir / "real" / "target", "old target");
+  fs::permissions(dir / "real" / "target", fs::perms(0604));
+  fs::create_symlink(fs::path("real") / "target", dir / "link");
+
+  EXPECT_FALSE(replaceFile(dir / "plain", "new"));
+  EXPECT_EQ(read(dir / "plain"), "new");
+  EXPECT_EQ(mode(dir / "plain"), fs::perms(0640));
+
+  EXPECT_FALSE(replaceFile(dir / "link", "new target"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link"));
+  EXPECT_EQ(read(dir / "real" / "target"), "new target");
+  EXPECT_EQ(mode(dir / "real" / "target"), fs::perms(0604));
+
+  // A new file gets the usual mode of a new file.
+  const mode_t mask = ::umask(022);
+  EXPECT_FALSE(replaceFile(dir / "fresh", ""));
+  ::umask(mask);
+  EXPECT_EQ(mode(dir / "fresh"), fs::perms(0644));
+  EXPECT_EQ(names(), (std::set<std::string>{"plain", "real", "link", "fresh"}));
+  EXPECT_EQ(fs::directory_iterator(dir / "real")->path().filename(), "target");
+}
+
+TEST_F(FileStoreTest, RefusesWhatItMustNotReplace) {
+  // A file without its owner's write bit is refused even for root, whom the system lets write.
+  write(dir / "readonly", "keep");
+  fs::permissions(dir / "readonly", fs::perms(0444));
+  fs::create_directory(dir / "folder");
+  struct Case {
+    fs::path path;
+    std::error_code check;  // known before anything is written
+    std::error_code write;
+  };
+  const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
+  const Case cases[] = {
+      {dir / "readonly", FileErrc::ReadOnly, FileErrc::ReadOnly},
+      {dir / "folder", FileErrc::NotRegular, FileErrc::NotRegular},
+      {dir / "no folder" / "file", {}, missing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    EXPECT_EQ(checkReplaceable(c.path), c.check);
+    EXPECT_EQ(replaceFile(c.path, "new"), c.write);
+  }
+  EXPECT_EQ(read(dir / "readonly"), "keep");
+  EXPECT_EQ(mode(dir / "readonly"), fs::perms(0444));
+  EXPECT_EQ(reasonText(FileErrc::ReadOnly), "Permission denied");
+  EXPECT_EQ(names(), (std::set<std::string>{"readonly", "folder"}));
+}
+
+TEST_F(FileStoreTest, APlantedTemporaryNameIsNeverFollowed) {
+  // The old fixed temporary name, planted as a link to another file of the user.
+  write(dir / "victim", "victim");
+  write(dir / "data", "old");
+  fs::create_symlink(dir / "victim", dir / "data.tmp");
+  EXPECT_FALSE(replaceFile(dir / "data", "new"));
+  EXPECT_EQ(read(dir / "data"), "new");
+  EXPECT_EQ(read(dir / "victim"), "victim");
+}
+
+TEST_F(FileStoreTest, AWriteThatFailsMidwayLeavesTheOldFileAndNoTemporaryFile) {
+  write(dir / "data", "old bytes");
+  // The process may write no file larger than 1 KB: the write fails like one on a full disk.
+  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  const std::error_code error = replaceFile(dir / "data", std::string(100000, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previous);
+  EXPECT_EQ(error, std::errc::file_too_large);
+  EXPECT_EQ(read(dir / "data"), "old bytes");
+  EXPECT_EQ(names(), std::set<std::string>{"data"});
+}
+
+TEST_F(FileStoreTest, LeftoversOfAKilledWriteAreRemovedAtStart) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  write(dir / "GameData.J23.tvx-a1b2c3.tmp", "killed");
+  fs::last_write_time(dir / "GameData.J23.tvx-a1b2c3.tmp", old);
+  write(dir / "Talvernix.ini.tvx-zzzzzz.tmp", "being written by another instance");
+  write(dir / "victim", "victim");
+  fs::create_symlink(dir / "victim", dir / "GameData.J23.tvx-000000.tmp");
+  for (const char* keep : {"notes.tvx-a1b2c3.tmp.txt", "x.tvx-ABCDEF.tmp", "x.tvx-abc.tmp"}) {
+    write(dir / keep, "user");
+    fs::last_write_time(dir / keep, old);
+  }
+  removeTemporaryLeftovers(dir);
+  EXPECT_EQ(names(), (std::set<std::string>{"Talvernix.ini.tvx-zzzzzz.tmp", "victim",
+                                            "notes.tvx-a1b2c3.tmp.txt", "x.tvx-ABCDEF.tmp",
+                                            "x.tvx-abc.tmp"}));
+  EXPECT_EQ(read(dir / "victim"), "victim");
+}
+
+#endif
+
+}  // namespace
+}  // namespace talvernix
