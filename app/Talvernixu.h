@@ -133,7 +133,11 @@ class TForm1 : public QMainWindow {
   GroupLists groupLists;
   ClubDirectory clubDirectory;
   QtTextMeasure textMeasure;
-  ViewContext view;  // grid models, viewMode, category, cursors
+  ViewContext view;       // grid models, viewMode, category, the outcome of the last build
+  BuildCache viewCache;   // the builders' work storage, kept from one build to the next
+  // The group grid the last build (or grid command) went through last: what "画面サイズ最適化"
+  // sizes to and what "表のCOPY" copies when no group panel is selected.
+  GridModel* currentGrid = nullptr;
 
   int viewMode() const { return view.viewMode; }
   void setViewMode(int mode) { view.viewMode = mode; }
@@ -177,6 +181,9 @@ class TForm1 : public QMainWindow {
   void paintGroupHeaders();
 
   // --- Command handlers ---
+  // A view item of the menus (the row of the view table with that code): shows its view, or for
+  // a variant switch the current view's variant, if it has one.
+  void chooseViewItem(ViewModeCode item);
   void Q1Click();
   void N1Click();
   void N2Click();
