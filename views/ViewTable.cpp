@@ -10,7 +10,7 @@
 namespace talvernix {
 namespace {
 
-using M = MenuPlace;
+using M = ViewMenuPlace;
 using H = MatchdayHeaders;
 using S = CellStyle;
 

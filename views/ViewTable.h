@@ -18,10 +18,10 @@ namespace talvernix {
 
 // Where a view's menu item sits: in the main menu "結果表示(&D)", in the pop-up menu of the
 // grids, or nowhere (the view is reached by switching variants).
-enum class MenuPlace { None, Main, Popup };
+enum class ViewMenuPlace { None, Main, Popup };
 
 struct ViewMenuItem {
-  MenuPlace place = MenuPlace::None;
+  ViewMenuPlace place = ViewMenuPlace::None;
   const char* objectName = "";  // the QAction's object name
   const char* caption = "";     // UTF-8
   const char* shortcut = "";    // portable key text, or empty

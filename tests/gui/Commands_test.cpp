@@ -361,7 +361,7 @@ TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloor) {
     EXPECT_EQ(g->model().fontSize(), 21);
     EXPECT_EQ(g->model().defaultRowHeight(), 24);
   }
-  EXPECT_EQ(f.view.currentGrid, &f.SG004->model());
+  EXPECT_EQ(f.currentGrid, &f.SG004->model());
   for (int i = 0; i < 10; ++i) trigger("N11");
   for (StringGrid* g : f.groupGrids) {
     EXPECT_EQ(g->model().fontSize(), kSmallestGridFont);
