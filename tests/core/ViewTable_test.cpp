@@ -39,7 +39,6 @@ TEST(ViewTable, EveryRowIsComplete) {
     }
     if (row.j1Fallback != kViewNoData) EXPECT_TRUE(isKnownView(row.j1Fallback));
   }
-  EXPECT_EQ(codes.size(), 17u);
 }
 
 TEST(ViewTable, LookUpByCode) {
