@@ -133,8 +133,8 @@ class TForm1 : public QMainWindow {
   GroupLists groupLists;
   ClubDirectory clubDirectory;
   QtTextMeasure textMeasure;
-  ViewContext view;       // grid models, viewMode, category, the outcome of the last build
-  BuildCache viewCache;   // the builders' work storage, kept from one build to the next
+  ViewContext view;      // grid models, viewMode, category, the outcome of the last build
+  BuildCache viewCache;  // the builders' work storage, kept from one build to the next
   // The group grid the last build (or grid command) went through last: what "画面サイズ最適化"
   // sizes to and what "表のCOPY" copies when no group panel is selected.
   GridModel* currentGrid = nullptr;

@@ -18,9 +18,9 @@
 #include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
+#include "platform/TextMeasure.h"
 #include "presentation/TableText.h"
 #include "standings/TeamRecord.h"
-#include "platform/TextMeasure.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
 #include "views/ViewFrame.h"
@@ -157,9 +157,8 @@ std::string viewListHelp() {
     out += "\n";
   }
   for (const ViewRow& fallback : viewRows()) {
-    const std::string codes = codesOf([&](const ViewRow& row) {
-      return row.j1Fallback == fallback.code;
-    });
+    const std::string codes =
+        codesOf([&](const ViewRow& row) { return row.j1Fallback == fallback.code; });
     if (codes.empty()) continue;
     out += std::string(25, ' ') + "Views " + codes + " exist for J2J3 only; under J1 view " +
            std::to_string(fallback.code) + " is printed.\n";
@@ -263,7 +262,8 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
     if (!k || *k < 1 || *k > groups)
       return usageError("group " + *group + " out of range (1 to " + std::to_string(groups) + ")");
     if (isOverallView(options.view))
-      return usageError("views " + overallCodes() + " have one table across the groups; drop --group");
+      return usageError("views " + overallCodes() +
+                        " have one table across the groups; drop --group");
     options.group = *k;
   }
   return std::nullopt;

@@ -120,7 +120,8 @@ void writeHeadToHeadGroup(const Season& season, GridModel& grid, const GroupList
     std::snprintf(record, sizeof record, "%d-%d", doubleWins, doubleLosses);
     grid.setCell(3, t + 1, std::string_view(record));
   }
-  for (int col = kHeadToHeadFirstCol; col <= kHeadToHeadLastCol; ++col) fitColumnWidth(grid, season.measure, col);
+  for (int col = kHeadToHeadFirstCol; col <= kHeadToHeadLastCol; ++col)
+    fitColumnWidth(grid, season.measure, col);
 }
 
 }  // namespace

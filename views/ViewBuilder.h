@@ -19,7 +19,7 @@ void showView(ViewContext& ctx, BuildCache& cache);
 BuildResult buildLatestStandings(ViewModeCode code, const Season& season, GroupGrids& grids,
                                  BuildCache& cache);  // 10
 BuildResult buildOverallRanking(ViewModeCode code, const Season& season, GridModel& overall,
-                                BuildCache& cache);  // 11
+                                BuildCache& cache);                // 11
 void collectRankingRows(const Season& season, BuildCache& cache);  // rows of view 11, unsorted
 BuildResult buildPointsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                             BuildCache& cache);  // 20, 21, 22, 23
@@ -39,7 +39,7 @@ BuildResult buildHeadToHeadView(ViewModeCode code, const Season& season, GroupGr
                                 BuildCache& cache);  // 80
 BuildResult buildAttendanceView(ViewModeCode code, const Season& season, GroupGrids& grids,
                                 BuildCache& cache);  // 90, 91
-BuildResult buildAllClubsAttendanceView(ViewModeCode code, const Season& season,
-                                        GridModel& overall, BuildCache& cache);  // 92
+BuildResult buildAllClubsAttendanceView(ViewModeCode code, const Season& season, GridModel& overall,
+                                        BuildCache& cache);  // 92
 
 }  // namespace talvernix

@@ -77,8 +77,8 @@ struct GridShape {
 // Builders: read the season, write the grids (and the cache), report the rest.
 using GroupBuilder = BuildResult (*)(ViewModeCode code, const Season& season, GroupGrids& grids,
                                      BuildCache& cache);
-using OverallBuilder = BuildResult (*)(ViewModeCode code, const Season& season,
-                                       GridModel& overall, BuildCache& cache);
+using OverallBuilder = BuildResult (*)(ViewModeCode code, const Season& season, GridModel& overall,
+                                       BuildCache& cache);
 
 // A variant switch: choosing the pop-up item of row `item` from this view shows `view`.
 struct VariantSwitch {
@@ -93,8 +93,8 @@ struct ViewRow {
   const char* title;     // UTF-8: LblDispCont, or Label8 for the cross-group views
   const char* legend;    // UTF-8: the status line; nullptr leaves it alone
   GridShape shape;
-  GroupBuilder buildGroups;      // set for a group view
-  OverallBuilder buildOverall;   // set for a view of the cross-group grid
+  GroupBuilder buildGroups;     // set for a group view
+  OverallBuilder buildOverall;  // set for a view of the cross-group grid
   CellStyle cellStyle;
   // Pop-up items (by their rows' codes) this view enables; kViewNoData ends the list.
   std::array<ViewModeCode, 4> enablesPopup{};

@@ -21,8 +21,8 @@
 #include <string>
 
 #include "matchdata/ClubDirectory.h"
-#include "standings/TeamRecord.h"
 #include "platform/TextMeasure.h"
+#include "standings/TeamRecord.h"
 #include "views/ViewContext.h"
 
 namespace talvernix::test {
