@@ -21,6 +21,7 @@
 #include "presentation/TableText.h"
 #include "presentation/qt/Capture.h"
 #include "views/ViewFrame.h"
+#include "views/ViewTable.h"
 
 namespace talvernix {
 namespace {
@@ -210,15 +211,16 @@ void TForm1::Button4Click() {
 
 void TForm1::N15Click() {
   StringGrid* grid = nullptr;
-  if (view.viewMode == 11 || view.viewMode == 92) {
+  if (isOverallView(view.viewMode)) {
     grid = StringGrid5;
   } else if (selectedGroupPanel == 0) {
     messages_->messageBox(cp932(kSelectTableFirst), cp932(kNoTableSelected));
     return;
   } else {
     view.category = ComboBox1->currentIndex();
-    selectGroup(view, selectedGroupPanel);
-    grid = gridOf(view.currentGrid);
+    if (GridModel* selected = groupGridOf(view.groupGrids, view.category, selectedGroupPanel))
+      currentGrid = selected;
+    grid = gridOf(currentGrid);
   }
   if (grid == nullptr) return;
 

@@ -23,11 +23,10 @@ void TForm1::Path1Click() {
 void TForm1::Check1Click() {
   view.category = ComboBox1->currentIndex();
   const int w = digitWidth(view);
-  const int groups = selectGroup(view, 1);
-  for (int k = 1; k <= groups; ++k) {
-    selectGroup(view, k);
-    view.currentGrid->setColWidth(1, 2 * w);
-    if (StringGrid* grid = gridOf(view.currentGrid)) grid->refresh();
+  for (int k = 1; k <= groupCount(view); ++k) {
+    currentGrid = groupGridOf(view.groupGrids, view.category, k);
+    currentGrid->setColWidth(1, 2 * w);
+    if (StringGrid* grid = gridOf(currentGrid)) grid->refresh();
   }
 }
 

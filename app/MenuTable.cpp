@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <array>
 
+#include "views/ViewTable.h"
+
 namespace talvernix {
 namespace {
 
@@ -20,15 +22,7 @@ const std::array kCommands{
     MenuCommand{P::Item, "N8", "別ファイルの読込(&R)", "Ctrl+R", &F::N8Click},
     MenuCommand{P::Item, "Q1", "終了(&Q)", "Ctrl+Q", &F::Q1Click},
     MenuCommand{P::Bar, "D1", "結果表示(&D)", "", nullptr},
-    MenuCommand{P::Item, "N1", "最新順位", "F1", &F::N1Click},
-    MenuCommand{P::Item, "N2", "勝点一覧", "F2", &F::N2Click},
-    MenuCommand{P::Item, "N3", "勝敗一覧", "F3", &F::N3Click},
-    MenuCommand{P::Item, "N4", "連勝連敗回数", "F4", &F::N4Click},
-    MenuCommand{P::Item, "HomeAway1", "Home.Away", "F5", &F::HomeAway1Click},
-    MenuCommand{P::Item, "N5", "対戦カテゴリー別回数", "F6", &F::N5Click},
-    MenuCommand{P::Item, "N16", "得点失点別試合数", "F7", &F::N16Click},
-    MenuCommand{P::Item, "N20", "クラブ別通算結果", "F8", &F::N20Click},
-    MenuCommand{P::Item, "N6", "入場者数", "F9", &F::N6Click},
+    MenuCommand{P::MainViewItems, "", "", "", nullptr},
     MenuCommand{P::Bar, "N9", "表示 (&G)", "", nullptr},
     MenuCommand{P::Item, "N10", "文字：大 (&B)", "", &F::N10Click},
     MenuCommand{P::Item, "N11", "文字：小 (&S)", "", &F::N11Click},
@@ -40,13 +34,7 @@ const std::array kCommands{
     MenuCommand{P::Bar, "Info1", "Info", "", nullptr},
     MenuCommand{P::Item, "Path1", "Path (&P)", "", &F::Path1Click},
     MenuCommand{P::Item, "Check1", "Check", "", &F::Check1Click},
-    MenuCommand{P::Popup, "AllRank", "総合順位", "", &F::AllRankClick},
-    MenuCommand{P::Popup, "AiteTeam", "相手クラブ名表示", "", &F::AiteTeamClick},
-    MenuCommand{P::Popup, "GetLostTeam", "得失点+相手名", "", &F::GetLostTeamClick},
-    MenuCommand{P::Popup, "N21", "節順対戦表示", "", &F::N21Click},
-    MenuCommand{P::Popup, "WLmark", "勝敗マーク表示", "", &F::WLmarkClick},
-    MenuCommand{P::Popup, "N22", "得失点差別試合数", "", &F::N22Click},
-    MenuCommand{P::Popup, "N13", "入場者数：全クラブ", "", &F::N13Click},
+    MenuCommand{P::PopupViewItems, "", "", "", nullptr},
     MenuCommand{P::Popup, "N14", "-", "", nullptr},
     MenuCommand{P::Popup, "N15", "表のCOPY", "", &F::N15Click},
 };
@@ -57,9 +45,49 @@ std::span<const MenuCommand> menuCommands() {
   return kCommands;
 }
 
+namespace {
+
+QAction* addAction(TForm1& form, QMenu& target, const char* objectName, const char* utf8Caption,
+                   const char* shortcut, const char* hint) {
+  const QString caption = QString::fromUtf8(utf8Caption);
+  QAction* action = new QAction(caption, &form);
+  action->setObjectName(QString::fromUtf8(objectName));
+  if (caption == QStringLiteral("-")) action->setSeparator(true);
+  if (*shortcut != '\0')
+    action->setShortcut(QKeySequence(QString::fromUtf8(shortcut), QKeySequence::PortableText));
+  if (*hint != '\0') {
+    action->setStatusTip(QString::fromUtf8(hint));
+    action->setToolTip(QString::fromUtf8(hint));
+  }
+  target.addAction(action);
+  form.addAction(action);  // shortcuts work while the menus are closed
+  return action;
+}
+
+// The items of the view table's rows in one place, each showing its view.
+void addViewItems(TForm1& form, QMenu& target, ViewMenuPlace place) {
+  for (const ViewRow& row : viewRows()) {
+    if (row.menu.place != place) continue;
+    QAction* action =
+        addAction(form, target, row.menu.objectName, row.menu.caption, row.menu.shortcut, "");
+    QObject::connect(action, &QAction::triggered, &form,
+                     [&form, code = row.code] { form.chooseViewItem(code); });
+  }
+}
+
+}  // namespace
+
 void buildMenus(TForm1& form, QMenuBar& bar, QMenu& popup) {
   QMenu* menu = nullptr;
   for (const MenuCommand& c : kCommands) {
+    if (c.place == MenuPlace::MainViewItems) {
+      addViewItems(form, *menu, ViewMenuPlace::Main);
+      continue;
+    }
+    if (c.place == MenuPlace::PopupViewItems) {
+      addViewItems(form, popup, ViewMenuPlace::Popup);
+      continue;
+    }
     const QString caption = QString::fromUtf8(c.caption);
     if (c.place == MenuPlace::Bar) {
       menu = bar.addMenu(caption);
@@ -67,21 +95,10 @@ void buildMenus(TForm1& form, QMenuBar& bar, QMenu& popup) {
       continue;
     }
     QMenu* target = c.place == MenuPlace::Popup ? &popup : menu;
-    QAction* action = new QAction(caption, &form);
-    action->setObjectName(QString::fromUtf8(c.objectName));
-    if (caption == QStringLiteral("-")) action->setSeparator(true);
-    if (*c.shortcut != '\0') {
-      action->setShortcut(QKeySequence(QString::fromUtf8(c.shortcut), QKeySequence::PortableText));
-    }
-    if (*c.hint != '\0') {
-      action->setStatusTip(QString::fromUtf8(c.hint));
-      action->setToolTip(QString::fromUtf8(c.hint));
-    }
+    QAction* action = addAction(form, *target, c.objectName, c.caption, c.shortcut, c.hint);
     if (c.handler != nullptr) {
       QObject::connect(action, &QAction::triggered, &form, [&form, h = c.handler] { (form.*h)(); });
     }
-    target->addAction(action);
-    form.addAction(action);  // shortcuts work while the menus are closed
   }
 }
 

@@ -15,6 +15,10 @@ enum class MenuPlace {
   Bar,    // a menu of the main menu bar; the items after it belong to it
   Item,   // an item of the last menu of the bar
   Popup,  // an item of PopupMenu1
+  // Stand-ins for the view items of the view table (views/ViewTable.h), in its order: those of
+  // the main menu as items of the last menu of the bar, and those of the pop-up menu.
+  MainViewItems,
+  PopupViewItems,
 };
 
 struct MenuCommand {

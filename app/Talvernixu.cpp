@@ -36,7 +36,7 @@
 #include "standings/Accumulation.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
-#include "views/ViewModes.h"
+#include "views/ViewTable.h"
 
 namespace talvernix {
 namespace {
@@ -477,7 +477,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  view.viewMode = 10;
+  view.viewMode = kViewLatest;
   setBackground(Panel1, kPanel1Colour);
   for (QFrame* header : headerPanels) setBackground(header, kHeaderColour);
   setBackground(GroupBox1, kFrameColour);
@@ -521,7 +521,7 @@ bool TForm1::fullRebuild(const std::string& gameText) {
   if (!parsed.hasGames) {
     showNoDataPrompt();
     Label9->clear();  // the date of data no longer loaded
-    view.viewMode = 10;
+    view.viewMode = kViewLatest;
     return false;
   }
   setStatusText(parsed.statusText);
@@ -558,7 +558,9 @@ void TForm1::showNoDataPrompt() {
 void TForm1::showView() {
   view.category = ComboBox1->currentIndex();
   view.debugLevel = debugLevel;
-  talvernix::showView(view);
+  talvernix::showView(view, viewCache);
+  if (view.outcome.lastGroup > 0)
+    currentGrid = groupGridOf(view.groupGrids, view.category, view.outcome.lastGroup);
   layoutGroupPanels();
   applyViewOutcome(true);
 }
@@ -580,16 +582,11 @@ void TForm1::applyViewOutcome(bool afterShowView) {
   if (!out.testT.empty()) setLabelText(TestT, fromCp932(out.testT));
   if (afterShowView) {
     if (out.legendSet) setStatusText(out.legend);
-    const std::array<std::pair<const char*, bool>, 7> popups{
-        {{"AllRank", out.popup.allRank},
-         {"AiteTeam", out.popup.aiteTeam},
-         {"GetLostTeam", out.popup.getLostTeam},
-         {"N21", out.popup.n21},
-         {"WLmark", out.popup.wlMark},
-         {"N22", out.popup.n22},
-         {"N13", out.popup.n13}}};
-    for (const auto& [name, enabled] : popups) action(name)->setEnabled(enabled);
-    action("N5")->setEnabled(out.n5Enabled && view.category == kCategoryJ2J3);
+    for (const ViewRow& row : viewRows())
+      if (row.menu.place == ViewMenuPlace::Popup)
+        action(row.menu.objectName)->setEnabled(popupItemEnabled(out.popup, row.code));
+    action(findView(kViewCategory)->menu.objectName)
+        ->setEnabled(out.n5Enabled && view.category == kCategoryJ2J3);
     if (out.overallShown) showOverallPanel();
   }
   refreshGroupGrids();
@@ -611,61 +608,63 @@ void TForm1::selectView(int mode) {
   showView();
 }
 
+void TForm1::chooseViewItem(ViewModeCode item) {
+  const ViewRow* row = findView(item);
+  if (row == nullptr) return;
+  const int next = viewAfterMenuItem(item, view.viewMode);
+  // A variant switch does nothing from a view without that variant.
+  if (row->menu.switchesVariant && next == view.viewMode) return;
+  selectView(next);
+}
+
+// The handlers of the view items; the menus call chooseViewItem for every row of the view table.
 void TForm1::N1Click() {
-  selectView(10);
+  chooseViewItem(kViewLatest);
 }
 void TForm1::N2Click() {
-  selectView(20);
+  chooseViewItem(kViewPoints);
 }
 void TForm1::N3Click() {
-  selectView(30);
+  chooseViewItem(kViewResults);
 }
 void TForm1::N4Click() {
-  selectView(40);
+  chooseViewItem(kViewStreaks);
 }
 void TForm1::HomeAway1Click() {
-  selectView(50);
+  chooseViewItem(kViewHomeAway);
 }
 void TForm1::N5Click() {
-  selectView(60);
+  chooseViewItem(kViewCategory);
 }
 void TForm1::N16Click() {
-  selectView(70);
+  chooseViewItem(kViewGoalCount);
 }
 void TForm1::N20Click() {
-  selectView(80);
+  chooseViewItem(kViewHeadToHead);
 }
 void TForm1::N6Click() {
-  selectView(90);
+  chooseViewItem(kViewAttendance);
 }
 void TForm1::N21Click() {
-  selectView(23);
+  chooseViewItem(kViewFixtures);
 }
 void TForm1::WLmarkClick() {
-  selectView(61);
+  chooseViewItem(kViewCategoryMarks);
 }
 void TForm1::N22Click() {
-  selectView(71);
+  chooseViewItem(kViewGoalDifference);
 }
 void TForm1::N13Click() {
-  selectView(92);
+  chooseViewItem(kViewAllClubsAttendance);
 }
-
 void TForm1::AllRankClick() {
-  view.viewMode = 11;
-  setupGrids();
-  showView();
+  chooseViewItem(kViewOverall);
 }
-
-// These two switch among variants, and do nothing from the views they have no variant for.
 void TForm1::AiteTeamClick() {
-  const int next = viewAfterMenuItem(ViewMenuItem::AiteTeam, view.viewMode);
-  if (next != view.viewMode) selectView(next);
+  chooseViewItem(kViewPointsOpponent);
 }
-
 void TForm1::GetLostTeamClick() {
-  const int next = viewAfterMenuItem(ViewMenuItem::GetLostTeam, view.viewMode);
-  if (next != view.viewMode) selectView(next);
+  chooseViewItem(kViewPointsScore);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -697,7 +696,8 @@ void TForm1::ComboBox1Select() {
   markedRow = -1;
   selectedGroupPanel = 0;
   applyCategoryCaptions(true);
-  if (ComboBox1->currentIndex() == kCategoryJ1 && view.viewMode == 60) view.viewMode = 10;
+  if (ComboBox1->currentIndex() == kCategoryJ1 && view.viewMode == kViewCategory)
+    view.viewMode = viewShownFor(kViewCategory, kCategoryJ1);
   if (debugLevel > 0) setLabelText(TestT, QString::number(view.viewMode));
   writeSettings();
   rebuildTables(false);
@@ -856,13 +856,13 @@ void TForm1::stepGroupGridFonts(int step) {
     const GridFontStep next = stepGridFont(model.fontSize(), model.defaultRowHeight(), step);
     model.setFontSize(next.fontSize);
     model.setDefaultRowHeight(next.rowHeight);
-    view.currentGrid = &model;
+    currentGrid = &model;
     grid->refresh();
   }
 }
 
 void TForm1::N17Click() {
-  const GridModel& g = view.currentGrid != nullptr ? *view.currentGrid : view.groupGrids[0];
+  const GridModel& g = currentGrid != nullptr ? *currentGrid : view.groupGrids[0];
   TableSizingInput in;
   in.colCount = g.colCount();
   in.rowCount = g.rowCount();
@@ -903,9 +903,9 @@ void TForm1::N18Click() {
   markedRow = -1;
   markedOverallRow = -1;
   view.category = ComboBox1->currentIndex();
-  for (int k = 1; k <= 4; ++k) {
-    selectGroup(view, k);
-    if (StringGrid* grid = gridOf(view.currentGrid)) grid->refresh();
+  for (int k = 1; k <= groupCount(view); ++k) {
+    currentGrid = groupGridOf(view.groupGrids, view.category, k);
+    if (StringGrid* grid = gridOf(currentGrid)) grid->refresh();
   }
   StringGrid5->refresh();
 }

@@ -75,6 +75,9 @@ class TForm1 : public QMainWindow {
   std::filesystem::path currentDataPath;
   std::string webAddress;  // CP932
   GroupLists groupLists;
+  // The group grid the last build (or grid command) went through last: what "画面サイズ最適化"
+  // sizes to and what "表のCOPY" copies when no group panel is selected.
+  GridModel* currentGrid = nullptr;
 
   int viewMode() const { return view.viewMode; }
   void setViewMode(int mode) { view.viewMode = mode; }
@@ -122,6 +125,9 @@ class TForm1 : public QMainWindow {
   void paintGroupHeaders();
 
   // --- Command handlers ---
+  // A view item of the menus (the row of the view table with that code): shows its view, or for
+  // a variant switch the current view's variant, if it has one.
+  void chooseViewItem(ViewModeCode item);
   void Q1Click();
   void N1Click();
   void N2Click();
@@ -236,7 +242,8 @@ class TForm1 : public QMainWindow {
   std::filesystem::path defaultDataPath;
   ClubDirectory clubDirectory;
   QtTextMeasure textMeasure;
-  ViewContext view;  // grid models, viewMode, category, cursors; after the fields it refers to
+  ViewContext view;      // grid models, viewMode, category, the outcome; after the fields it refers to
+  BuildCache viewCache;  // the builders' work storage, kept from one build to the next
 
   void createControls();
   void createGrids();

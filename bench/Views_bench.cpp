@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "matchdata/ClubDirectory.h"
 #include "matchdata/GameData.h"
@@ -13,12 +14,18 @@
 #include "standings/Accumulation.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
+#include "views/ViewTable.h"
 
 namespace {
 
 using namespace talvernix;
 
-constexpr int kViews[] = {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
+// Every code of the view table.
+std::vector<int64_t> viewCodes() {
+  std::vector<int64_t> codes;
+  for (const ViewRow& row : viewRows()) codes.push_back(row.code);
+  return codes;
+}
 
 // The sample season, parsed once for all benchmarks; nullptr when it cannot be read.
 const GroupLists* sampleGroups() {
@@ -43,11 +50,12 @@ void BM_ShowView(benchmark::State& state) {
   const ClubDirectory clubs;
   const FixedTextMeasure measure;
   ViewContext ctx(*groups, clubs, measure);
+  BuildCache cache;
   ctx.category = static_cast<int>(state.range(0));
   const int view = static_cast<int>(state.range(1));
   for (auto _ : state) {
     ctx.viewMode = view;  // the J1 fallback of views 60 and 61 changes it
-    showView(ctx);
+    showView(ctx, cache);
     benchmark::ClobberMemory();
   }
   state.SetLabel(std::string(ctx.category == kCategoryJ1 ? "J1" : "J2J3") + " view " +
@@ -55,10 +63,10 @@ void BM_ShowView(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowView)
     ->ArgNames({"category", "view"})
-    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, {std::begin(kViews), std::end(kViews)}})
+    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, viewCodes()})
     ->Unit(benchmark::kMicrosecond);
 
-// All seventeen views of both categories in turn on one context.
+// Every view of the table (seventeen) in both categories in turn on one context.
 void BM_ShowEveryView(benchmark::State& state) {
   const GroupLists* groups = sampleGroups();
   if (groups == nullptr) {
@@ -68,17 +76,19 @@ void BM_ShowEveryView(benchmark::State& state) {
   const ClubDirectory clubs;
   const FixedTextMeasure measure;
   ViewContext ctx(*groups, clubs, measure);
+  BuildCache cache;
+  const std::vector<int64_t> views = viewCodes();
   for (auto _ : state) {
     for (int category : {kCategoryJ1, kCategoryJ2J3}) {
       ctx.category = category;
-      for (int view : kViews) {
-        ctx.viewMode = view;
-        showView(ctx);
+      for (int64_t view : views) {
+        ctx.viewMode = static_cast<int>(view);
+        showView(ctx, cache);
       }
     }
     benchmark::ClobberMemory();
   }
-  state.SetItemsProcessed(state.iterations() * 2 * static_cast<int64_t>(std::size(kViews)));
+  state.SetItemsProcessed(state.iterations() * 2 * static_cast<int64_t>(views.size()));
 }
 BENCHMARK(BM_ShowEveryView)->Unit(benchmark::kMicrosecond);
 

@@ -13,17 +13,24 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Talvernixu.h"
 #include "platform/MessageSink.h"
 #include "platform/qt/Fonts.h"
 #include "views/ViewContext.h"
+#include "views/ViewTable.h"
 
 namespace {
 
 using namespace talvernix;
 
-constexpr int kViews[] = {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
+// Every code of the view table.
+std::vector<int64_t> viewCodes() {
+  std::vector<int64_t> codes;
+  for (const ViewRow& row : viewRows()) codes.push_back(row.code);
+  return codes;
+}
 
 // One window for all benchmarks, started in a temporary program folder with the sample season.
 struct Window {
@@ -74,7 +81,7 @@ void BM_ShowViewAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowViewAndPaint)
     ->ArgNames({"category", "view"})
-    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, {std::begin(kViews), std::end(kViews)}})
+    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, viewCodes()})
     ->Unit(benchmark::kMillisecond);
 
 // The same with the window's own repaint into its backing store instead of an image.
@@ -93,7 +100,7 @@ void BM_ShowViewAndRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowViewAndRepaint)
     ->ArgNames({"category", "view"})
-    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, {std::begin(kViews), std::end(kViews)}})
+    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, viewCodes()})
     ->Unit(benchmark::kMillisecond);
 
 // Construction, the first show with the season's parse, and the first full paint.

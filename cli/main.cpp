@@ -27,7 +27,8 @@
 #include "standings/TeamRecord.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
-#include "views/ViewModes.h"
+#include "views/ViewFrame.h"
+#include "views/ViewTable.h"
 
 namespace {
 
@@ -40,30 +41,24 @@ constexpr std::string_view kUsage =
     "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K]\n"
     "                        [--encoding utf8|cp932] FILE\n";
 
-constexpr std::string_view kHelp =
+constexpr std::string_view kHelpHead =
     "Prints a table of a Talvernix game data file (such as GameData.J23) as the tab-separated\n"
     "text that the window's \"表のCOPY\" puts on the clipboard: every cell followed by a TAB,\n"
     "every row ended by CR LF, the first line break inside a cell turned into a blank.\n"
     "\n"
     "Options:\n"
     "  --category J1|J2J3     the category to show (default J2J3)\n"
-    "  --view CODE            the view (default 10), one of\n"
-    "                           10 最新順位        11 総合順位\n"
-    "                           20 勝点一覧        21 相手クラブ名表示  22 得失点+相手名\n"
-    "                           23 節順対戦表示    30 勝敗一覧          40 連勝連敗回数\n"
-    "                           50 Home.Away       60 対戦カテゴリー別回数\n"
-    "                           61 勝敗マーク表示  70 得点失点別試合数  71 得失点差別試合数\n"
-    "                           80 クラブ別通算結果 90 入場者数         91 入場者数(相手クラブ名)\n"
-    "                           92 入場者数：全クラブ\n"
-    "                         Views 60 and 61 exist for J2J3 only; under J1 view 10 is printed.\n"
+    "  --view CODE            the view (default 10), one of\n";
+// Then the list of views and the J1 fallbacks, from the view table; then:
+constexpr std::string_view kHelpGroup =
     "  --group K              print only group K's table: 1 EAST, 2 WEST for J1;\n"
     "                         1 EAST-A, 2 EAST-B, 3 WEST-A, 4 WEST-B for J2J3.\n"
-    "                         Views 11 and 92 have one table across the groups and take no group.\n"
+    "                         Views @ have one table across the groups and take no group.\n"
     "  --encoding utf8|cp932  the encoding of the tables and messages (default utf8)\n"
     "  --help                 this text\n"
     "\n"
     "Without --group every group's table is printed in panel order, separated by one empty line.\n"
-    "Views 11 and 92 print their one table across all groups of the category.\n"
+    "Views @ print their one table across all groups of the category.\n"
     "\n"
     "Exit status: 0 done; 1 the file cannot be read (missing, not permitted, not a regular\n"
     "file, or larger than 256 MB), it holds fewer than two games, or the table could not be\n"
@@ -74,7 +69,7 @@ constexpr std::string_view kHelp =
 
 struct Options {
   int category = kCategoryJ2J3;
-  int view = 10;
+  int view = kViewLatest;
   int group = 0;  // 0: all groups
   bool cp932Output = false;
   std::filesystem::path file;
@@ -135,6 +130,74 @@ int dataError(const std::string& what, const std::string& reason) {
   return kExitData;
 }
 
+// "11 and 92": the codes of the views that pass the test, in table order.
+template <typename Test>
+std::string codesOf(Test test) {
+  std::vector<std::string> codes;
+  for (const ViewRow& row : viewRows())
+    if (test(row)) codes.push_back(std::to_string(row.code));
+  std::string out;
+  for (size_t i = 0; i < codes.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == codes.size() ? " and " : ", ") + codes[i];
+  return out;
+}
+
+std::string replaceAll(std::string_view text, char mark, const std::string& by) {
+  std::string out;
+  for (char c : text) {
+    if (c == mark)
+      out += by;
+    else
+      out += c;
+  }
+  return out;
+}
+
+// The views of the table, three to a line ("CODE name" each), then their J1 fallbacks.
+std::string viewListHelp() {
+  constexpr size_t kIndent = 27;
+  constexpr size_t kPerLine = 3;
+  constexpr size_t kColumnWidth = 21;  // display columns: the CP932 length
+  std::string out;
+  size_t column = 0;
+  for (const ViewRow& row : viewRows()) {
+    const std::string entry = std::to_string(row.code) + " " + row.helpName;
+    if (column == 0) {
+      out.append(kIndent, ' ');
+    } else {
+      out.append(1, ' ');
+    }
+    out += entry;
+    const size_t width = cp932(entry).size();
+    if (++column == kPerLine) {
+      out += "\n";
+      column = 0;
+    } else if (width + 1 < kColumnWidth) {
+      out.append(kColumnWidth - 1 - width, ' ');
+    }
+  }
+  if (column != 0) {
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += "\n";
+  }
+  for (const ViewRow& fallback : viewRows()) {
+    const std::string codes =
+        codesOf([&](const ViewRow& row) { return row.j1Fallback == fallback.code; });
+    if (codes.empty()) continue;
+    out += std::string(25, ' ') + "Views " + codes + " exist for J2J3 only; under J1 view " +
+           std::to_string(fallback.code) + " is printed.\n";
+  }
+  return out;
+}
+
+std::string overallCodes() {
+  return codesOf([](const ViewRow& row) { return row.usesOverallGrid(); });
+}
+
+std::string helpText() {
+  return std::string(kHelpHead) + viewListHelp() + replaceAll(kHelpGroup, '@', overallCodes());
+}
+
 int usageError(const std::string& problem) {
   std::fputs(("talvernix-tables: " + problem + "\n").c_str(), stderr);
   std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
@@ -172,7 +235,8 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
     if (arg == "--help" || arg == "-h") {
       std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
       std::fputs("\n", stdout);
-      std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+      const std::string help = helpText();
+      std::fwrite(help.data(), 1, help.size(), stdout);
       return 0;
     }
     std::string name = arg;
@@ -217,12 +281,13 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
     options.view = *code;
   }
   if (group) {
-    const int groups = options.category == kCategoryJ1 ? 2 : 4;
+    const int groups = groupCount(options.category);
     const auto k = readNumber(*group);
     if (!k || *k < 1 || *k > groups)
       return usageError("group " + *group + " out of range (1 to " + std::to_string(groups) + ")");
     if (isOverallView(options.view))
-      return usageError("views 11 and 92 have one table across the groups; drop --group");
+      return usageError("views " + overallCodes() +
+                        " have one table across the groups; drop --group");
     options.group = *k;
   }
   return std::nullopt;
@@ -251,9 +316,10 @@ int main(int argc, char** argv) {
   const ClubDirectory clubs;
   const FixedTextMeasure measure;
   ViewContext ctx(groups, clubs, measure);
+  BuildCache cache;
   ctx.category = options.category;
   ctx.viewMode = options.view;
-  showView(ctx);
+  showView(ctx, cache);
 
   // A single selected cell copies the whole grid, as a click before "表のCOPY" leaves it.
   const GridRect oneCell{1, 1, 1, 1};
@@ -261,10 +327,9 @@ int main(int argc, char** argv) {
   if (isOverallView(ctx.viewMode)) {
     grids.push_back(&ctx.overallGrid);
   } else {
-    const int count = ctx.category == kCategoryJ1 ? 2 : 4;
-    for (int k = 1; k <= count; ++k)
+    for (int k = 1; k <= groupCount(ctx); ++k)
       if (options.group == 0 || options.group == k)
-        grids.push_back(&ctx.groupGrids[static_cast<size_t>(k - 1)]);
+        grids.push_back(groupGridOf(ctx.groupGrids, ctx.category, k));
   }
   std::string text;
   for (size_t i = 0; i < grids.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/core/SettingsFile.h"
 #include "matchdata/ClubDirectory.h"
@@ -12,18 +13,19 @@
 #include "matchdata/Paste.h"
 #include "platform/HalfWidth.h"
 #include "platform/MessageSink.h"
-#include "presentation/TableText.h"
 #include "standings/Accumulation.h"
 #include "platform/TextMeasure.h"
+#include "presentation/TableText.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
+#include "views/ViewTable.h"
 
 namespace talvernix::fuzz {
 
 // A data file's bytes through what a start does (the text ends at the first NUL, as
-// loadGameData cuts it), then every view of both categories and the table text of every grid.
+// loadGameData cuts it), then the no-data code and every view of the view table in both
+// categories, and the table text of every grid.
 inline bool runGameData(std::string_view bytes) {
-  constexpr int kViews[] = {0, 10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92};
   const std::string text(bytes.substr(0, bytes.find('\0')));
   QuietMessageSink sink;
   GroupLists groups;
@@ -34,12 +36,15 @@ inline bool runGameData(std::string_view bytes) {
   static const ClubDirectory clubs;
   const FixedTextMeasure measure;
   ViewContext ctx(groups, clubs, measure);
+  BuildCache cache;
+  std::vector<int> views{kViewNoData};
+  for (const ViewRow& row : viewRows()) views.push_back(row.code);
   const GridRect wholeGrid{1, 1, 1, 1};  // one selected cell stands for the whole grid
   for (int category : {kCategoryJ1, kCategoryJ2J3}) {
     ctx.category = category;
-    for (int view : kViews) {
+    for (int view : views) {
       ctx.viewMode = view;
-      showView(ctx);
+      showView(ctx, cache);
       for (const GridModel& grid : ctx.groupGrids) {
         const std::string copy = copyGridText(grid, wholeGrid);
         if (grid.rowCount() > 0 && copy.empty()) return false;

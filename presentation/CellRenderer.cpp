@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Text.h"
+#include "views/ViewTable.h"
 
 namespace talvernix {
 namespace {
@@ -102,27 +103,26 @@ bool isAnyOf(int value, std::initializer_list<int> values) {
   return false;
 }
 
-void drawGroupViewSteps(CellPainter& p, int viewMode, int col, int row) {
-  switch (viewMode) {
-    case 10:
+// One entry per cell style of the view table.
+void drawGroupViewSteps(CellPainter& p, CellStyle style, int col, int row) {
+  switch (style) {
+    case CellStyle::Standings:
       if (col >= 1) p.centredRedraw();
       if (isAnyOf(col, {2, 3, 7})) p.redRightRule();
       break;
-    case 20:
-    case 21:
-    case 22:
-    case 23:
+    case CellStyle::Points:
+    case CellStyle::Fixtures:
       if (row == 0) p.twoLineHeader();
       if (col == 2) {
         p.centredRedraw();
         p.redRightRule();
       }
-      if (viewMode == 23 && p.text().starts_with('_')) {
+      if (style == CellStyle::Fixtures && p.text().starts_with('_')) {
         p.canvas().setTextColor(kNotPlayedText);
         p.plainRedraw(2);
       }
       break;
-    case 30:
+    case CellStyle::Results:
       if (col == 2 && row >= 1) p.centredRedraw();
       if (col == 2) p.redRightRule();
       if (col >= 2 && col <= 20 && row >= 1) {
@@ -136,48 +136,76 @@ void drawGroupViewSteps(CellPainter& p, int viewMode, int col, int row) {
         }
       }
       break;
-    case 40:
+    case CellStyle::Streaks:
       if (col == 2 || col == 6) p.redRightRule();
       if (col >= 2) p.centredRedraw();
       break;
-    case 50:
+    case CellStyle::HomeAway:
       if (col == 2 || col == 5) p.redRightRule();
       if (isAnyOf(col, {2, 3, 5, 6, 8}) && row >= 1) p.centredRedraw();
       break;
-    case 60:
-    case 61:
+    case CellStyle::Category:
       if (row == 0) p.twoLineHeader();
-      if (viewMode == 60 && col >= 1) p.centredRedraw();
-      if (viewMode == 61 && isAnyOf(col, {2, 3, 5})) p.centredRedraw();
-      if (viewMode == 60 && (col == 3 || col == 8)) {
+      if (col >= 1) p.centredRedraw();
+      if (col == 3 || col == 8) {
         p.rule(p.rectLeft() - 1, kRule);
         p.rule(p.rectRight(), kSecondRule);
       }
-      if (viewMode == 61 && (col == 2 || col == 4)) p.redRightRule();
       break;
-    case 70:
+    case CellStyle::CategoryMarks:
+      if (row == 0) p.twoLineHeader();
+      if (isAnyOf(col, {2, 3, 5})) p.centredRedraw();
+      if (col == 2 || col == 4) p.redRightRule();
+      break;
+    case CellStyle::GoalCount:
       if (row == 0) p.twoLineHeader();
       if (col >= 1) p.centredRedraw();
       if (col == 2 || col == 8) p.redRightRule();
       break;
-    case 71:
+    case CellStyle::GoalDifference:
       if (col >= 1) p.centredRedraw();
       if (isAnyOf(col, {2, 6, 7, 11, 13})) p.redRightRule();
       break;
-    case 80:
+    case CellStyle::HeadToHead:
       if (col >= 2) p.centredRedraw();
       if (col == 2 || col == 3) p.redRightRule();
       break;
-    case 90:
-    case 91:
+    case CellStyle::Attendance:
+    case CellStyle::AttendanceOpponent:
       if (col >= 1 && row == 0) p.centredRedraw();
-      if (viewMode == 90 && col >= 2 && row >= 1) p.rightAlignedRedraw();
-      if (viewMode == 91 && col == 2 && row >= 1) p.rightAlignedRedraw();
+      if (style == CellStyle::Attendance && col >= 2 && row >= 1) p.rightAlignedRedraw();
+      if (style == CellStyle::AttendanceOpponent && col == 2 && row >= 1) p.rightAlignedRedraw();
       if (col == 2) p.redRightRule();
       break;
-    default:  // 11 and 92 hide the group grids
+    case CellStyle::OverallRanking:  // the cross-group views hide the group grids
+    case CellStyle::AllClubsAttendance:
+    case CellStyle::None:
       break;
   }
+}
+
+void drawOverallViewSteps(CellPainter& p, Canvas& canvas, CellStyle style, int col, int row) {
+  switch (style) {
+    case CellStyle::OverallRanking:
+      if (col >= 1) p.centredRedraw();
+      if (isAnyOf(col, {1, 3, 7})) p.redRightRule();
+      break;
+    case CellStyle::AllClubsAttendance:
+      if (col >= 1 && row == 0) p.centredRedraw();
+      if (col >= 2 && row >= 1) {
+        if (col == 2) canvas.setTextColor(kAverageText);
+        p.rightAlignedRedraw();
+      }
+      if (col == 1 || col == 2) p.redRightRule();
+      break;
+    default:  // the group views leave the cross-group grid as it is
+      break;
+  }
+}
+
+CellStyle cellStyleOf(int viewMode) {
+  const ViewRow* row = findView(viewMode);
+  return row == nullptr ? CellStyle::None : row->cellStyle;
 }
 
 }  // namespace
@@ -192,7 +220,7 @@ void drawGroupCell(Canvas& canvas, const GridModel& model, int col, int row, con
     canvas.setFillColor(kDivisionTwoGroupFill);
     p.plainRedraw(2);
   }
-  drawGroupViewSteps(p, state.viewMode, col, row);
+  drawGroupViewSteps(p, cellStyleOf(state.viewMode), col, row);
 }
 
 void drawOverallCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
@@ -204,17 +232,7 @@ void drawOverallCell(Canvas& canvas, const GridModel& model, int col, int row, c
     p.plainRedraw(2);
   }
   if (state.markedOverallRow > 0 && row == state.markedOverallRow) p.markedCell();
-  if (state.viewMode == 11) {
-    if (col >= 1) p.centredRedraw();
-    if (isAnyOf(col, {1, 3, 7})) p.redRightRule();
-  } else if (state.viewMode == 92) {
-    if (col >= 1 && row == 0) p.centredRedraw();
-    if (col >= 2 && row >= 1) {
-      if (col == 2) canvas.setTextColor(kAverageText);
-      p.rightAlignedRedraw();
-    }
-    if (col == 1 || col == 2) p.redRightRule();
-  }
+  drawOverallViewSteps(p, canvas, cellStyleOf(state.viewMode), col, row);
 }
 
 }  // namespace talvernix

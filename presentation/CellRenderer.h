@@ -4,11 +4,12 @@
 
 #include "platform/Canvas.h"
 #include "platform/GridModel.h"
+#include "views/ViewContext.h"
 
 namespace talvernix {
 
 struct CellDrawState {
-  int viewMode = 10;
+  int viewMode = kViewLatest;     // a code of the view table: its row gives the cell style
   int markedGrid = 0;             // Tag of the group grid with the marked row; 0 none
   int markedRow = -1;             // marked row of that grid; -1 none
   int markedOverallRow = -1;      // marked row of the cross-group grid; -1 none

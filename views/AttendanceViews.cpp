@@ -12,7 +12,6 @@
 #include "views/Formats.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
-#include "views/ViewModes.h"
 
 namespace talvernix {
 namespace {
@@ -28,15 +27,15 @@ std::string rankLabel(int position, const std::string& clubName) {
 }
 
 // One row per club with a home game, in the order of the club-sorted entries.
-void gatherAttendanceRows(ViewContext& ctx) {
+void gatherAttendanceRows(BuildCache& cache) {
   std::unique_ptr<AttendanceRow> row;
   long long sum = 0;
   auto close = [&] {
     const auto count = static_cast<long long>(row->homeAttendance.size());
     row->averageAttendance = static_cast<int>(sum / count);
-    ctx.attendanceRows.push_back(std::move(row));
+    cache.attendanceRows.push_back(std::move(row));
   };
-  for (const auto& entry : ctx.matchEntries) {
+  for (const auto& entry : cache.matchEntries) {
     if (entry->homeAway != 'H') continue;
     if (row && entry->clubName != row->clubName) close();
     if (!row) {
@@ -57,14 +56,15 @@ int compareAverageAttendance(const AttendanceRow& a, const AttendanceRow& b) {
   return (a.averageAttendance < b.averageAttendance) - (a.averageAttendance > b.averageAttendance);
 }
 
-void buildAttendanceView(ViewContext& ctx) {
-  const bool opponents = ctx.viewMode == kViewAttendanceOpponent;
-  forEachClubRow(ctx, [&](GridModel& grid, int row, const TeamRecord& team) {
-    buildMatchEntries(ctx, team, false);
+BuildResult buildAttendanceView(ViewModeCode view, const Season& season, GroupGrids& grids,
+                                BuildCache& cache) {
+  const bool opponents = view == kViewAttendanceOpponent;
+  forEachClubRow(season, grids, cache, [&](GridModel& grid, int row, const TeamRecord& team) {
+    buildMatchEntries(season.clubs, cache, team, false);
     int col = kFirstGameCol;
     long long sum = 0;
     int count = 0;
-    for (const auto& entry : ctx.matchEntries) {
+    for (const auto& entry : cache.matchEntries) {
       if (entry->homeAway != 'H') continue;
       grid.setCell(col, row, opponents ? entry->opponent : formatThousands(entry->attendance));
       sum += entry->attendance;
@@ -73,39 +73,39 @@ void buildAttendanceView(ViewContext& ctx) {
     }
     if (count > 0) grid.setCell(2, row, formatThousands(sum / count));
   });
-  setViewLegend(ctx, kViewAttendance);
+  return {};
 }
 
-void buildAllClubsAttendanceView(ViewContext& ctx) {
+BuildResult buildAllClubsAttendanceView(ViewModeCode, const Season& season, GridModel& grid,
+                                        BuildCache& cache) {
   // Gather every club's games, then sort the whole list once: the order of sorting after
   // each appended club, without sorting forty times.
   std::vector<std::unique_ptr<MatchEntry>> games;
-  const int groups = groupCount(ctx);
+  const int groups = groupCount(season.category);
   for (int k = 1; k <= groups; ++k) {
-    selectGroup(ctx, k);
-    for (const auto& team : *ctx.currentGroupList) {
-      buildMatchEntries(ctx, *team, false);
-      for (auto& entry : ctx.matchEntries) games.push_back(std::move(entry));
-      ctx.matchEntries.clear();  // no moved-from entries left for the next build to reuse
+    for (const auto& team : *groupListOf(season.groups, season.category, k)) {
+      buildMatchEntries(season.clubs, cache, *team, false);
+      for (auto& entry : cache.matchEntries) games.push_back(std::move(entry));
+      cache.matchEntries.clear();  // no moved-from entries left for the next build to reuse
     }
   }
-  ctx.matchEntries = std::move(games);
-  listSort(ctx.matchEntries, compareMatchEntries);
-  ctx.rankingRows.clear();
-  ctx.attendanceRows.clear();
-  if (ctx.matchEntries.empty()) return;
+  cache.matchEntries = std::move(games);
+  listSort(cache.matchEntries, compareMatchEntries);
+  cache.rankingRows.clear();
+  cache.attendanceRows.clear();
+  // Without any game the panels stay as the layout put them, and the status line as it was.
+  if (cache.matchEntries.empty()) return {.legendShown = false, .overallShown = false};
 
-  gatherAttendanceRows(ctx);
-  listSort(ctx.attendanceRows, compareAverageAttendance);
-  const int rows = static_cast<int>(ctx.attendanceRows.size());
+  gatherAttendanceRows(cache);
+  listSort(cache.attendanceRows, compareAverageAttendance);
+  const int rows = static_cast<int>(cache.attendanceRows.size());
 
-  GridModel& grid = ctx.overallGrid;
   grid.clearCells(2, kFirstGameCol + kAllClubsListed - 1, 1, rows + 1);
   for (int p = 0; p < rows; ++p) {
-    const AttendanceRow& summary = *ctx.attendanceRows[static_cast<size_t>(p)];
+    const AttendanceRow& summary = *cache.attendanceRows[static_cast<size_t>(p)];
     const int row = p + 1;
     grid.setCell(0, row, rankLabel(p + 1, summary.clubName));
-    grid.setCell(1, row, std::to_string(ctx.clubs.divisionOf(summary.clubName)));
+    grid.setCell(1, row, std::to_string(season.clubs.divisionOf(summary.clubName)));
     grid.setCell(2, row, formatThousands(summary.averageAttendance));
     // The listing stops at the first game without a given attendance.
     const size_t listed = std::min(summary.homeAttendance.size(), size_t{kAllClubsListed});
@@ -113,10 +113,9 @@ void buildAllClubsAttendanceView(ViewContext& ctx) {
       grid.setCell(kFirstGameCol + static_cast<int>(k), row,
                    formatThousands(summary.homeAttendance[k]));
   }
-  ctx.outcome.overallShown = true;
   grid.setRowCount(rows + 1);
   grid.setColCount(kAllClubsCols);
-  setViewLegend(ctx, kViewAllClubsAttendance);
+  return {.legendShown = true, .overallShown = !cache.attendanceRows.empty()};
 }
 
 }  // namespace talvernix

@@ -6,7 +6,6 @@
 
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
-#include "views/ViewModes.h"
 
 namespace talvernix {
 namespace {
@@ -36,10 +35,10 @@ void closeRun(int& length, std::array<int, 4>& counters) {
 
 }  // namespace
 
-void buildPointsView(ViewContext& ctx) {
-  const int view = ctx.viewMode;
-  std::string& text = ctx.cellText;
-  forEachClubRow(ctx, [&](GridModel& grid, int row, const TeamRecord& team) {
+BuildResult buildPointsView(ViewModeCode view, const Season& season, GroupGrids& grids,
+                            BuildCache& cache) {
+  std::string& text = cache.cellText;
+  forEachClubRow(season, grids, cache, [&](GridModel& grid, int row, const TeamRecord& team) {
     if (view == kViewFixtures) {
       for (int m = 1; m <= kMatchdayCount; ++m) {
         const auto s = static_cast<size_t>(m);
@@ -54,10 +53,10 @@ void buildPointsView(ViewContext& ctx) {
         grid.setCell(m + 2, row, std::string_view(text));
       }
     } else {
-      buildMatchEntries(ctx, team, false);
+      buildMatchEntries(season.clubs, cache, team, false);
       int sum = 0;
       int col = 3;
-      for (const auto& entry : ctx.matchEntries) {
+      for (const auto& entry : cache.matchEntries) {
         sum += entry->result;
         switch (view) {
           case kViewPoints:  // " %2d (%d)"
@@ -82,15 +81,16 @@ void buildPointsView(ViewContext& ctx) {
     }
     writeNumber(grid, 2, row, team.points[0]);
   });
-  setViewLegend(ctx, view == kViewFixtures ? kViewFixtures : kViewPoints);
+  return {};
 }
 
-void buildResultsView(ViewContext& ctx) {
+BuildResult buildResultsView(ViewModeCode, const Season& season, GroupGrids& grids,
+                             BuildCache& cache) {
   std::vector<bool> inRun;
-  forEachClubRow(ctx, [&](GridModel& grid, int row, const TeamRecord& team) {
+  forEachClubRow(season, grids, cache, [&](GridModel& grid, int row, const TeamRecord& team) {
     writeNumber(grid, 2, row, team.points[0]);
-    buildMatchEntries(ctx, team, false);
-    const auto& entries = ctx.matchEntries;
+    buildMatchEntries(season.clubs, cache, team, false);
+    const auto& entries = cache.matchEntries;
     const size_t n = entries.size();
     inRun.assign(n, false);
     for (size_t j = 1; j < n; ++j) {
@@ -106,17 +106,18 @@ void buildResultsView(ViewContext& ctx) {
         writeNumber(grid, col, row, result);
     }
   });
-  setViewLegend(ctx, kViewResults);
+  return {};
 }
 
-void buildStreakView(ViewContext& ctx) {
-  forEachClubRow(ctx, [&](GridModel& grid, int row, const TeamRecord& team) {
+BuildResult buildStreakView(ViewModeCode, const Season& season, GroupGrids& grids,
+                            BuildCache& cache) {
+  forEachClubRow(season, grids, cache, [&](GridModel& grid, int row, const TeamRecord& team) {
     std::array<int, 4> winRuns{};
     std::array<int, 4> lossRuns{};
     int winLength = 0;
     int lossLength = 0;
-    buildMatchEntries(ctx, team, false);
-    for (const auto& entry : ctx.matchEntries) {
+    buildMatchEntries(season.clubs, cache, team, false);
+    for (const auto& entry : cache.matchEntries) {
       const int x = entry->result;
       if (x == kWin) ++winLength;
       if (x == kLoss) ++lossLength;
@@ -139,7 +140,7 @@ void buildStreakView(ViewContext& ctx) {
     }
     writeNumber(grid, 2, row, team.points[0]);
   });
-  setViewLegend(ctx, kViewStreaks);
+  return {};
 }
 
 }  // namespace talvernix

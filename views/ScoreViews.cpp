@@ -10,7 +10,6 @@
 #include "views/Formats.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
-#include "views/ViewModes.h"
 
 namespace talvernix {
 namespace {
@@ -85,13 +84,12 @@ int positionOf(const GroupList& list, const std::string& name) {
   return -1;
 }
 
-void writeHeadToHeadGroup(ViewContext& ctx) {
-  GridModel& grid = *ctx.currentGrid;
-  const GroupList& list = *ctx.currentGroupList;
+void writeHeadToHeadGroup(const Season& season, GridModel& grid, const GroupList& list,
+                          BuildCache& cache) {
   const int clubs = static_cast<int>(list.size());
   for (int t = 0; t < clubs; ++t) {
     const TeamRecord& team = *list[static_cast<size_t>(t)];
-    writeClubLabel(ctx, t, team);
+    writeClubLabel(grid, season.clubs, cache, t, team);
     grid.setCell(kHeadToHeadFirstCol + t, 0, team.clubName);
     grid.setCell(2, t + 1, std::to_string(team.points[0]));
   }
@@ -122,29 +120,33 @@ void writeHeadToHeadGroup(ViewContext& ctx) {
     std::snprintf(record, sizeof record, "%d-%d", doubleWins, doubleLosses);
     grid.setCell(3, t + 1, std::string_view(record));
   }
-  for (int col = kHeadToHeadFirstCol; col <= kHeadToHeadLastCol; ++col) fitColumnWidth(ctx, col);
+  for (int col = kHeadToHeadFirstCol; col <= kHeadToHeadLastCol; ++col)
+    fitColumnWidth(grid, season.measure, col);
 }
 
 }  // namespace
 
-void buildGoalCountView(ViewContext& ctx) {
-  forEachClubRow(ctx, writeGoalCountRow);
-  setViewLegend(ctx, kViewGoalCount);
+BuildResult buildGoalCountView(ViewModeCode, const Season& season, GroupGrids& grids,
+                               BuildCache& cache) {
+  forEachClubRow(season, grids, cache, writeGoalCountRow);
+  return {};
 }
 
-void buildGoalDifferenceView(ViewContext& ctx) {
-  forEachClubRow(ctx, writeGoalDifferenceRow);
-  setViewLegend(ctx, kViewGoalDifference);
+BuildResult buildGoalDifferenceView(ViewModeCode, const Season& season, GroupGrids& grids,
+                                    BuildCache& cache) {
+  forEachClubRow(season, grids, cache, writeGoalDifferenceRow);
+  return {};
 }
 
-void buildHeadToHeadView(ViewContext& ctx) {
-  const int groups = groupCount(ctx);
+BuildResult buildHeadToHeadView(ViewModeCode, const Season& season, GroupGrids& grids,
+                                BuildCache& cache) {
+  const int groups = groupCount(season.category);
   for (int k = 1; k <= groups; ++k) {
-    selectGroup(ctx, k);
-    clearGridCells(*ctx.currentGrid);
-    writeHeadToHeadGroup(ctx);
+    GridModel& grid = *groupGridOf(grids, season.category, k);
+    clearGridCells(grid);
+    writeHeadToHeadGroup(season, grid, *groupListOf(season.groups, season.category, k), cache);
   }
-  setViewLegend(ctx, kViewHeadToHead);
+  return {};
 }
 
 }  // namespace talvernix

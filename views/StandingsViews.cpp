@@ -5,7 +5,6 @@
 #include "standings/ListSort.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
-#include "views/ViewModes.h"
 
 namespace talvernix {
 namespace {
@@ -44,17 +43,17 @@ ResultCounts countResults(const TeamRecord& team) {
 
 }  // namespace
 
-void buildLatestStandings(ViewContext& ctx) {
-  const int n = groupCount(ctx);
+BuildResult buildLatestStandings(ViewModeCode, const Season& season, GroupGrids& grids,
+                                 BuildCache& cache) {
+  const int n = groupCount(season.category);
   for (int g = 1; g <= n; ++g) {
-    selectGroup(ctx, g);
-    GridModel& grid = *ctx.currentGrid;
-    const GroupList& list = *ctx.currentGroupList;
+    GridModel& grid = *groupGridOf(grids, season.category, g);
+    const GroupList& list = *groupListOf(season.groups, season.category, g);
     for (size_t r = 0; r < list.size(); ++r) {
       const TeamRecord& team = *list[r];
       const ResultCounts c = countResults(team);
       const int row = static_cast<int>(r) + 1;
-      writeClubLabel(ctx, static_cast<int>(r), team);
+      writeClubLabel(grid, season.clubs, cache, static_cast<int>(r), team);
       writeNumber(grid, 2, row, team.points[0]);
       writeNumber(grid, 3, row, c.games);
       writeNumber(grid, 4, row, c.wins);
@@ -67,16 +66,15 @@ void buildLatestStandings(ViewContext& ctx) {
     }
     grid.setRowCount(static_cast<int>(list.size()) + 1);
     grid.setColCount(11);
-    setViewLegend(ctx, kViewLatest);
   }
+  return {.legendShown = n > 0};  // the legend is set per group
 }
 
-void collectRankingRows(ViewContext& ctx) {
-  ctx.rankingRows.clear();
-  const int n = groupCount(ctx);
+void collectRankingRows(const Season& season, BuildCache& cache) {
+  cache.rankingRows.clear();
+  const int n = groupCount(season.category);
   for (int g = 1; g <= n; ++g) {
-    selectGroup(ctx, g);
-    for (const auto& teamPtr : *ctx.currentGroupList) {
+    for (const auto& teamPtr : *groupListOf(season.groups, season.category, g)) {
       const TeamRecord& team = *teamPtr;
       const ResultCounts c = countResults(team);
       auto row = std::make_unique<RankingRow>();
@@ -90,25 +88,25 @@ void collectRankingRows(ViewContext& ctx) {
       row->pkWins = c.pkWins;
       row->pkLosses = c.pkLosses;
       row->losses = c.losses;
-      ctx.rankingRows.push_back(std::move(row));
+      cache.rankingRows.push_back(std::move(row));
     }
   }
 }
 
-void buildOverallRanking(ViewContext& ctx) {
-  collectRankingRows(ctx);
-  listSort(ctx.rankingRows, compareOverall);
-  GridModel& grid = ctx.overallGrid;
-  std::string& label = ctx.cellText;
-  for (size_t r = 0; r < ctx.rankingRows.size(); ++r) {
-    const RankingRow& row = *ctx.rankingRows[r];
+BuildResult buildOverallRanking(ViewModeCode, const Season& season, GridModel& grid,
+                                BuildCache& cache) {
+  collectRankingRows(season, cache);
+  listSort(cache.rankingRows, compareOverall);
+  std::string& label = cache.cellText;
+  for (size_t r = 0; r < cache.rankingRows.size(); ++r) {
+    const RankingRow& row = *cache.rankingRows[r];
     const int y = static_cast<int>(r) + 1;
     grid.clearCells(0, grid.colCount() - 1, y, y);
     label.clear();
     appendNumber(label, y, 2, '0');  // "%02d %s"
     label.append(1, ' ').append(row.clubName);
     grid.setCell(0, y, std::string_view(label));
-    writeNumber(grid, 1, y, ctx.clubs.divisionOf(row.clubName));
+    writeNumber(grid, 1, y, season.clubs.divisionOf(row.clubName));
     writeNumber(grid, 2, y, row.points);
     writeNumber(grid, 3, y, row.gamesPlayed);
     writeNumber(grid, 4, y, row.wins);
@@ -119,8 +117,8 @@ void buildOverallRanking(ViewContext& ctx) {
     writeNumber(grid, 9, y, row.goalsConceded);
     writeNumber(grid, 10, y, row.goalsScored - row.goalsConceded);
   }
-  grid.setRowCount(static_cast<int>(ctx.rankingRows.size()) + 1);
-  ctx.outcome.overallShown = true;
+  grid.setRowCount(static_cast<int>(cache.rankingRows.size()) + 1);
+  return {.legendShown = false, .overallShown = true};
 }
 
 }  // namespace talvernix

@@ -7,7 +7,6 @@
 #include "views/Formats.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
-#include "views/ViewModes.h"
 
 namespace talvernix {
 namespace {
@@ -36,13 +35,14 @@ struct Tally {
 
 }  // namespace
 
-void buildHomeAwayView(ViewContext& ctx) {
+BuildResult buildHomeAwayView(ViewModeCode, const Season& season, GroupGrids& grids,
+                              BuildCache& cache) {
   auto fillRow = [&](GridModel& grid, int row, const TeamRecord& team) {
     Tally home;
     Tally away;
     grid.setCell(2, row, std::to_string(team.points[0]));
-    buildMatchEntries(ctx, team, false);
-    for (const auto& entry : ctx.matchEntries) {
+    buildMatchEntries(season.clubs, cache, team, false);
+    for (const auto& entry : cache.matchEntries) {
       if (entry->homeAway == 'H')
         home.add(entry->result);
       else if (entry->homeAway == 'A')
@@ -56,28 +56,24 @@ void buildHomeAwayView(ViewContext& ctx) {
     grid.setCell(8, row, away.recordText());
   };
   // Only the widths after the last club count, so fit once per group.
-  forEachClubRow(ctx, fillRow, [&](const GroupList& list) {
+  forEachClubRow(season, grids, cache, fillRow, [&](GridModel& grid, const GroupList& list) {
     if (list.empty()) return;
-    fitColumnWidth(ctx, 4);
-    fitColumnWidth(ctx, 7);
+    fitColumnWidth(grid, season.measure, 4);
+    fitColumnWidth(grid, season.measure, 7);
   });
-  setViewLegend(ctx, kViewHomeAway);
+  return {};
 }
 
-void buildCategoryView(ViewContext& ctx) {
-  if (ctx.category == kCategoryJ1) {
-    // The split by division exists for J2･J3 only.
-    ctx.viewMode = kViewLatest;
-    showView(ctx);
-    return;
-  }
-  const bool marks = ctx.viewMode == kViewCategoryMarks;
+// The split by division exists for J2･J3 only: under J1 the view table shows view 10 instead.
+BuildResult buildCategoryView(ViewModeCode view, const Season& season, GroupGrids& grids,
+                              BuildCache& cache) {
+  const bool marks = view == kViewCategoryMarks;
   auto fillRow = [&](GridModel& grid, int row, const TeamRecord& team) {
     Tally j2;
     Tally j3;
     grid.setCell(2, row, std::to_string(team.points[0]));
-    buildMatchEntries(ctx, team, false);
-    for (const auto& entry : ctx.matchEntries) {
+    buildMatchEntries(season.clubs, cache, team, false);
+    for (const auto& entry : cache.matchEntries) {
       // An opponent the directory does not know (division 1) is tallied nowhere.
       if (entry->opponentDivision == 2)
         j2.add(entry->result);
@@ -98,12 +94,12 @@ void buildCategoryView(ViewContext& ctx) {
         grid.setCell(col++, row, std::to_string(tally->count[static_cast<size_t>(code)]));
     }
   };
-  forEachClubRow(ctx, fillRow, [&](const GroupList&) {
+  forEachClubRow(season, grids, cache, fillRow, [&](GridModel& grid, const GroupList&) {
     if (!marks) return;
-    fitColumnWidth(ctx, 4);
-    fitColumnWidth(ctx, 6);
+    fitColumnWidth(grid, season.measure, 4);
+    fitColumnWidth(grid, season.measure, 6);
   });
-  setViewLegend(ctx, kViewCategory);
+  return {};
 }
 
 }  // namespace talvernix

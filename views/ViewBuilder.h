@@ -1,29 +1,45 @@
-// The view dispatcher and the grid shapes of every view.
+// The view dispatcher, the grid shaping, and the builder of every view.
 #pragma once
 
 #include "views/ViewContext.h"
 
 namespace talvernix {
 
+// Shapes the grids for ctx.viewMode as its row of the view table says, and notes in ctx.outcome
+// what the window applies (title, status colour, the cross-group header).
 void setupGrids(ViewContext& ctx);
-// Clears ctx.outcome, then: setupGrids, pop-up enabling, the view's builder. The builder of
-// views 60/61 may call it once more for its J1 fallback to view 10; that nested call keeps the
-// outcome and the outer call then applies the enabling of 60/61.
-void showView(ViewContext& ctx);
 
-// Builders, one per view family.
-void buildLatestStandings(ViewContext& ctx);         // 10
-void buildOverallRanking(ViewContext& ctx);          // 11
-void collectRankingRows(ViewContext& ctx);           // rankingRows of view 11, unsorted
-void buildPointsView(ViewContext& ctx);              // 20, 21, 22, 23
-void buildResultsView(ViewContext& ctx);             // 30
-void buildStreakView(ViewContext& ctx);              // 40
-void buildHomeAwayView(ViewContext& ctx);            // 50
-void buildCategoryView(ViewContext& ctx);            // 60, 61
-void buildGoalCountView(ViewContext& ctx);           // 70
-void buildGoalDifferenceView(ViewContext& ctx);      // 71
-void buildHeadToHeadView(ViewContext& ctx);          // 80
-void buildAttendanceView(ViewContext& ctx);          // 90, 91
-void buildAllClubsAttendanceView(ViewContext& ctx);  // 92
+// Shows ctx.viewMode: decides first which view is shown (60/61 show 10 under J1, and ctx.viewMode
+// becomes 10), then clears ctx.outcome, shapes the grids, runs that view's builder once and sets
+// the pop-up enabling. The cache keeps work storage from one build to the next.
+void showView(ViewContext& ctx, BuildCache& cache);
+
+// Builders: they read the season, write their grids and the cache, and report the rest. The code
+// picks the variant of a builder that serves several views.
+BuildResult buildLatestStandings(ViewModeCode code, const Season& season, GroupGrids& grids,
+                                 BuildCache& cache);  // 10
+BuildResult buildOverallRanking(ViewModeCode code, const Season& season, GridModel& overall,
+                                BuildCache& cache);                // 11
+void collectRankingRows(const Season& season, BuildCache& cache);  // rows of view 11, unsorted
+BuildResult buildPointsView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                            BuildCache& cache);  // 20, 21, 22, 23
+BuildResult buildResultsView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                             BuildCache& cache);  // 30
+BuildResult buildStreakView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                            BuildCache& cache);  // 40
+BuildResult buildHomeAwayView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                              BuildCache& cache);  // 50
+BuildResult buildCategoryView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                              BuildCache& cache);  // 60, 61 (J2･J3 only)
+BuildResult buildGoalCountView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                               BuildCache& cache);  // 70
+BuildResult buildGoalDifferenceView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                                    BuildCache& cache);  // 71
+BuildResult buildHeadToHeadView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                                BuildCache& cache);  // 80
+BuildResult buildAttendanceView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                                BuildCache& cache);  // 90, 91
+BuildResult buildAllClubsAttendanceView(ViewModeCode code, const Season& season, GridModel& overall,
+                                        BuildCache& cache);  // 92
 
 }  // namespace talvernix

@@ -1,4 +1,4 @@
-// The state the view builders share.
+// The view state of one window.
 #include "views/ViewContext.h"
 
 namespace talvernix {

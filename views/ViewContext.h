@@ -1,18 +1,43 @@
-// The state the view builders work on, and what a build leaves for the window to apply.
+// What the view builders read (the season), what they write (the grids), their reusable work
+// storage (the build cache), and what a build leaves for the window to apply (the outcome).
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "matchdata/ClubDirectory.h"
-#include "standings/TeamRecord.h"
 #include "platform/GridModel.h"
 #include "platform/TextMeasure.h"
+#include "standings/TeamRecord.h"
 
 namespace talvernix {
+
+// The code of every view: the number the program has always shown for it (diagnostics, the
+// exporter's --view). The view table (ViewTable.h) has one row per code.
+enum ViewModeCode : int {
+  kViewNoData = 0,  // no row: nothing is built
+  kViewLatest = 10,
+  kViewOverall = 11,
+  kViewPoints = 20,
+  kViewPointsOpponent = 21,
+  kViewPointsScore = 22,
+  kViewFixtures = 23,
+  kViewResults = 30,
+  kViewStreaks = 40,
+  kViewHomeAway = 50,
+  kViewCategory = 60,
+  kViewCategoryMarks = 61,
+  kViewGoalCount = 70,
+  kViewGoalDifference = 71,
+  kViewHeadToHead = 80,
+  kViewAttendance = 90,
+  kViewAttendanceOpponent = 91,
+  kViewAllClubsAttendance = 92,
+};
 
 // Category: the item index of the category box.
 enum Category : int { kCategoryNone = -1, kCategoryJ1 = 0, kCategoryJ2J3 = 1 };
@@ -50,15 +75,40 @@ struct AttendanceRow {  // view 92
   int averageAttendance = 0;
 };
 
-// Enabled state of the pop-up items that showView sets.
+// The four group grids SG001..SG004.
+using GroupGrids = std::array<GridModel, 4>;
+
+// What every builder reads: the ranked group lists, the club directory, the text measure of the
+// grids' font and the category shown.
+struct Season {
+  const GroupLists& groups;
+  const ClubDirectory& clubs;
+  const TextMeasure& measure;
+  int category = kCategoryJ2J3;
+};
+
+// Work storage of the builders, owned by whoever builds views again and again (the window, the
+// exporter, a benchmark) and passed explicitly: match entries kept for reuse, divisions already
+// looked up (the directory never changes), a scratch cell text, and the rows of views 11 and 92.
+struct BuildCache {
+  std::vector<std::unique_ptr<MatchEntry>> matchEntries;
+  std::vector<std::unique_ptr<MatchEntry>> spareEntries;
+  std::unordered_map<std::string, int> divisionCache;
+  std::string cellText;  // scratch for composing a cell text; any frame operation may reuse it
+  std::vector<std::unique_ptr<RankingRow>> rankingRows;
+  std::vector<std::unique_ptr<AttendanceRow>> attendanceRows;
+};
+
+// The enabled items of the pop-up menu: one bit per row of the view table (see ViewTable.h,
+// popupItemEnabled).
 struct PopupEnabled {
-  bool allRank = true;
-  bool aiteTeam = true;
-  bool getLostTeam = true;
-  bool n21 = true;
-  bool wlMark = true;
-  bool n22 = true;
-  bool n13 = true;
+  std::uint32_t rowBits = 0;
+};
+
+// What a builder reports besides the cells it wrote.
+struct BuildResult {
+  bool legendShown = true;    // the view's legend goes to the status line
+  bool overallShown = false;  // the cross-group grid replaces the group panels
 };
 
 // What a build leaves for the window: applied to the labels, menus and panels afterwards.
@@ -69,12 +119,15 @@ struct ViewOutcome {
   std::string legend;       // Lmess text when legendSet (CP932)
   bool statusBlue = false;  // setupGrids turned the status line blue
   PopupEnabled popup;
-  bool n5Enabled = true;            // follows selectGroup's category
+  bool n5Enabled = true;            // false under J1: the opponent-category view is J2･J3 only
   bool overallShown = false;        // the cross-group grid replaces the group panels
   bool overallHeaderSized = false;  // sizeOverallHeader ran (markedOverallRow := -1)
   std::string testT;                // view mode shown in diagnostics; empty = unchanged
+  int lastGroup = 0;                // the group (1..4) the build went through last; 0 none
 };
 
+// The view state of one window (or exporter run): inputs, the five grids, the view and the
+// outcome of the last build. No cursors and no caches: builders get those as arguments.
 struct ViewContext {
   ViewContext(const GroupLists& groups, const ClubDirectory& clubs, const TextMeasure& measure);
 
@@ -82,27 +135,16 @@ struct ViewContext {
   const ClubDirectory& clubs;
   const TextMeasure& measure;
 
-  std::array<GridModel, 4> groupGrids{GridModel(1), GridModel(2), GridModel(3), GridModel(4)};
+  GroupGrids groupGrids{GridModel(1), GridModel(2), GridModel(3), GridModel(4)};
   GridModel overallGrid{5};
 
-  int viewMode = 10;
+  int viewMode = kViewLatest;
   int category = kCategoryJ2J3;
   int debugLevel = 0;
 
-  // Cursors shared by the builders.
-  GridModel* currentGrid = nullptr;
-  const GroupList* currentGroupList = nullptr;
-  std::vector<std::unique_ptr<MatchEntry>> matchEntries;
-  std::vector<std::unique_ptr<RankingRow>> rankingRows;
-  std::vector<std::unique_ptr<AttendanceRow>> attendanceRows;
-
   ViewOutcome outcome;
-  // Work storage of buildMatchEntries: entries kept for reuse, and divisions already looked up
-  // (the directory never changes), so rebuilding a view allocates and searches little.
-  std::vector<std::unique_ptr<MatchEntry>> spareEntries;
-  std::unordered_map<std::string, int> divisionCache;
-  std::string cellText;   // scratch for composing a cell text; any frame operation may reuse it
-  int showViewDepth = 0;  // showView runs at most twice nested (the 60/61 fallback to view 10)
+
+  Season season() const { return Season{groups, clubs, measure, category}; }
 };
 
 }  // namespace talvernix

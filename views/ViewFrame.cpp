@@ -10,10 +10,10 @@ namespace talvernix {
 
 namespace {
 
-int cachedDivisionOf(ViewContext& ctx, const std::string& name) {
-  auto it = ctx.divisionCache.find(name);
-  if (it == ctx.divisionCache.end())
-    it = ctx.divisionCache.emplace(name, ctx.clubs.divisionOf(name)).first;
+int cachedDivisionOf(const ClubDirectory& clubs, BuildCache& cache, const std::string& name) {
+  auto it = cache.divisionCache.find(name);
+  if (it == cache.divisionCache.end())
+    it = cache.divisionCache.emplace(name, clubs.divisionOf(name)).first;
   return it->second;
 }
 
@@ -25,8 +25,8 @@ int compareOneClubsEntries(const MatchEntry& a, const MatchEntry& b) {
 
 }  // namespace
 
-int groupCount(const ViewContext& ctx) {
-  switch (ctx.category) {
+int groupCount(int category) {
+  switch (category) {
     case kCategoryJ1:
       return 2;
     case kCategoryJ2J3:
@@ -36,68 +36,64 @@ int groupCount(const ViewContext& ctx) {
   }
 }
 
-int selectGroup(ViewContext& ctx, int k) {
-  if (ctx.category == kCategoryJ2J3) {
-    if (k >= 1 && k <= 4) {
-      ctx.currentGroupList = &ctx.groups[k - 1];
-      ctx.currentGrid = &ctx.groupGrids[static_cast<size_t>(k - 1)];
-    }
-    ctx.outcome.n5Enabled = true;
-    return 4;
-  }
-  if (ctx.category == kCategoryJ1) {
-    if (k == 1 || k == 2) {
-      ctx.currentGroupList = &ctx.groups[GroupLists::indexOf(k == 1 ? kJ1East : kJ1West)];
-      ctx.currentGrid = &ctx.groupGrids[static_cast<size_t>(k - 1)];
-    }
-    ctx.outcome.n5Enabled = false;  // the opponent-category view is for J2･J3 only
-    return 2;
-  }
-  return 0;
+int groupCount(const ViewContext& ctx) {
+  return groupCount(ctx.category);
 }
 
-void writeClubLabel(ViewContext& ctx, int t, const TeamRecord& team) {
-  GridModel& grid = *ctx.currentGrid;
-  std::string& label = ctx.cellText;
+const GroupList* groupListOf(const GroupLists& groups, int category, int k) {
+  if (k < 1 || k > groupCount(category)) return nullptr;
+  if (category == kCategoryJ1) return &groups[GroupLists::indexOf(k == 1 ? kJ1East : kJ1West)];
+  return &groups[k - 1];
+}
+
+GridModel* groupGridOf(GroupGrids& grids, int category, int k) {
+  if (k < 1 || k > groupCount(category)) return nullptr;
+  return &grids[static_cast<size_t>(k - 1)];
+}
+
+void writeClubLabel(GridModel& grid, const ClubDirectory& clubs, BuildCache& cache, int t,
+                    const TeamRecord& team) {
+  std::string& label = cache.cellText;
   label.clear();
   appendNumber(label, t + 1, 2, '0');
   label.append(1, ' ').append(team.clubName);
   grid.setCell(0, t + 1, std::string_view(label));
-  writeNumber(grid, 1, t + 1, cachedDivisionOf(ctx, team.clubName));
+  writeNumber(grid, 1, t + 1, cachedDivisionOf(clubs, cache, team.clubName));
 }
 
-void buildMatchEntries(ViewContext& ctx, const TeamRecord& team, bool append) {
+void buildMatchEntries(const ClubDirectory& clubs, BuildCache& cache, const TeamRecord& team,
+                       bool append) {
   if (!append) {
-    for (auto& entry : ctx.matchEntries) ctx.spareEntries.push_back(std::move(entry));
-    ctx.matchEntries.clear();
+    for (auto& entry : cache.matchEntries) cache.spareEntries.push_back(std::move(entry));
+    cache.matchEntries.clear();
   }
   for (int m = 1; m <= kMatchdayCount; ++m) {
     const auto s = static_cast<size_t>(m);
     if (team.result[s] == kNoResult) continue;
     std::unique_ptr<MatchEntry> entry;
-    if (ctx.spareEntries.empty()) {
+    if (cache.spareEntries.empty()) {
       entry = std::make_unique<MatchEntry>();
     } else {
-      entry = std::move(ctx.spareEntries.back());
-      ctx.spareEntries.pop_back();
+      entry = std::move(cache.spareEntries.back());
+      cache.spareEntries.pop_back();
     }
     entry->clubName = team.clubName;
     entry->gameDate = team.gameDate[s];
     entry->matchday = m;
     entry->opponent = team.opponent[s];
-    entry->opponentDivision = cachedDivisionOf(ctx, team.opponent[s]);
+    entry->opponentDivision = cachedDivisionOf(clubs, cache, team.opponent[s]);
     entry->homeAway = team.homeAway[s];
     entry->result = team.result[s];
     entry->goalsFor = team.goalsFor[s];
     entry->goalsAgainst = team.goalsAgainst[s];
     entry->attendance = team.attendance[s];
-    ctx.matchEntries.push_back(std::move(entry));
+    cache.matchEntries.push_back(std::move(entry));
   }
   // Without earlier entries every entry is this club's: the name would compare equal each time.
   if (append)
-    listSort(ctx.matchEntries, compareMatchEntries);
+    listSort(cache.matchEntries, compareMatchEntries);
   else
-    listSort(ctx.matchEntries, compareOneClubsEntries);
+    listSort(cache.matchEntries, compareOneClubsEntries);
 }
 
 int compareMatchEntries(const MatchEntry& a, const MatchEntry& b) {
@@ -141,19 +137,22 @@ void clearGridCells(GridModel& grid) {
   grid.clearCells(2, 24, 1, 24);
 }
 
-void fitColumnWidth(ViewContext& ctx, int col) {
-  GridModel& grid = *ctx.currentGrid;
+void fitColumnWidth(GridModel& grid, const TextMeasure& measure, int col) {
   int widest = 0;
   for (int row = 0; row < grid.rowCount(); ++row) {
-    const int w = ctx.measure.textWidth(grid.cell(col, row), grid.fontSize());
+    const int w = measure.textWidth(grid.cell(col, row), grid.fontSize());
     if (w > widest) widest = w;
   }
   if (widest < 8) widest = 8;
   grid.setColWidth(col, widest + 10);
 }
 
+int digitWidth(const TextMeasure& measure, const GridModel& sg001) {
+  return measure.textWidth("0", sg001.fontSize());
+}
+
 int digitWidth(const ViewContext& ctx) {
-  return ctx.measure.textWidth("0", ctx.groupGrids[0].fontSize());
+  return digitWidth(ctx.measure, ctx.groupGrids[0]);
 }
 
 }  // namespace talvernix

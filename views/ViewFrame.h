@@ -1,20 +1,27 @@
-// Shared grid operations of the view builders: group selection, row labels, match entries,
-// clearing and column fitting.
+// Shared grid operations of the view builders: the groups of a category, row labels, match
+// entries, clearing and column fitting.
 #pragma once
 
 #include "views/ViewContext.h"
 
 namespace talvernix {
 
-int groupCount(const ViewContext& ctx);  // 2 for J1, 4 for J2･J3, 0 with no category
+int groupCount(int category);  // 2 for J1, 4 for J2･J3, 0 with no category
+int groupCount(const ViewContext& ctx);
 
-// Makes group k's list and grid current; returns the number of groups of the category.
-int selectGroup(ViewContext& ctx, int k);
+// Group k (1-based) of the category: its list, and its grid among the group grids; nullptr when
+// the category has no group k.
+const GroupList* groupListOf(const GroupLists& groups, int category, int k);
+GridModel* groupGridOf(GroupGrids& grids, int category, int k);
 
 // Row label of the club at 0-based position t: "%02d %s" and its division.
-void writeClubLabel(ViewContext& ctx, int t, const TeamRecord& team);
+void writeClubLabel(GridModel& grid, const ClubDirectory& clubs, BuildCache& cache, int t,
+                    const TeamRecord& team);
 
-void buildMatchEntries(ViewContext& ctx, const TeamRecord& team, bool append);
+// The club's played games in cache.matchEntries, in date order; append adds them to the entries
+// already there and sorts by club first.
+void buildMatchEntries(const ClubDirectory& clubs, BuildCache& cache, const TeamRecord& team,
+                       bool append);
 int compareMatchEntries(const MatchEntry& a, const MatchEntry& b);
 // Overall ranking: points, goal difference, goals scored, average home attendance, all descending.
 int compareOverall(const RankingRow& a, const RankingRow& b);
@@ -25,30 +32,33 @@ void writeNumber(GridModel& grid, int col, int row, int value);
 void appendNumber(std::string& out, int value, int width = 0, char fill = ' ');
 
 void clearGridCells(GridModel& grid);  // rows 1..24, columns 2..24
-void fitColumnWidth(ViewContext& ctx, int col);
-int digitWidth(const ViewContext& ctx);  // width of "0" in SG001's font
+void fitColumnWidth(GridModel& grid, const TextMeasure& measure, int col);
+int digitWidth(const TextMeasure& measure, const GridModel& sg001);  // width of "0" in its font
+int digitWidth(const ViewContext& ctx);
 
-// The group-view frame: per group select and clear the grid, then per club in standings order
-// write its label and call fillRow(grid, row, team); afterGroup(list) runs after each group.
+// The group-view frame: per group of the category clear the grid, then per club in standings
+// order write its label and call fillRow(grid, row, team); afterGroup(grid, list) runs after each
+// group.
 template <typename FillRow, typename AfterGroup>
-void forEachClubRow(ViewContext& ctx, FillRow fillRow, AfterGroup afterGroup) {
-  const int n = groupCount(ctx);
+void forEachClubRow(const Season& season, GroupGrids& grids, BuildCache& cache, FillRow fillRow,
+                    AfterGroup afterGroup) {
+  const int n = groupCount(season.category);
   for (int g = 1; g <= n; ++g) {
-    selectGroup(ctx, g);
-    clearGridCells(*ctx.currentGrid);
-    const GroupList& list = *ctx.currentGroupList;
+    GridModel& grid = *groupGridOf(grids, season.category, g);
+    const GroupList& list = *groupListOf(season.groups, season.category, g);
+    clearGridCells(grid);
     for (size_t t = 0; t < list.size(); ++t) {
       const TeamRecord& team = *list[t];
-      writeClubLabel(ctx, static_cast<int>(t), team);
-      fillRow(*ctx.currentGrid, static_cast<int>(t) + 1, team);
+      writeClubLabel(grid, season.clubs, cache, static_cast<int>(t), team);
+      fillRow(grid, static_cast<int>(t) + 1, team);
     }
-    afterGroup(list);
+    afterGroup(grid, list);
   }
 }
 
 template <typename FillRow>
-void forEachClubRow(ViewContext& ctx, FillRow fillRow) {
-  forEachClubRow(ctx, fillRow, [](const GroupList&) {});
+void forEachClubRow(const Season& season, GroupGrids& grids, BuildCache& cache, FillRow fillRow) {
+  forEachClubRow(season, grids, cache, fillRow, [](GridModel&, const GroupList&) {});
 }
 
 }  // namespace talvernix

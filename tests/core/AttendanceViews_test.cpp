@@ -10,12 +10,10 @@
 namespace talvernix::test {
 namespace {
 
-void build(ViewContext& ctx, int view) {
-  ctx.viewMode = view;
-  if (view == 92)
-    buildAllClubsAttendanceView(ctx);
-  else
-    buildAttendanceView(ctx);
+// The view's build as every view command ends: its grid shape, then its builder.
+void build(ViewFixture& f, int view) {
+  f.ctx.viewMode = view;
+  showView(f.ctx, f.cache);
 }
 
 const CellCase kCells[] = {
@@ -86,26 +84,26 @@ TEST(AttendanceViews, CellsOfTheSmallSeason) {
 TEST(AttendanceViews, LegendsAndTheCrossGroupGrid) {
   for (int view : {90, 91}) {
     TallyFixture f;
-    build(f.ctx, view);
+    build(f, view);
     EXPECT_EQ(utf8(f.ctx.outcome.legend), " 90 観客入場者数　Homeの試合日順　　") << view;
     EXPECT_FALSE(f.ctx.outcome.overallShown) << view;
   }
   TallyFixture f;
-  build(f.ctx, 92);
+  build(f, 92);
   EXPECT_TRUE(f.ctx.outcome.legendSet);
   EXPECT_EQ(utf8(f.ctx.outcome.legend), " 92 全クラブの観客入場者数　Homeの試合日順　　");
   EXPECT_TRUE(f.ctx.outcome.overallShown);
   EXPECT_EQ(f.grid(5).rowCount(), 5);
   EXPECT_EQ(f.grid(5).colCount(), 13);
-  ASSERT_EQ(f.ctx.attendanceRows.size(), 4u);
-  EXPECT_EQ(f.ctx.attendanceRows[3]->homeAttendance, (std::vector<int>{9000, 0, 6000, 7000}));
+  ASSERT_EQ(f.cache.attendanceRows.size(), 4u);
+  EXPECT_EQ(f.cache.attendanceRows[3]->homeAttendance, (std::vector<int>{9000, 0, 6000, 7000}));
 }
 
 TEST(AttendanceViews, AllClubsViewClearsWhatAnEarlierBuildLeft) {
   TallyFixture f;
   f.grid(5).setCell(8, 2, std::string_view("99,999"));
   f.grid(5).setCell(22, 4, std::string_view("99,999"));
-  build(f.ctx, 92);
+  build(f, 92);
   EXPECT_EQ(f.grid(5).cell(8, 2), "");
   EXPECT_EQ(f.grid(5).cell(22, 4), "");
 }
@@ -115,13 +113,13 @@ TEST(AttendanceViews, AllClubsViewWithoutResultsChangesNothing) {
   addClub(f.groups, 0, "Idle", {{1, "X", 'H', -1, -1, -1, -1, kNoResult, 0}});
   f.grid(5).setCell(0, 1, std::string_view("01 Before"));
   f.grid(5).setRowCount(7);
-  f.ctx.attendanceRows.push_back(std::make_unique<AttendanceRow>());
-  build(f.ctx, 92);
+  f.cache.attendanceRows.push_back(std::make_unique<AttendanceRow>());
+  build(f, 92);
   EXPECT_FALSE(f.ctx.outcome.legendSet);
   EXPECT_FALSE(f.ctx.outcome.overallShown);
   EXPECT_EQ(f.grid(5).cell(0, 1), "01 Before");
   EXPECT_EQ(f.grid(5).rowCount(), 7);
-  EXPECT_TRUE(f.ctx.attendanceRows.empty());
+  EXPECT_TRUE(f.cache.attendanceRows.empty());
 }
 
 TEST(AttendanceViews, AllClubsViewKeepsEveryHomeGameOfANameInTwoGroups) {
@@ -137,11 +135,11 @@ TEST(AttendanceViews, AllClubsViewKeepsEveryHomeGameOfANameInTwoGroups) {
       if (group == 1) team.gameDate[m][1] = '4';  // its games come after the first group's
     }
   }
-  build(f.ctx, 92);
-  ASSERT_EQ(f.ctx.attendanceRows.size(), 1u);
-  EXPECT_EQ(f.ctx.attendanceRows[0]->homeAttendance.size(), 36u);
+  build(f, 92);
+  ASSERT_EQ(f.cache.attendanceRows.size(), 1u);
+  EXPECT_EQ(f.cache.attendanceRows[0]->homeAttendance.size(), 36u);
   // (2 x 171 + 18 x 1000) / 36
-  EXPECT_EQ(f.ctx.attendanceRows[0]->averageAttendance, 509);
+  EXPECT_EQ(f.cache.attendanceRows[0]->averageAttendance, 509);
   EXPECT_EQ(f.grid(5).cell(0, 1), "01 " + name);
   EXPECT_EQ(f.grid(5).cell(3, 1), "1");
   EXPECT_EQ(f.grid(5).cell(22, 1), "1,002");  // the 20th home game, header "20"
@@ -155,20 +153,20 @@ TEST(AttendanceViews, AllClubsViewStartsAFreshGameList) {
   ghost->homeAway = 'H';
   ghost->result = kWin;
   ghost->attendance = 99999;
-  f.ctx.matchEntries.push_back(std::move(ghost));
+  f.cache.matchEntries.push_back(std::move(ghost));
   // The first group is empty, so no build of a game list starts without appending.
   addClub(f.groups, 1, "Real", {{1, "X", 'H', 1, 0, 0, 0, kWin, 4321}});
-  build(f.ctx, 92);
-  ASSERT_EQ(f.ctx.attendanceRows.size(), 1u);
-  EXPECT_EQ(f.ctx.attendanceRows[0]->clubName, "Real");
+  build(f, 92);
+  ASSERT_EQ(f.cache.attendanceRows.size(), 1u);
+  EXPECT_EQ(f.cache.attendanceRows[0]->clubName, "Real");
   EXPECT_EQ(f.grid(5).cell(2, 1), "4,321");
 }
 
 TEST(AttendanceViews, AllClubsViewWithAwayGamesOnlyMakesNoRow) {
   ViewFixture f;
   addClub(f.groups, 0, "Away", {{1, "X", 'A', 1, 0, 0, 0, kWin}});
-  build(f.ctx, 92);
-  EXPECT_TRUE(f.ctx.attendanceRows.empty());
+  build(f, 92);
+  EXPECT_TRUE(f.cache.attendanceRows.empty());
   EXPECT_EQ(f.grid(5).cell(0, 1), "");
   EXPECT_EQ(f.grid(5).rowCount(), 1);
 }
@@ -179,7 +177,7 @@ TEST(AttendanceViews, AllClubsViewUnderJ1RanksTheJ1Clubs) {
   addClub(f.groups, 5, cp932("神戸"), {{1, cp932("G大阪"), 'H', 1, 0, 0, 0, kWin, 20000}});
   addClub(f.groups, 5, cp932("G大阪"), {{2, cp932("神戸"), 'H', 1, 0, 0, 0, kWin, 40000}});
   f.ctx.category = kCategoryJ1;
-  build(f.ctx, 92);
+  build(f, 92);
   EXPECT_EQ(utf8(f.grid(5).cell(0, 1)), "01 G大阪");
   EXPECT_EQ(utf8(f.grid(5).cell(0, 2)), "02 鹿島");
   EXPECT_EQ(utf8(f.grid(5).cell(0, 3)), "03 神戸");

@@ -129,7 +129,7 @@ TEST(MatchdayViews, Cells) {
     ViewFixture f;
     fillSeason(f);
     f.ctx.viewMode = c.view;
-    showView(f.ctx);
+    showView(f.ctx, f.cache);
     EXPECT_EQ(f.grid(c.grid).cell(c.col, c.row), c.text)
         << "view " << c.view << " grid " << c.grid << " col " << c.col << " row " << c.row;
   }
@@ -148,7 +148,7 @@ TEST(MatchdayViews, Legends) {
     ViewFixture f;
     fillSeason(f);
     f.ctx.viewMode = view;
-    showView(f.ctx);
+    showView(f.ctx, f.cache);
     EXPECT_TRUE(f.ctx.outcome.legendSet) << view;
     EXPECT_EQ(f.ctx.outcome.legend, cp932(legend)) << view;
   }
@@ -158,10 +158,10 @@ TEST(MatchdayViews, RebuildClearsWhatAnEarlierViewLeft) {
   ViewFixture f;
   fillSeason(f);
   f.ctx.viewMode = 23;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   ASSERT_EQ(f.grid(1).cell(9, 1), "(3-0)H.Opp7");
   f.ctx.viewMode = 40;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   EXPECT_EQ(f.grid(1).cell(9, 1), "");
   EXPECT_EQ(f.grid(1).cell(0, 1), "01 Sevens");
 }
@@ -174,7 +174,7 @@ TEST(MatchdayViews, J1FillsOnlyItsTwoGrids) {
   f.grid(3).setCell(3, 1, "old");
   f.ctx.category = kCategoryJ1;
   f.ctx.viewMode = 30;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   EXPECT_EQ(f.grid(1).cell(3, 1), kWinMark);
   EXPECT_EQ(f.grid(1).cell(0, 2), "");
   EXPECT_EQ(f.grid(2).cell(3, 1), "0");

@@ -9,14 +9,10 @@
 namespace talvernix::test {
 namespace {
 
-void build(ViewContext& ctx, int view) {
-  ctx.viewMode = view;
-  if (view == 70)
-    buildGoalCountView(ctx);
-  else if (view == 71)
-    buildGoalDifferenceView(ctx);
-  else
-    buildHeadToHeadView(ctx);
+// The view's build as every view command ends: its grid shape, then its builder.
+void build(ViewFixture& f, int view) {
+  f.ctx.viewMode = view;
+  showView(f.ctx, f.cache);
 }
 
 const CellCase kCells[] = {
@@ -154,7 +150,7 @@ TEST(ScoreViews, Legends) {
   };
   for (const auto& [view, legend] : cases) {
     TallyFixture f;
-    build(f.ctx, view);
+    build(f, view);
     EXPECT_TRUE(f.ctx.outcome.legendSet) << view;
     EXPECT_EQ(utf8(f.ctx.outcome.legend), legend) << view;
   }
@@ -164,8 +160,8 @@ TEST(ScoreViews, RebuildReplacesEveryBodyCell) {
   // A second build over the same grids must not add marks to those of the first.
   for (int view : {70, 71, 80}) {
     TallyFixture f;
-    build(f.ctx, view);
-    build(f.ctx, view);
+    build(f, view);
+    build(f, view);
     for (const CellCase& c : kCells) {
       if (c.view != view) continue;
       EXPECT_EQ(utf8(f.grid(c.grid).cell(c.col, c.row)), c.text)
@@ -178,7 +174,7 @@ TEST(ScoreViews, HeadToHeadClearsHeadersPastItsClubs) {
   TallyFixture f;
   f.grid(1).setCell(10, 0, std::string_view(" 2\n失点"));  // left by an earlier view
   f.grid(2).setCell(5, 0, std::string_view(" 5\n得点"));
-  build(f.ctx, 80);
+  build(f, 80);
   EXPECT_EQ(f.grid(1).cell(10, 0), "");
   EXPECT_EQ(f.grid(2).cell(5, 0), "");
   EXPECT_EQ(f.grid(2).cell(13, 0), "");
@@ -187,7 +183,7 @@ TEST(ScoreViews, HeadToHeadClearsHeadersPastItsClubs) {
 TEST(ScoreViews, HeadToHeadFitsTheClubColumns) {
   TallyFixture f;
   f.grid(1).setRowCount(11);
-  build(f.ctx, 80);
+  build(f, 80);
   // FixedTextMeasure: 11 px per byte; "FC大阪" is 6 bytes, "〇△" 4.
   EXPECT_EQ(f.grid(1).colWidth(5), 6 * 11 + 10);
   EXPECT_EQ(f.grid(1).colWidth(6), 5 * 11 + 10);  // "栃木C" 5 bytes, "〇〇" 4, "▲◆" 4
@@ -201,12 +197,12 @@ TEST(ScoreViews, ScoreWithANegativeSideIsNotCounted) {
   team.goalsAgainst[2] = -3;  // never written by accumulation; must not index a counter
   team.goalsFor[3] = -2;
   team.goalsAgainst[3] = 1;
-  build(f.ctx, 70);
+  build(f, 70);
   EXPECT_EQ(f.grid(1).cell(7, 1), "1");
   EXPECT_EQ(f.grid(1).cell(6, 1), "");
   EXPECT_EQ(f.grid(1).cell(9, 1), "1");
   EXPECT_EQ(f.grid(1).cell(10, 1), "");
-  build(f.ctx, 71);
+  build(f, 71);
   EXPECT_EQ(f.grid(1).cell(6, 1), "1");
   EXPECT_EQ(f.grid(1).cell(3, 1), "");
   EXPECT_EQ(f.grid(1).cell(11, 1), "");
@@ -219,7 +215,7 @@ TEST(ScoreViews, OnlyTheJ1GridsAreFilledUnderJ1) {
     addClub(f.groups, 4, cp932("鹿島"), {{1, cp932("浦和"), 'H', 2, 1, 0, 0, kWin, 30000}});
     addClub(f.groups, 5, cp932("神戸"), {{1, cp932("G大阪"), 'H', 1, 0, 0, 0, kWin, 20000}});
     f.ctx.category = kCategoryJ1;
-    build(f.ctx, view);
+    build(f, view);
     EXPECT_EQ(utf8(f.grid(1).cell(0, 1)), "01 鹿島");
     EXPECT_EQ(utf8(f.grid(2).cell(0, 1)), "01 神戸");
     EXPECT_EQ(f.grid(1).cell(0, 2), "");

@@ -5,7 +5,7 @@
 #include "platform/Text.h"
 #include "tests/core/ViewFixture.h"
 #include "views/ViewBuilder.h"
-#include "views/ViewModes.h"
+#include "views/ViewTable.h"
 
 namespace talvernix {
 namespace {
@@ -27,6 +27,21 @@ struct PopupCase {
   int view;
   bool allRank, aiteTeam, getLostTeam, n21, wlMark, n22, n13;
 };
+
+// The pop-up items by the views they belong to: AllRank 11, AiteTeam 21, GetLostTeam 22, N21 23,
+// WLmark 61, N22 71, N13 92.
+void expectPopup(const PopupEnabled& p, const PopupCase& c) {
+  EXPECT_EQ(popupItemEnabled(p, kViewOverall), c.allRank);
+  EXPECT_EQ(popupItemEnabled(p, kViewPointsOpponent), c.aiteTeam);
+  EXPECT_EQ(popupItemEnabled(p, kViewPointsScore), c.getLostTeam);
+  EXPECT_EQ(popupItemEnabled(p, kViewFixtures), c.n21);
+  EXPECT_EQ(popupItemEnabled(p, kViewCategoryMarks), c.wlMark);
+  EXPECT_EQ(popupItemEnabled(p, kViewGoalDifference), c.n22);
+  EXPECT_EQ(popupItemEnabled(p, kViewAllClubsAttendance), c.n13);
+  // Only the items of the pop-up menu are ever enabled.
+  for (const ViewRow& row : viewRows())
+    if (row.menu.place != ViewMenuPlace::Popup) EXPECT_FALSE(popupItemEnabled(p, row.code));
+}
 
 TEST(ShowView, PopupEnablingPerView) {
   const PopupCase cases[] = {
@@ -53,21 +68,10 @@ TEST(ShowView, PopupEnablingPerView) {
     ViewFixture f;
     fillSeason(f);
     f.ctx.viewMode = c.view;
-    showView(f.ctx);
-    const PopupEnabled& p = f.ctx.outcome.popup;
+    showView(f.ctx, f.cache);
     SCOPED_TRACE(c.view);
-    EXPECT_EQ(p.allRank, c.allRank);
-    EXPECT_EQ(p.aiteTeam, c.aiteTeam);
-    EXPECT_EQ(p.getLostTeam, c.getLostTeam);
-    EXPECT_EQ(p.n21, c.n21);
-    EXPECT_EQ(p.wlMark, c.wlMark);
-    EXPECT_EQ(p.n22, c.n22);
-    EXPECT_EQ(p.n13, c.n13);
-    const PopupEnabled table = popupEnabledFor(c.view);
-    EXPECT_EQ(table.allRank, c.allRank);
-    EXPECT_EQ(table.aiteTeam, c.aiteTeam);
-    EXPECT_EQ(table.wlMark, c.wlMark);
-    EXPECT_EQ(table.n13, c.n13);
+    expectPopup(f.ctx.outcome.popup, c);
+    expectPopup(popupEnabledFor(c.view), c);
     EXPECT_EQ(f.ctx.outcome.overallShown, c.view == 11 || c.view == 92);
     EXPECT_EQ(f.ctx.viewMode, c.view);
   }
@@ -79,23 +83,18 @@ TEST(ShowView, J1FallbackOfTheCategoryViewShowsTheStandings) {
     fillSeason(f);
     f.ctx.category = kCategoryJ1;
     f.ctx.viewMode = view;
-    showView(f.ctx);
+    showView(f.ctx, f.cache);
     SCOPED_TRACE(view);
     EXPECT_EQ(f.ctx.viewMode, 10);
-    EXPECT_EQ(f.ctx.showViewDepth, 0);
     EXPECT_EQ(f.ctx.outcome.title, cp932("最新順位"));
     EXPECT_EQ(f.grid(1).colCount(), 11);
     EXPECT_EQ(f.grid(1).cell(0, 1), "01 A4");
     EXPECT_EQ(f.grid(1).cell(2, 1), "6");
     EXPECT_EQ(f.ctx.outcome.legend, cp932(" 10  勝数～敗数：試合数"));
     EXPECT_FALSE(f.ctx.outcome.n5Enabled);
-    // The inner build enables AllRank; the outer call then applies its own enabling.
-    const PopupEnabled& p = f.ctx.outcome.popup;
-    EXPECT_TRUE(p.allRank);
-    EXPECT_FALSE(p.aiteTeam);
-    EXPECT_FALSE(p.getLostTeam);
-    EXPECT_TRUE(p.wlMark);
-    EXPECT_TRUE(p.n21);
+    EXPECT_EQ(f.ctx.outcome.lastGroup, 2);
+    // The items of view 10 (AllRank) and of the view asked for (WLmark) are enabled.
+    expectPopup(f.ctx.outcome.popup, {view, true, false, false, true, true, false, false});
   }
 }
 
@@ -103,10 +102,10 @@ TEST(ShowView, DiagnosticsShowTheViewModeOnlyWhenOn) {
   ViewFixture f;
   fillSeason(f);
   f.ctx.viewMode = 40;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   EXPECT_EQ(f.ctx.outcome.testT, "");
   f.ctx.debugLevel = 2;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   EXPECT_EQ(f.ctx.outcome.testT, "40");
 }
 
@@ -114,10 +113,10 @@ TEST(ShowView, StartsFromAFreshOutcome) {
   ViewFixture f;
   fillSeason(f);
   f.ctx.viewMode = 10;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   ASSERT_TRUE(f.ctx.outcome.legendSet);
   f.ctx.viewMode = 11;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   EXPECT_FALSE(f.ctx.outcome.legendSet);  // view 11 leaves the status line alone
   EXPECT_EQ(f.ctx.outcome.title, "");
   EXPECT_EQ(f.ctx.outcome.overallTitle, cp932("総合順位"));
@@ -129,7 +128,7 @@ TEST(ShowView, NoCategorySelectedBuildsNoGroup) {
     fillSeason(f);
     f.ctx.category = kCategoryNone;
     f.ctx.viewMode = view;
-    showView(f.ctx);
+    showView(f.ctx, f.cache);
     SCOPED_TRACE(view);
     for (int tag = 1; tag <= 5; ++tag)
       for (int col = 0; col <= 3; ++col) EXPECT_EQ(f.grid(tag).cell(col, 1), "") << tag;

@@ -44,7 +44,7 @@ TEST(LatestStandings, CellsOfAGroup) {
   ViewFixture f;
   addEastA(f);
   f.ctx.viewMode = 10;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   expectCells(
       f, {
              {1, 0, 1, "01 Alpha"}, {1, 1, 1, "1"}, {1, 2, 1, "5"}, {1, 3, 1, "3"}, {1, 4, 1, "1"},
@@ -68,7 +68,7 @@ TEST(LatestStandings, J1FillsOnlyTheFirstTwoGrids) {
   f.grid(3).setCell(2, 1, "old");
   f.ctx.category = kCategoryJ1;
   f.ctx.viewMode = 10;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   expectCells(f, {{1, 0, 1, "01 East"},
                   {1, 2, 1, "3"},
                   {1, 10, 1, "2"},
@@ -94,7 +94,7 @@ TEST(OverallRanking, RanksAllGroupsAndBreaksTiesByAttendance) {
   ViewFixture f;
   addAcrossGroups(f);
   f.ctx.viewMode = 11;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   expectCells(f, {
                      {5, 0, 1, "01 East2"},
                      {5, 0, 2, "02 East1"},
@@ -115,8 +115,8 @@ TEST(OverallRanking, RanksAllGroupsAndBreaksTiesByAttendance) {
                  });
   EXPECT_EQ(f.grid(5).rowCount(), 6);
   EXPECT_TRUE(f.ctx.outcome.overallShown);
-  ASSERT_EQ(f.ctx.rankingRows.size(), 5u);
-  EXPECT_EQ(f.ctx.rankingRows[0]->averageAttendance, 8000);
+  ASSERT_EQ(f.cache.rankingRows.size(), 5u);
+  EXPECT_EQ(f.cache.rankingRows[0]->averageAttendance, 8000);
 }
 
 TEST(OverallRanking, J1RanksItsTwoGroupsTogether) {
@@ -126,7 +126,7 @@ TEST(OverallRanking, J1RanksItsTwoGroupsTogether) {
   addClub(f.groups, 5, "J1West", {{1, "J1East", 'A', 2, 1, -1, -1, kWin}});
   f.ctx.category = kCategoryJ1;
   f.ctx.viewMode = 11;
-  showView(f.ctx);
+  showView(f.ctx, f.cache);
   expectCells(f, {{5, 0, 1, "01 J1West"}, {5, 0, 2, "02 J1East"}, {5, 10, 2, "-1"}});
   EXPECT_EQ(f.grid(5).rowCount(), 3);
 }

@@ -72,7 +72,7 @@ template <typename Build>
 void expectCells(std::initializer_list<int> views, std::span<const CellCase> cells, Build build) {
   for (int view : views) {
     TallyFixture f;
-    build(f.ctx, view);
+    build(f, view);
     for (const CellCase& c : cells) {
       if (c.view != view) continue;
       SCOPED_TRACE(testing::Message() << "view " << c.view << " grid " << c.grid << " col " << c.col

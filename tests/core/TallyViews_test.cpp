@@ -4,16 +4,15 @@
 #include "platform/Text.h"
 #include "tests/core/TallyFixture.h"
 #include "views/ViewBuilder.h"
+#include "views/ViewTable.h"
 
 namespace talvernix::test {
 namespace {
 
-void build(ViewContext& ctx, int view) {
-  ctx.viewMode = view;
-  if (view == 50)
-    buildHomeAwayView(ctx);
-  else
-    buildCategoryView(ctx);
+// The view's build as every view command ends: its grid shape, then its builder.
+void build(ViewFixture& f, int view) {
+  f.ctx.viewMode = view;
+  showView(f.ctx, f.cache);
 }
 
 const CellCase kCells[] = {
@@ -127,11 +126,17 @@ TEST(TallyViews, LegendsAndFittedMarkColumns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "view " << c.view << " col " << c.col);
     TallyFixture f;
-    build(f.ctx, c.view);
+    build(f, c.view);
     EXPECT_TRUE(f.ctx.outcome.legendSet);
     EXPECT_EQ(utf8(f.ctx.outcome.legend), c.legend);
     if (c.col >= 0) {
-      EXPECT_EQ(f.grid(1).colWidth(c.col), c.width);
+      // The builder alone, on grids without the header row of the view's shape.
+      TallyFixture bare;
+      const ViewRow& row = *findView(c.view);
+      const BuildResult result =
+          row.buildGroups(row.code, bare.season(), bare.ctx.groupGrids, bare.cache);
+      EXPECT_TRUE(result.legendShown);
+      EXPECT_EQ(bare.grid(1).colWidth(c.col), c.width);
     }
   }
 }
@@ -141,7 +146,7 @@ TEST(TallyViews, AllEighteenMarksOfOneClassAreKept) {
   TeamRecord& team = addClubWithResults(f.groups, 0, "Home",
                                         {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2});
   team.homeAway.fill('H');
-  build(f.ctx, 50);
+  build(f, 50);
   std::string marks;
   for (int k = 0; k < 17; ++k) marks += "〇";
   EXPECT_EQ(utf8(f.grid(1).cell(4, 1)), marks + "△");
@@ -155,7 +160,7 @@ TEST(TallyViews, CategoryViewFallsBackToLatestStandingsUnderJ1) {
     TallyFixture f;
     addClub(f.groups, 4, cp932("鹿島"), {{1, cp932("浦和"), 'H', 2, 1, 0, 0, kWin, 30000}});
     f.ctx.category = kCategoryJ1;
-    build(f.ctx, view);
+    build(f, view);
     EXPECT_EQ(f.ctx.viewMode, 10);
     EXPECT_EQ(utf8(f.ctx.outcome.legend), " 10  勝数～敗数：試合数");
     // No category tally was written over the standings.
@@ -168,7 +173,7 @@ TEST(TallyViews, NoCategoryChosenBuildsNoGroup) {
   for (int view : {50, 60}) {
     TallyFixture f;
     f.ctx.category = kCategoryNone;
-    build(f.ctx, view);
+    build(f, view);
     EXPECT_EQ(f.grid(1).cell(0, 1), "") << view;
   }
 }

@@ -5,7 +5,7 @@
 //       {1, "Beta", 'H', 2, 0, -1, -1, kWin, 5000},  // matchday, opponent, H/A, goals for/against,
 //       {2, "Gamma", 'A', 1, 1, 4, 3, kPkWin},       //   PK for/against, result, attendance,
 //       {3, "Delta", 'H', -1, -1, -1, -1, kNoResult, 0, "03/30"}});  // optional date text
-//   f.ctx.viewMode = 20; showView(f.ctx);
+//   f.ctx.viewMode = 20; showView(f.ctx, f.cache);
 //   f.grid(1).cell(3, 1)                             // SG001, column 3, row 1
 //
 // addClub fills the per-matchday slots and computes the running totals and the average home
@@ -21,8 +21,8 @@
 #include <string>
 
 #include "matchdata/ClubDirectory.h"
-#include "standings/TeamRecord.h"
 #include "platform/TextMeasure.h"
+#include "standings/TeamRecord.h"
 #include "views/ViewContext.h"
 
 namespace talvernix::test {
@@ -135,6 +135,8 @@ struct ViewFixture {
   ClubDirectory clubs;
   FixedTextMeasure measure;
   ViewContext ctx{groups, clubs, measure};
+  BuildCache cache;
+  Season season() const { return ctx.season(); }
 };
 
 }  // namespace talvernix::test

@@ -13,48 +13,48 @@ namespace {
 using test::addClub;
 using test::ViewFixture;
 
-struct SelectCase {
+struct GroupCase {
   const char* name;
   int category;
   int k;
   int expectedCount;
-  int expectedGridTag;  // 0: cursor unchanged
+  int expectedGridTag;  // 0: no such group
   int expectedListIndex;
-  bool n5;
 };
 
-TEST(SelectGroup, SetsCursorsByCategory) {
-  const SelectCase cases[] = {
-      {"J2J3 group 1", kCategoryJ2J3, 1, 4, 1, 0, true},
-      {"J2J3 group 4", kCategoryJ2J3, 4, 4, 4, 3, true},
-      {"J1 EAST", kCategoryJ1, 1, 2, 1, 4, false},
-      {"J1 WEST", kCategoryJ1, 2, 2, 2, 5, false},
-      {"J1 group 3 changes nothing", kCategoryJ1, 3, 2, 0, -1, false},
-      {"no category changes nothing", kCategoryNone, 1, 0, 0, -1, true},
+TEST(GroupOf, GridAndListByCategory) {
+  const GroupCase cases[] = {
+      {"J2J3 group 1", kCategoryJ2J3, 1, 4, 1, 0},
+      {"J2J3 group 4", kCategoryJ2J3, 4, 4, 4, 3},
+      {"J1 EAST", kCategoryJ1, 1, 2, 1, 4},
+      {"J1 WEST", kCategoryJ1, 2, 2, 2, 5},
+      {"J1 has no group 3", kCategoryJ1, 3, 2, 0, -1},
+      {"J2J3 has no group 0", kCategoryJ2J3, 0, 4, 0, -1},
+      {"no category has no group", kCategoryNone, 1, 0, 0, -1},
   };
   for (const auto& c : cases) {
     ViewFixture f;
     f.ctx.category = c.category;
-    EXPECT_EQ(selectGroup(f.ctx, c.k), c.expectedCount) << c.name;
     EXPECT_EQ(groupCount(f.ctx), c.expectedCount) << c.name;
+    EXPECT_EQ(groupCount(c.category), c.expectedCount) << c.name;
+    GridModel* grid = groupGridOf(f.ctx.groupGrids, c.category, c.k);
+    const GroupList* list = groupListOf(f.groups, c.category, c.k);
     if (c.expectedGridTag == 0) {
-      EXPECT_EQ(f.ctx.currentGrid, nullptr) << c.name;
-      EXPECT_EQ(f.ctx.currentGroupList, nullptr) << c.name;
+      EXPECT_EQ(grid, nullptr) << c.name;
+      EXPECT_EQ(list, nullptr) << c.name;
     } else {
-      EXPECT_EQ(f.ctx.currentGrid, &f.grid(c.expectedGridTag)) << c.name;
-      EXPECT_EQ(f.ctx.currentGroupList, &f.groups[c.expectedListIndex]) << c.name;
+      EXPECT_EQ(grid, &f.grid(c.expectedGridTag)) << c.name;
+      EXPECT_EQ(list, &f.groups[c.expectedListIndex]) << c.name;
     }
-    EXPECT_EQ(f.ctx.outcome.n5Enabled, c.n5) << c.name;
   }
 }
 
 TEST(WriteClubLabel, PositionNameAndDivision) {
   ViewFixture f;
-  selectGroup(f.ctx, 1);
   const std::string longName(40, 'X');
-  writeClubLabel(f.ctx, 0, TeamRecord("Alpha"));
-  writeClubLabel(f.ctx, 9, TeamRecord(longName));
-  writeClubLabel(f.ctx, 2, TeamRecord(cp932("秋田")));
+  writeClubLabel(f.grid(1), f.clubs, f.cache, 0, TeamRecord("Alpha"));
+  writeClubLabel(f.grid(1), f.clubs, f.cache, 9, TeamRecord(longName));
+  writeClubLabel(f.grid(1), f.clubs, f.cache, 2, TeamRecord(cp932("秋田")));
   EXPECT_EQ(f.grid(1).cell(0, 1), "01 Alpha");
   EXPECT_EQ(f.grid(1).cell(1, 1), "1");
   EXPECT_EQ(f.grid(1).cell(0, 10), "10 " + longName);  // kept whole
@@ -69,12 +69,12 @@ TEST(BuildMatchEntries, PlayedGamesInDateOrder) {
                                  {2, "Gamma", 'A', 0, 1, -1, -1, kLoss, 0, "04/20"},
                                  {3, cp932("秋田"), 'A', 1, 1, 4, 2, kPkWin, 0, "03/15"},
                                  {4, "Delta", 'H', -1, -1, -1, -1, kNoResult, 0, "05/01"}});
-  buildMatchEntries(f.ctx, t, false);
-  ASSERT_EQ(f.ctx.matchEntries.size(), 3u);
-  EXPECT_EQ(f.ctx.matchEntries[0]->matchday, 1);
-  EXPECT_EQ(f.ctx.matchEntries[1]->matchday, 3);
-  EXPECT_EQ(f.ctx.matchEntries[2]->matchday, 2);
-  const MatchEntry& e = *f.ctx.matchEntries[1];
+  buildMatchEntries(f.clubs, f.cache, t, false);
+  ASSERT_EQ(f.cache.matchEntries.size(), 3u);
+  EXPECT_EQ(f.cache.matchEntries[0]->matchday, 1);
+  EXPECT_EQ(f.cache.matchEntries[1]->matchday, 3);
+  EXPECT_EQ(f.cache.matchEntries[2]->matchday, 2);
+  const MatchEntry& e = *f.cache.matchEntries[1];
   EXPECT_EQ(e.clubName, "Alpha");
   EXPECT_EQ(e.gameDate, "03/15");
   EXPECT_EQ(e.opponent, cp932("秋田"));
@@ -83,12 +83,12 @@ TEST(BuildMatchEntries, PlayedGamesInDateOrder) {
   EXPECT_EQ(e.result, kPkWin);
   EXPECT_EQ(e.goalsFor, 1);
   EXPECT_EQ(e.goalsAgainst, 1);
-  EXPECT_EQ(f.ctx.matchEntries[0]->attendance, 5000);
-  EXPECT_EQ(f.ctx.matchEntries[0]->opponentDivision, 1);
+  EXPECT_EQ(f.cache.matchEntries[0]->attendance, 5000);
+  EXPECT_EQ(f.cache.matchEntries[0]->opponentDivision, 1);
 
   // Without append the list starts afresh; a club without games leaves it empty.
-  buildMatchEntries(f.ctx, TeamRecord("Empty"), false);
-  EXPECT_TRUE(f.ctx.matchEntries.empty());
+  buildMatchEntries(f.clubs, f.cache, TeamRecord("Empty"), false);
+  EXPECT_TRUE(f.cache.matchEntries.empty());
 }
 
 TEST(BuildMatchEntries, AppendSortsAllClubsByNameThenDate) {
@@ -97,12 +97,12 @@ TEST(BuildMatchEntries, AppendSortsAllClubsByNameThenDate) {
   const TeamRecord& a =
       addClub(f.groups, 0, "Alpha",
               {{1, "Y", 'A', 0, 1, -1, -1, kLoss}, {2, "Z", 'H', 1, 0, -1, -1, kWin}});
-  buildMatchEntries(f.ctx, b, false);
-  buildMatchEntries(f.ctx, a, true);
-  ASSERT_EQ(f.ctx.matchEntries.size(), 3u);
-  EXPECT_EQ(f.ctx.matchEntries[0]->opponent, "Y");
-  EXPECT_EQ(f.ctx.matchEntries[1]->opponent, "Z");
-  EXPECT_EQ(f.ctx.matchEntries[2]->opponent, "X");
+  buildMatchEntries(f.clubs, f.cache, b, false);
+  buildMatchEntries(f.clubs, f.cache, a, true);
+  ASSERT_EQ(f.cache.matchEntries.size(), 3u);
+  EXPECT_EQ(f.cache.matchEntries[0]->opponent, "Y");
+  EXPECT_EQ(f.cache.matchEntries[1]->opponent, "Z");
+  EXPECT_EQ(f.cache.matchEntries[2]->opponent, "X");
 }
 
 TEST(CompareMatchEntries, BytewiseUnsignedThenMatchday) {
@@ -134,15 +134,14 @@ TEST(ClearGridCells, KeepsHeaderLabelsAndCellsBeyondTheBlock) {
 
 TEST(FitColumnWidth, WidestTextOfTheShownRowsPlusTen) {
   ViewFixture f;  // 11 pixels a byte
-  selectGroup(f.ctx, 1);
   GridModel& g = f.grid(1);
   g.setRowCount(3);
   g.setCell(4, 0, "ab");
   g.setCell(4, 2, "abcd");
   g.setCell(4, 3, "abcdefgh");  // beyond the row count
-  fitColumnWidth(f.ctx, 4);
+  fitColumnWidth(g, f.measure, 4);
   EXPECT_EQ(g.colWidth(4), 44 + 10);
-  fitColumnWidth(f.ctx, 5);  // empty column: at least 8
+  fitColumnWidth(g, f.measure, 5);  // empty column: at least 8
   EXPECT_EQ(g.colWidth(5), 8 + 10);
 }
 

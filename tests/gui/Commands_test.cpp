@@ -363,7 +363,7 @@ TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloor) {
     EXPECT_EQ(g->model().fontSize(), 21);
     EXPECT_EQ(g->model().defaultRowHeight(), 24);
   }
-  EXPECT_EQ(f.viewContext().currentGrid, &grid("SG004")->model());
+  EXPECT_EQ(f.currentGrid, &grid("SG004")->model());
   for (int i = 0; i < 10; ++i) trigger("N11");
   for (StringGrid* g : groupGrids()) {
     EXPECT_EQ(g->model().fontSize(), kSmallestGridFont);

@@ -1,0 +1,139 @@
+// The view table: one row per view with everything the program knows about it. The window
+// (titles, legends, pop-up enabling, menu items), the menus, the cell renderer, the exporter
+// (--view and its --help list), the fuzz targets and the tests all read it.
+//
+// Adding a view: a code in ViewModeCode (ViewContext.h), one row in kViewRows (ViewTable.cpp),
+// one builder (a GroupBuilder or an OverallBuilder, declared in ViewBuilder.h), one CellStyle
+// with its entry in presentation/CellRenderer.cpp, and its tests.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "views/ViewContext.h"
+
+namespace talvernix {
+
+// Where a view's menu item sits: in the main menu "結果表示(&D)", in the pop-up menu of the
+// grids, or nowhere (the view is reached by switching variants).
+enum class ViewMenuPlace { None, Main, Popup };
+
+struct ViewMenuItem {
+  ViewMenuPlace place = ViewMenuPlace::None;
+  const char* objectName = "";  // the QAction's object name
+  const char* caption = "";     // UTF-8
+  const char* shortcut = "";    // portable key text, or empty
+  // A variant switch: choosing the item shows the current view's variant for it (ViewRow::
+  // variants), and does nothing from a view without one. Otherwise it shows this row's view.
+  bool switchesVariant = false;
+};
+
+// How the renderer draws the cells of a view (presentation/CellRenderer.cpp has one entry per
+// style).
+enum class CellStyle {
+  None,
+  Standings,           // 10
+  OverallRanking,      // 11
+  Points,              // 20, 21, 22
+  Fixtures,            // 23
+  Results,             // 30
+  Streaks,             // 40
+  HomeAway,            // 50
+  Category,            // 60
+  CategoryMarks,       // 61
+  GoalCount,           // 70
+  GoalDifference,      // 71
+  HeadToHead,          // 80
+  Attendance,          // 90
+  AttendanceOpponent,  // 91
+  AllClubsAttendance,  // 92
+};
+
+// The matchday headers of a grid shape: "%02d", "  %02d\n累計.当節", "  %02d節\n得失点.相手".
+enum class MatchdayHeaders { None, Plain, Points, Fixtures };
+
+struct ColWidth {
+  int col = 0;     // 0 ends the list
+  int tenths = 0;  // in tenths of the digit width
+};
+
+// The grid shape a view gets before its builder runs. Group views: column 0 is 10 digits wide
+// and column 1 (the division) 0 unless widths say otherwise. The cross-group grid takes row
+// height and font from SG001.
+struct GridShape {
+  int cols = 0;
+  int defaultTenths = 0;  // default column width, tenths of the digit width
+  bool twoLineHeader = false;
+  int fixedCols = 0;  // 0: the grid keeps its count
+  std::array<ColWidth, 6> widths{};
+  const char* thirdHeader = "勝点";  // column 2; columns 0 and 1 are "順.Team" and "類"
+  const char* headers = "";          // from column 3, separated by '|' (UTF-8)
+  MatchdayHeaders matchdays = MatchdayHeaders::None;
+  int matchdayLastCol = 0;  // matchday headers go to columns 3..matchdayLastCol
+};
+
+// Builders: read the season, write the grids (and the cache), report the rest.
+using GroupBuilder = BuildResult (*)(ViewModeCode code, const Season& season, GroupGrids& grids,
+                                     BuildCache& cache);
+using OverallBuilder = BuildResult (*)(ViewModeCode code, const Season& season, GridModel& overall,
+                                       BuildCache& cache);
+
+// A variant switch: choosing the pop-up item of row `item` from this view shows `view`.
+struct VariantSwitch {
+  ViewModeCode item = kViewNoData;
+  ViewModeCode view = kViewNoData;
+};
+
+struct ViewRow {
+  ViewModeCode code;
+  ViewMenuItem menu;
+  const char* helpName;  // UTF-8, the exporter's --help list
+  const char* title;     // UTF-8: LblDispCont, or Label8 for the cross-group views
+  const char* legend;    // UTF-8: the status line; nullptr leaves it alone
+  GridShape shape;
+  GroupBuilder buildGroups;     // set for a group view
+  OverallBuilder buildOverall;  // set for a view of the cross-group grid
+  CellStyle cellStyle;
+  // Pop-up items (by their rows' codes) this view enables; kViewNoData ends the list.
+  std::array<ViewModeCode, 4> enablesPopup{};
+  bool popupAlwaysEnabled = false;  // this row's pop-up item is enabled in every view
+  std::array<VariantSwitch, 2> variants{};
+  ViewModeCode j1Fallback = kViewNoData;  // under J1 this view is shown instead
+
+  bool usesOverallGrid() const { return buildOverall != nullptr; }
+};
+
+std::span<const ViewRow> viewRows();
+// The row of a code; nullptr for a code without a row (kViewNoData, anything else).
+const ViewRow* findView(int viewMode);
+
+bool isKnownView(int viewMode);
+bool isOverallView(int viewMode);  // the view fills the cross-group grid
+
+// The view that is shown when viewMode is asked for under the category (its J1 fallback).
+int viewShownFor(int viewMode, int category);
+
+// The view a menu item (the row with that code) leads to from the current one; the current
+// view when a variant switch has nothing to switch to from there.
+int viewAfterMenuItem(ViewModeCode item, int currentView);
+
+// Texts in CP932; empty for a code without a row (and the legend of a row without one).
+const std::string& viewTitle(int viewMode);
+const std::string& viewLegend(int viewMode);
+bool hasLegend(int viewMode);
+
+// The pop-up items enabled once showView has shown viewMode (the items of viewMode's row and
+// of every row whose item is always enabled).
+PopupEnabled popupEnabledFor(int viewMode);
+bool popupItemEnabled(const PopupEnabled& popup, ViewModeCode item);
+
+// Header texts of a shape in CP932, converted once per row.
+struct ShapeTexts {
+  std::string thirdHeader;
+  std::vector<std::string> headers;
+};
+const ShapeTexts& shapeTexts(const ViewRow& row);
+
+}  // namespace talvernix
