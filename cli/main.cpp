@@ -305,12 +305,12 @@ int main(int argc, char** argv) {
   std::error_code readError;
   const std::optional<std::string> gameText = loadGameData(options.file, readError);
   if (!gameText) return dataError(options.file.string(), reasonText(readError));
-  if (scanGameLines(*gameText).size() < 2)
+  QuietMessageSink quiet;  // the parse's own no-games box is replaced by the line below
+  const GameList parsed = parseGameText(*gameText, quiet);
+  if (!parsed.hasGames)
     return dataError(options.file.string(), "fewer than two games of the season; nothing to print");
 
   GroupLists groups;
-  const GameList parsed = parseGameText(*gameText, messages);
-  if (!parsed.hasGames) return kExitData;
   accumulateGames(parsed.games, groups, messages);
 
   const ClubDirectory clubs;

@@ -27,17 +27,24 @@ TEST(ViewTable, EveryRowIsComplete) {
     EXPECT_GT(row.shape.cols, 2);
     if (row.menu.place != ViewMenuPlace::None) {
       EXPECT_TRUE(objectNames.insert(row.menu.objectName).second) << row.menu.objectName;
-      if (*row.menu.shortcut != '\0') EXPECT_TRUE(shortcuts.insert(row.menu.shortcut).second);
+      if (*row.menu.shortcut != '\0') {
+        EXPECT_TRUE(shortcuts.insert(row.menu.shortcut).second);
+      }
     }
     // What a row names exists.
-    for (ViewModeCode item : row.enablesPopup)
-      if (item != kViewNoData) EXPECT_EQ(findView(item)->menu.place, ViewMenuPlace::Popup);
+    for (ViewModeCode item : row.enablesPopup) {
+      if (item != kViewNoData) {
+        EXPECT_EQ(findView(item)->menu.place, ViewMenuPlace::Popup);
+      }
+    }
     for (const VariantSwitch& v : row.variants) {
       if (v.item == kViewNoData) continue;
       EXPECT_TRUE(findView(v.item)->menu.switchesVariant);
       EXPECT_TRUE(isKnownView(v.view));
     }
-    if (row.j1Fallback != kViewNoData) EXPECT_TRUE(isKnownView(row.j1Fallback));
+    if (row.j1Fallback != kViewNoData) {
+      EXPECT_TRUE(isKnownView(row.j1Fallback));
+    }
   }
 }
 
@@ -91,9 +98,11 @@ TEST(ViewTable, TheCategoryViewsFallBackToTheStandingsUnderJ1Only) {
     EXPECT_EQ(viewShownFor(view, kCategoryJ2J3), view);
     EXPECT_EQ(viewShownFor(view, kCategoryNone), view);
   }
-  for (const ViewRow& row : viewRows())
-    if (row.code != kViewCategory && row.code != kViewCategoryMarks)
+  for (const ViewRow& row : viewRows()) {
+    if (row.code != kViewCategory && row.code != kViewCategoryMarks) {
       EXPECT_EQ(viewShownFor(row.code, kCategoryJ1), row.code);
+    }
+  }
 }
 
 TEST(ViewTable, ShapeTextsInCp932) {
