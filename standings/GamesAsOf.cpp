@@ -78,9 +78,12 @@ GameRecord rewriteAsUnplayed(const GameRecord& game, std::vector<char>& store, s
   return out;
 }
 
-}  // namespace
+struct Counting {
+  std::vector<bool> played;
+  std::vector<bool> counted;
+};
 
-std::vector<bool> countedAfterMatchday(const std::vector<GameRecord>& games, int matchday) {
+Counting countAfterMatchday(const std::vector<GameRecord>& games, int matchday) {
   const std::vector<int> lists = listsOf(games);
   std::vector<bool> played(games.size());
   std::array<std::optional<std::string_view>, kListCount> cutOff;
@@ -106,16 +109,22 @@ std::vector<bool> countedAfterMatchday(const std::vector<GameRecord>& games, int
     const auto& cut = cutOff[static_cast<size_t>(lists[i])];
     counted[i] = !cut || monthDay(games[i]) <= *cut;
   }
-  return counted;
+  return {std::move(played), std::move(counted)};
+}
+
+}  // namespace
+
+std::vector<bool> countedAfterMatchday(const std::vector<GameRecord>& games, int matchday) {
+  return countAfterMatchday(games, matchday).counted;
 }
 
 GamesAsOf::GamesAsOf(const std::vector<GameRecord>& games, int matchday) {
-  const std::vector<bool> counted = countedAfterMatchday(games, matchday);
+  const Counting counting = countAfterMatchday(games, matchday);
   games_ = games;
   std::vector<std::pair<size_t, size_t>> rewritten;  // game, line start in lines_
   for (size_t i = 0; i < games_.size(); ++i) {
     // A game not played reads as one still to be played already.
-    if (counted[i] || !isPlayed(games_[i])) continue;
+    if (counting.counted[i] || !counting.played[i]) continue;
     size_t lineStart = 0;
     games_[i] = rewriteAsUnplayed(games[i], lines_, lineStart);
     rewritten.emplace_back(i, lineStart);

@@ -23,7 +23,7 @@ std::vector<bool> countedAfterMatchday(const std::vector<GameRecord>& games, int
 // The games of a parse as the tables after matchday N see them: each played game that does not
 // count yet (countedAfterMatchday) reads as one still to be played, its score "VS", no PK text
 // and its attendance empty; every other game is the parse's own. Every view built from these
-// games then shows exactly what it would show had the games not counted not been played yet.
+// games shows exactly what it would show were the games not counted still to be played.
 // The records view the parsed text, which must outlive this object, or lines of its own.
 class GamesAsOf {
  public:
