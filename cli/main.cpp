@@ -24,6 +24,7 @@
 #include "platform/TextMeasure.h"
 #include "presentation/TableText.h"
 #include "standings/Accumulation.h"
+#include "standings/GamesAsOf.h"
 #include "standings/TeamRecord.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
@@ -39,7 +40,7 @@ constexpr int kExitUsage = 2;
 
 constexpr std::string_view kUsage =
     "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K]\n"
-    "                        [--encoding utf8|cp932] FILE\n";
+    "                        [--as-of N] [--encoding utf8|cp932] FILE\n";
 
 constexpr std::string_view kHelpHead =
     "Prints a table of a Talvernix game data file (such as GameData.J23) as the tab-separated\n"
@@ -54,6 +55,11 @@ constexpr std::string_view kHelpGroup =
     "  --group K              print only group K's table: 1 EAST, 2 WEST for J1;\n"
     "                         1 EAST-A, 2 EAST-B, 3 WEST-A, 4 WEST-B for J2J3.\n"
     "                         Views @ have one table across the groups and take no group.\n"
+    "  --as-of N              the tables as they stood after matchday N (1 to 18): a game counts\n"
+    "                         when it was played, its matchday is N or lower and it was played\n"
+    "                         by the last date of matchday N in its group (in a group where no\n"
+    "                         game of matchday N was played, by that date in the category's\n"
+    "                         other groups); every other game shows as still to be played.\n"
     "  --encoding utf8|cp932  the encoding of the tables and messages (default utf8)\n"
     "  --help                 this text\n"
     "\n"
@@ -71,6 +77,7 @@ struct Options {
   int category = kCategoryJ2J3;
   int view = kViewLatest;
   int group = 0;  // 0: all groups
+  int asOf = 0;   // 0: the latest tables
   bool cp932Output = false;
   std::filesystem::path file;
 };
@@ -217,7 +224,7 @@ std::optional<int> readNumber(std::string_view text) {
 // Returns an exit code when the command line is not to be run.
 std::optional<int> parseArguments(int argc, char** argv, Options& options) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::optional<std::string> category, view, group, encoding;
+  std::optional<std::string> category, view, group, encoding, asOf;
   bool haveFile = false;
   bool onlyFiles = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -249,6 +256,7 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
                                        : name == "--view"     ? &view
                                        : name == "--group"    ? &group
                                        : name == "--encoding" ? &encoding
+                                       : name == "--as-of"    ? &asOf
                                                               : nullptr;
     if (slot == nullptr) return usageError("unknown option " + name);
     if (!value) {
@@ -290,6 +298,12 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
                         " have one table across the groups; drop --group");
     options.group = *k;
   }
+  if (asOf) {
+    const auto n = readNumber(*asOf);
+    if (!n || *n < 1 || *n > kMatchdayCount)
+      return usageError("matchday " + *asOf + " out of range (1 to 18)");
+    options.asOf = *n;
+  }
   return std::nullopt;
 }
 
@@ -311,7 +325,10 @@ int main(int argc, char** argv) {
     return dataError(options.file.string(), "fewer than two games of the season; nothing to print");
 
   GroupLists groups;
-  accumulateGames(parsed.games, groups, messages);
+  if (options.asOf > 0)
+    accumulateGames(GamesAsOf(parsed.games, options.asOf).games(), groups, messages);
+  else
+    accumulateGames(parsed.games, groups, messages);
 
   const ClubDirectory clubs;
   const FixedTextMeasure measure;

@@ -152,8 +152,7 @@ class GameAccumulator {
     }
     const std::string_view homeName = game.field(5);
     const std::string_view awayName = game.field(8);
-    if (game.matchday < 1 || game.matchday > kMatchdayCount || homeName.empty() ||
-        awayName.empty())
+    if (game.matchday < 1 || game.matchday > kMatchdayCount || homeName.empty() || awayName.empty())
       return;
     const auto m = static_cast<size_t>(game.matchday);
     const std::string_view shortDate = date.size() > 3 ? date.substr(3, 5) : "";
@@ -192,6 +191,10 @@ class GameAccumulator {
 };
 
 }  // namespace
+
+bool isPlayed(const GameRecord& game) {
+  return readScore(game, texts()).played();
+}
 
 GroupId classifyGroup(std::string_view competition) {
   const Texts& t = texts();

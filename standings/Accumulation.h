@@ -18,6 +18,10 @@ namespace talvernix {
 std::string accumulateGames(const std::vector<GameRecord>& games, GroupLists& groups,
                             MessageSink& messages);
 
+// Whether a game has a score that counts: not "VS" or "中止", and readable as numbers (with its
+// PK text). The same test decides whether accumulation enters a result.
+bool isPlayed(const GameRecord& game);
+
 // The group of a competition text ("百年構想 EAST-Aｸﾞﾙｰﾌﾟ"), kGroupNone when unknown.
 GroupId classifyGroup(std::string_view competition);
 

@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Checks talvernix-tables --as-of N against the same data file with the games that do not count
+after matchday N rewritten by hand as games still to be played: every view of both categories
+must print the same tables, messages and exit status.
+
+The rule is worked out here on its own, over the CP932 lines: a game counts when it was played,
+its matchday is 1..N and its "MM/DD" is no later than the last date of a played game of matchday
+N in its group (without one, the last such date in the other groups of its category; without
+any in the category, no date limit). A game that does not count gets the score "VS", loses its
+PK field and gets an empty attendance.
+
+    python3 tests/tools/check_as_of.py TABLES_EXE ROOT
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unicodedata
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+VIEWS = "10 11 20 21 22 23 30 40 50 60 61 70 71 80 90 91 92".split()
+CATEGORIES = ["J1", "J2J3"]
+# Each file with matchdays that meet its rescheduled game (EAST-B's matchday 5, played the
+# Wednesday after matchday 6: it counts after matchday 5, waits after 6), its called-off game,
+# its half-played matchday (Saturday's games only), its postponed game still to play, and
+# matchdays not played at all.
+CASES = [
+    ("samples/GameData.J23", [5, 6, 12, 15, 18]),
+    ("tests/data/seasons/season00.J23", [1, 2, 3]),
+    ("tests/data/seasons/season06.J23", [6, 7, 8]),
+    ("tests/data/seasons/season13.J23", [6, 14]),
+    ("tests/data/seasons/season16.J23", [1, 17, 18]),
+]
+
+SEASON = "2026特別".encode("cp932")
+HEADER = "ｼｰｽﾞﾝ".encode("cp932")
+PLAYOFF = "ﾌﾟﾚｰｵﾌﾗｳﾝﾄﾞ".encode("cp932")
+SCORE = re.compile(rb"^\s*[+-]?\d+-[+-]?\d+")
+PK = re.compile(rb"^\(PK\s*[+-]?\d+-[+-]?\d+")
+GROUP = re.compile("百年構想.(.*)ｸﾞﾙｰﾌﾟ")
+J1_GROUPS = {"EAST", "WEST"}
+J2J3_GROUPS = {"EAST-A", "EAST-B", "WEST-A", "WEST-B"}
+
+
+class Game:
+    def __init__(self, index, fields):
+        self.index = index
+        self.fields = fields
+        self.pk = len(fields) > 7 and fields[7].startswith(b"(PK")
+        digits = re.match(r"\s*(\d+)", unicodedata.normalize("NFKC", fields[2].decode("cp932"))[1:])
+        self.matchday = int(digits.group(1)) if digits else 0
+        found = GROUP.search(fields[1].decode("cp932"))
+        self.group = found.group(1) if found and found.group(1) in J1_GROUPS | J2J3_GROUPS else None
+        self.month_day = fields[3][3:8]
+        score = fields[6]
+        self.played = (
+            score.upper() not in (b"VS", "中止".encode("cp932"))
+            and SCORE.match(score) is not None
+            and (not self.pk or PK.match(fields[7]) is not None)
+        )
+
+
+def game_lines(lines):
+    """The game lines after the first header line (the file's first line is never a header)."""
+    header_seen = False
+    games = []
+    for i, line in enumerate(lines[:-1]):  # the last piece has no LF after it
+        if i == 0:
+            continue
+        if not header_seen:
+            header_seen = line.startswith(HEADER)
+            continue
+        line = line[:-1] if line.endswith(b"\r") else line
+        if line.startswith(SEASON) and PLAYOFF not in line and len(line.split(b"\t")) > 8:
+            games.append(Game(i, line.split(b"\t")))
+    return games
+
+
+def uncounted(games, n):
+    cut = {}
+    for g in games:
+        if g.played and g.group and g.matchday == n:
+            cut[g.group] = max(cut.get(g.group, b""), g.month_day)
+    for category in (J1_GROUPS, J2J3_GROUPS):
+        dates = [cut[group] for group in category if group in cut]
+        for group in category:
+            if group not in cut and dates:
+                cut[group] = max(dates)
+
+    def counts(g):
+        if not (g.played and g.group and 1 <= g.matchday <= n):
+            return False
+        return g.group not in cut or g.month_day <= cut[g.group]
+
+    return [g for g in games if g.played and not counts(g)]
+
+
+def rewritten(data, n):
+    lines = data.split(b"\n")
+    games = game_lines(lines)
+    left_out = uncounted(games, n)
+    for g in left_out:
+        fields = list(g.fields)
+        fields[6] = b"VS"
+        if g.pk:
+            del fields[7]
+        if len(fields) > 9:
+            fields[9] = b""
+        cr = b"\r" if lines[g.index].endswith(b"\r") else b""
+        lines[g.index] = b"\t".join(fields) + cr
+    rescheduled = sum(1 for g in left_out if g.matchday < n)
+    return b"\n".join(lines), len(left_out), rescheduled
+
+
+def run(args):
+    done = subprocess.run(args, capture_output=True)
+    return done.returncode, done.stdout, done.stderr
+
+
+def main():
+    exe, root = sys.argv[1], Path(sys.argv[2])
+    faults = []
+    left_out_total = rescheduled_total = compared = 0
+
+    for n in ("0", "19", "x", ""):
+        code, _, err = run([exe, "--as-of", n, str(root / CASES[0][0])])
+        if code != 2 or b"usage: talvernix-tables" not in err:
+            faults.append("--as-of {!r}: exit {} instead of a usage error".format(n, code))
+    if b"--as-of" not in run([exe, "--help"])[1]:
+        faults.append("--help does not name --as-of")
+
+    with tempfile.TemporaryDirectory() as work, ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        jobs = []
+        for name, matchdays in CASES:
+            source = root / name
+            data = source.read_bytes()
+            for n in matchdays:
+                text, left_out, rescheduled = rewritten(data, n)
+                left_out_total += left_out
+                rescheduled_total += rescheduled
+                copy = Path(work) / "{}.asof{}".format(source.name, n)
+                copy.write_bytes(text)
+                for category in CATEGORIES:
+                    for view in VIEWS:
+                        common = ["--category", category, "--view", view]
+                        jobs.append((
+                            "{} --as-of {} {}".format(name, n, " ".join(common)),
+                            pool.submit(run, [exe, *common, "--as-of", str(n), str(source)]),
+                            pool.submit(run, [exe, *common, str(copy)]),
+                        ))
+        for label, as_of, by_hand in jobs:
+            compared += 1
+            got, want = as_of.result(), by_hand.result()
+            if got != want:
+                faults.append("{}: exit {} / {}, output {}, messages {}".format(
+                    label, got[0], want[0], "same" if got[1] == want[1] else "differs",
+                    "same" if got[2] == want[2] else "differ"))
+
+    # The data must leave out games of earlier matchdays, or the date limit goes untested.
+    if rescheduled_total == 0:
+        faults.append("no game of an earlier matchday was left out: the cases test no date limit")
+    for fault in faults[:40]:
+        print(fault)
+    if faults:
+        print("{} faults".format(len(faults)))
+        return 1
+    print("{} tables as of a matchday match the rewritten files ({} games left out, {} of them "
+          "of an earlier matchday)".format(compared, left_out_total, rescheduled_total))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
