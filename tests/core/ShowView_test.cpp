@@ -39,8 +39,11 @@ void expectPopup(const PopupEnabled& p, const PopupCase& c) {
   EXPECT_EQ(popupItemEnabled(p, kViewGoalDifference), c.n22);
   EXPECT_EQ(popupItemEnabled(p, kViewAllClubsAttendance), c.n13);
   // Only the items of the pop-up menu are ever enabled.
-  for (const ViewRow& row : viewRows())
-    if (row.menu.place != ViewMenuPlace::Popup) EXPECT_FALSE(popupItemEnabled(p, row.code));
+  for (const ViewRow& row : viewRows()) {
+    if (row.menu.place != ViewMenuPlace::Popup) {
+      EXPECT_FALSE(popupItemEnabled(p, row.code));
+    }
+  }
 }
 
 TEST(ShowView, PopupEnablingPerView) {
