@@ -52,6 +52,9 @@ constexpr int kFieldsNeeded = 9;
 bool isLead(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 char foldAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -93,7 +96,14 @@ Score readScore(const GameRecord& game, const Texts& t) {
       equalsIgnoringAsciiCase(scoreText, t.calledOff))
     return s;
   Score read;
-  if (!scanScore(scoreText, read.home, read.away)) return s;
+  // Nearly every played game reads "2-1"; taken here without the general reader.
+  if (scoreText.size() >= 3 && isDigit(scoreText[0]) && scoreText[1] == '-' &&
+      isDigit(scoreText[2]) && (scoreText.size() == 3 || !isDigit(scoreText[3]))) {
+    read.home = scoreText[0] - '0';
+    read.away = scoreText[2] - '0';
+  } else if (!scanScore(scoreText, read.home, read.away)) {
+    return s;
+  }
   // Most games carry the placeholder the parse put in; it reads as 0-0.
   if (game.field(7) == kNoPk) {
     read.pkHome = read.pkAway = 0;
@@ -152,8 +162,7 @@ class GameAccumulator {
     }
     const std::string_view homeName = game.field(5);
     const std::string_view awayName = game.field(8);
-    if (game.matchday < 1 || game.matchday > kMatchdayCount || homeName.empty() ||
-        awayName.empty())
+    if (game.matchday < 1 || game.matchday > kMatchdayCount || homeName.empty() || awayName.empty())
       return;
     const auto m = static_cast<size_t>(game.matchday);
     const std::string_view shortDate = date.size() > 3 ? date.substr(3, 5) : "";
@@ -208,11 +217,23 @@ GroupId classifyGroup(std::string_view competition) {
 }
 
 int parseAttendance(std::string_view text) {
-  std::array<char, kAttendanceBytes> digits{};
+  text = text.substr(0, std::min(text.size(), kAttendanceBytes));
+  // Digits with commas, as the page writes them, are read in one pass; anything else (a sign,
+  // other white space, more digits than fit without the overflow test) takes the general way.
+  int value = 0;
+  int digitCount = 0;
+  for (char c : text) {
+    if (c == ' ' || c == ',') continue;
+    if (!isDigit(c)) break;
+    if (++digitCount > 9) break;
+    value = value * 10 + (c - '0');
+  }
+  if (digitCount >= 1 && digitCount <= 9) return value;
+  std::array<char, kAttendanceBytes> kept{};
   size_t n = 0;
-  for (char c : text.substr(0, kAttendanceBytes))
-    if (c != ' ' && c != ',') digits[n++] = c;
-  return atolInt(std::string_view(digits.data(), n));
+  for (char c : text)
+    if (c != ' ' && c != ',') kept[n++] = c;
+  return atolInt(std::string_view(kept.data(), n));
 }
 
 void computeTotals(GroupList& list, MessageSink& messages) {

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "matchdata/GameParser.h"
+#include "platform/NumberReader.h"
 #include "platform/Text.h"
 #include "standings/TeamFinder.h"
 #include "tests/core/RecordingSink.h"
@@ -134,6 +135,22 @@ TEST(Accumulation, EntersTheResultForBothSides) {
     const int points = c.homeResult < 0 ? 0 : c.homeResult;
     EXPECT_EQ(home->points[0], points) << c.name;
     EXPECT_EQ(home->goalsForTotal[0], c.homeResult < 0 ? 0 : c.homeGoals) << c.name;
+  }
+}
+
+// The one-digit scores read without the general reader must read as it does.
+TEST(Accumulation, ScoresReadAsTheGeneralReaderReadsThem) {
+  for (const char* score : {"2-1", "0-0", "2-1 ", "9-9", "2-1x", "10-2", "2-10", " 2-1", "+2-1",
+                            "2--1", "2- 1", "2-+1", "2-x", "2-", "2", "-2-1", "2:1"}) {
+    int home = -1;
+    int away = -1;
+    const bool read = scanScore(score, home, away);
+    Parsed p;
+    parseInto(p, {Game().on("第2節").ends(score)});
+    const TeamRecord* team = p.team("甲府");
+    ASSERT_TRUE(team) << score;
+    EXPECT_EQ(team->goalsFor[2], read ? home : -1) << score;
+    EXPECT_EQ(team->goalsAgainst[2], read ? away : -1) << score;
   }
 }
 
@@ -353,6 +370,16 @@ TEST(Accumulation, ParsesAttendanceTexts) {
       {"99999999999", INT_MAX},
   };
   for (const Case& c : cases) EXPECT_EQ(parseAttendance(cp932(c.text)), c.number) << c.text;
+  // Digit and comma texts are read in one pass; the rest by dropping blanks and commas and
+  // reading the remainder as atol does. Both ways must agree.
+  for (const char* text : {"12,345", "1", "0", "007", "123456789", "1234567890", "1,234,567,890",
+                           "12 345", "12\t345", "+12", "-12", " -12", "\t12", "12-3", ",,,",
+                           "1,2,3,4,5,6,7,8,9,0,1", "99,999,999,999", "2147483648"}) {
+    std::string kept;
+    for (char c : std::string_view(text).substr(0, 19))
+      if (c != ' ' && c != ',') kept += c;
+    EXPECT_EQ(parseAttendance(text), atolInt(kept)) << text;
+  }
 }
 
 }  // namespace
