@@ -167,9 +167,8 @@ class GameAccumulator {
     const auto m = static_cast<size_t>(game.matchday);
     const std::string_view shortDate = date.size() > 3 ? date.substr(3, 5) : "";
 
-    TeamFinder& finder = finders_[static_cast<size_t>(list)];
-    TeamRecord* home = finder.findOrAddTeam(homeName);
-    TeamRecord* away = finder.findOrAddTeam(awayName);
+    TeamRecord* home = findOrAddTeam(list, homeName);
+    TeamRecord* away = findOrAddTeam(list, awayName);
     enterSide(*home, m, shortDate, awayName, 'H', s.played(), s.home, s.away, s.pkHome, s.pkAway);
     if (s.played()) home->attendance[m] = parseAttendance(game.field(10));
     enterSide(*away, m, shortDate, homeName, 'A', s.played(), s.away, s.home, s.pkAway, s.pkHome);
@@ -183,6 +182,26 @@ class GameAccumulator {
   }
 
  private:
+  // A club met before, with the record its list's finder gave for it.
+  struct MetClub {
+    std::string_view name;
+    int list = -1;
+    TeamRecord* team = nullptr;
+  };
+
+  // The finder reads a name byte by byte and walks its list; nearly every game names clubs met
+  // before, found here in one probe. Exact: the finder's answer for a name stays the same while
+  // games are entered, and a probe that misses asks the finder.
+  TeamRecord* findOrAddTeam(int list, std::string_view name) {
+    const size_t hash = name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                        static_cast<unsigned char>(name.back()) + static_cast<size_t>(list);
+    MetClub& met = met_[hash % met_.size()];
+    if (met.list == list && met.name == name) return met.team;
+    TeamRecord* team = finders_[static_cast<size_t>(list)].findOrAddTeam(name);
+    if (team != nullptr) met = {name, list, team};
+    return team;
+  }
+
   int listOf(std::string_view competition) {
     for (const auto& [text, list] : knownCompetitions_)
       if (text == competition) return list;
@@ -196,6 +215,7 @@ class GameAccumulator {
   MessageSink& messages_;
   std::string latest_;
   std::vector<TeamFinder> finders_;
+  std::array<MetClub, 256> met_{};
   // The few competition texts of a season, with their list, so each is classified once.
   std::vector<std::pair<std::string, int>> knownCompetitions_;
 };

@@ -288,6 +288,30 @@ TEST(Accumulation, ManyClubsInOneGroupEachGetOneRecord) {
   EXPECT_EQ(p.team("A0")->result[2], 0);
 }
 
+// Clubs met again are found without the finder; names alike in length and in their first and
+// last bytes, and one name in two groups, must still each keep their own record.
+TEST(Accumulation, ClubsMetAgainKeepTheirOwnRecords) {
+  Parsed p;
+  parseInto(p, {Game().on("第1節").teams("AxB", "AyB").ends("1-0"),
+                Game().on("第1節").teams("AyB", "AxB").ends("2-0").in("EAST-B"),
+                Game().on("第2節").teams("AyB", "AxB").ends("0-3"),
+                Game().on("第3節").teams("AxB", "AzB").ends("4-0"),
+                Game().on("第4節").teams("AzB", "AyB").ends("0-5")});
+  ASSERT_EQ(p.groups[0].size(), 5u);  // with the filler game's two clubs
+  ASSERT_EQ(p.groups[1].size(), 2u);
+  const TeamRecord* x = p.team("AxB");
+  const TeamRecord* y = p.team("AyB");
+  const TeamRecord* z = p.team("AzB");
+  ASSERT_TRUE(x && y && z);
+  EXPECT_EQ((std::vector<int>{x->goalsFor[1], x->goalsFor[2], x->goalsFor[3], x->goalsFor[4]}),
+            (std::vector<int>{1, 3, 4, -1}));
+  EXPECT_EQ((std::vector<int>{y->goalsFor[1], y->goalsFor[2], y->goalsFor[3], y->goalsFor[4]}),
+            (std::vector<int>{0, 0, -1, 5}));
+  EXPECT_EQ(z->points[0], 0);
+  EXPECT_EQ(p.team("AyB", 1)->goalsFor[1], 2);
+  EXPECT_EQ(p.team("AxB", 1)->goalsFor[1], 0);
+}
+
 TEST(Accumulation, ClassifiesTheGroupOfACompetitionText) {
   struct Case {
     const char* text;
