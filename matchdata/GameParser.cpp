@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/HalfWidth.h"
 #include "platform/NumberReader.h"
@@ -59,9 +60,6 @@ bool isGameLine(std::string_view line, const Texts& t) {
 
 // Fields beyond the twentieth are dropped; a game without PK text gets the placeholder.
 void splitGameLine(GameRecord& game) {
-  // Field offsets are 32-bit: a longer line (it cannot come from a real page) is cut short.
-  constexpr size_t kLongest = UINT32_MAX - 1;
-  if (game.line.size() > kLongest) game.line = game.line.substr(0, kLongest);
   const std::string_view line = game.line;
   int k = 0;  // fields filled, the placeholder counted
   size_t p = 0;
@@ -113,12 +111,26 @@ class KeptChars {
   size_t count_ = 0;
 };
 
+// A run of ASCII digits as a number; nine digits or fewer need no overflow test.
+int readDigits(std::string_view digits) {
+  if (digits.size() > 9) return atolInt(digits);
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+// Field 2 of a line, empty when the line has none.
+std::string_view matchdayField(std::string_view line) {
+  const size_t first = nextTab(line, 0);
+  if (first == line.size()) return {};
+  const size_t second = nextTab(line, first + 1);
+  if (second == line.size()) return {};
+  return line.substr(second + 1, nextTab(line, second + 1) - second - 1);
+}
+
 // "第3節" -> 3: one double-byte character, then the number (full-width digits allowed), read
 // from the half-width form of field 2 (0 when the line has no field 2).
-int readMatchday(const GameRecord& game, KeptChars& keptChars) {
-  constexpr int kMatchdayField = 2;
-  if (game.fieldCount <= kMatchdayField) return 0;
-  const std::string_view field = game.field(kMatchdayField);
+int readMatchday(std::string_view field, KeptChars& keptChars) {
   // In place when the characters around the ASCII digits keep their form (so the mapped text
   // has the same bytes up to where the number ends).
   if (field.size() > 3 && isAsciiDigit(field[2]) &&
@@ -127,61 +139,25 @@ int readMatchday(const GameRecord& game, KeptChars& keptChars) {
     while (digits < field.size() && isAsciiDigit(field[digits])) ++digits;
     if (digits == field.size() || !isLeadByte(static_cast<unsigned char>(field[digits])) ||
         (digits + 1 < field.size() && keptChars.kept(field.substr(digits, 2))))
-      return atolInt(field.substr(2, digits - 2));
+      return readDigits(field.substr(2, digits - 2));
   }
   const std::string half = toHalfWidth(field);
   return half.size() > 2 ? atolInt(std::string_view(half).substr(2)) : 0;
 }
 
-// Puts the games in (matchday, serial) order. Serials follow the scan, so a stable pass by
-// matchday gives that order; matchdays span a small range, so counting them is enough.
-void sortByMatchday(std::vector<GameRecord>& games) {
-  if (games.empty()) return;
-  const auto [low, high] = std::minmax_element(
-      games.begin(), games.end(),
-      [](const GameRecord& a, const GameRecord& b) { return a.matchday < b.matchday; });
-  const std::int64_t span = std::int64_t{high->matchday} - low->matchday + 1;
-  if (span > 256) {
-    std::sort(games.begin(), games.end(), [](const GameRecord& a, const GameRecord& b) {
-      return compareGameOrder(a, b) < 0;
-    });
-    return;
-  }
-  const int first = low->matchday;
-  std::vector<size_t> starts(static_cast<size_t>(span) + 1, 0);
-  for (const GameRecord& g : games) ++starts[static_cast<size_t>(g.matchday - first) + 1];
-  for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
-  // Where each place's game comes from, then the games moved there in place, one copy each: a
-  // second list of records for a long text would be fresh pages from the system on every parse.
-  std::vector<size_t> from(games.size());
-  for (size_t i = 0; i < games.size(); ++i)
-    from[starts[static_cast<size_t>(games[i].matchday - first)]++] = i;
-  for (size_t i = 0; i < games.size(); ++i) {
-    if (from[i] == i) continue;
-    const GameRecord carried = games[i];
-    size_t hole = i;
-    while (from[hole] != i) {
-      const size_t next = from[hole];
-      games[hole] = games[next];
-      from[hole] = hole;
-      hole = next;
-    }
-    games[hole] = carried;
-    from[hole] = hole;
-  }
-}
+// A game line as the scan finds it, before its fields are split.
+struct FoundLine {
+  std::string_view line;
+  int matchday = 0;
+};
 
-std::vector<GameRecord> findGameLines(std::string_view gameText) {
+std::vector<FoundLine> findGameLines(std::string_view gameText) {
   const Texts& t = texts();
   const std::string_view text = gameText.substr(0, gameText.find('\0'));
-  std::vector<GameRecord> games;
-  // Game lines are about a hundred bytes; reserving for them spares the copies of a growing
-  // vector, which for a long text are fresh pages each time.
-  games.reserve(text.size() / 128 + 16);
+  std::vector<FoundLine> found;
   KeptChars keptChars;
   bool headerSeen = false;
   size_t lineStart = 0;
-  int serial = 1;
   // The first byte is never a line end, so the first line is never taken for a header.
   for (size_t j = text.find('\n', 1); j != std::string_view::npos; j = text.find('\n', j + 1)) {
     if (!headerSeen) {
@@ -191,16 +167,58 @@ std::vector<GameRecord> findGameLines(std::string_view gameText) {
       if (line.ends_with('\r')) line.remove_suffix(1);
       // Anything else after the header (play-off lines, page text, blank lines) is passed over.
       if (isGameLine(line, t)) {
-        GameRecord& game = games.emplace_back();
-        game.line = line;
-        game.serial = serial++;
-        splitGameLine(game);
-        game.matchday = readMatchday(game, keptChars);
+        // Field offsets are 32-bit: a longer line (it cannot come from a real page) is cut short.
+        constexpr size_t kLongest = UINT32_MAX - 1;
+        if (line.size() > kLongest) line = line.substr(0, kLongest);
+        found.push_back({line, readMatchday(matchdayField(line), keptChars)});
       }
     }
     lineStart = j + 1;
   }
-  sortByMatchday(games);
+  return found;
+}
+
+// Where each found line goes in (matchday, serial) order. Serials follow the scan, so a stable
+// pass by matchday gives that order; matchdays span a small range, so counting them is enough.
+std::vector<size_t> placesInGameOrder(const std::vector<FoundLine>& found) {
+  std::vector<size_t> places(found.size());
+  if (found.empty()) return places;
+  const auto [low, high] = std::minmax_element(
+      found.begin(), found.end(),
+      [](const FoundLine& a, const FoundLine& b) { return a.matchday < b.matchday; });
+  const std::int64_t span = std::int64_t{high->matchday} - low->matchday + 1;
+  if (span > 256) {
+    std::vector<size_t> order(found.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return found[a].matchday < found[b].matchday; });
+    for (size_t k = 0; k < order.size(); ++k) places[order[k]] = k;
+    return places;
+  }
+  const int first = low->matchday;
+  std::vector<size_t> starts(static_cast<size_t>(span), 0);
+  for (const FoundLine& f : found) ++starts[static_cast<size_t>(f.matchday - first)];
+  size_t next = 0;
+  for (size_t& start : starts) next += std::exchange(start, next);
+  for (size_t i = 0; i < found.size(); ++i)
+    places[i] = starts[static_cast<size_t>(found[i].matchday - first)]++;
+  return places;
+}
+
+// The lines are found first and split straight into their places in game order, so each
+// record is written once and the list has its final size from the start: moving finished
+// records into order, and growing the list, took a third of a long text's parse.
+std::vector<GameRecord> readGameLines(std::string_view gameText) {
+  const std::vector<FoundLine> found = findGameLines(gameText);
+  const std::vector<size_t> places = placesInGameOrder(found);
+  std::vector<GameRecord> games(found.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    GameRecord& game = games[places[i]];
+    game.line = found[i].line;
+    game.serial = static_cast<int>(i + 1);
+    game.matchday = found[i].matchday;
+    splitGameLine(game);
+  }
   return games;
 }
 
@@ -209,7 +227,7 @@ std::vector<GameRecord> findGameLines(std::string_view gameText) {
 GameList parseGameText(std::string_view gameText, MessageSink& messages) {
   const Texts& t = texts();
   GameList result;
-  result.games = findGameLines(gameText);
+  result.games = readGameLines(gameText);
   if (result.games.size() < 2) {
     messages.messageBox(t.noGames, t.noGamesCaption);
     return result;

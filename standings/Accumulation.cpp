@@ -52,6 +52,9 @@ constexpr int kFieldsNeeded = 9;
 bool isLead(unsigned char b) {
   return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 char foldAscii(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -93,7 +96,14 @@ Score readScore(const GameRecord& game, const Texts& t) {
       equalsIgnoringAsciiCase(scoreText, t.calledOff))
     return s;
   Score read;
-  if (!scanScore(scoreText, read.home, read.away)) return s;
+  // Nearly every played game reads "2-1"; taken here without the general reader.
+  if (scoreText.size() >= 3 && isDigit(scoreText[0]) && scoreText[1] == '-' &&
+      isDigit(scoreText[2]) && (scoreText.size() == 3 || !isDigit(scoreText[3]))) {
+    read.home = scoreText[0] - '0';
+    read.away = scoreText[2] - '0';
+  } else if (!scanScore(scoreText, read.home, read.away)) {
+    return s;
+  }
   // Most games carry the placeholder the parse put in; it reads as 0-0.
   if (game.field(7) == kNoPk) {
     read.pkHome = read.pkAway = 0;
@@ -157,9 +167,8 @@ class GameAccumulator {
     const auto m = static_cast<size_t>(game.matchday);
     const std::string_view shortDate = date.size() > 3 ? date.substr(3, 5) : "";
 
-    TeamFinder& finder = finders_[static_cast<size_t>(list)];
-    TeamRecord* home = finder.findOrAddTeam(homeName);
-    TeamRecord* away = finder.findOrAddTeam(awayName);
+    TeamRecord* home = findOrAddTeam(list, homeName);
+    TeamRecord* away = findOrAddTeam(list, awayName);
     enterSide(*home, m, shortDate, awayName, 'H', s.played(), s.home, s.away, s.pkHome, s.pkAway);
     if (s.played()) home->attendance[m] = parseAttendance(game.field(10));
     enterSide(*away, m, shortDate, homeName, 'A', s.played(), s.away, s.home, s.pkAway, s.pkHome);
@@ -173,6 +182,26 @@ class GameAccumulator {
   }
 
  private:
+  // A club met before, with the record its list's finder gave for it.
+  struct MetClub {
+    std::string_view name;
+    int list = -1;
+    TeamRecord* team = nullptr;
+  };
+
+  // The finder reads a name byte by byte and walks its list; nearly every game names clubs met
+  // before, found here in one probe. Exact: the finder's answer for a name stays the same while
+  // games are entered, and a probe that misses asks the finder.
+  TeamRecord* findOrAddTeam(int list, std::string_view name) {
+    const size_t hash = name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
+                        static_cast<unsigned char>(name.back()) + static_cast<size_t>(list);
+    MetClub& met = met_[hash % met_.size()];
+    if (met.list == list && met.name == name) return met.team;
+    TeamRecord* team = finders_[static_cast<size_t>(list)].findOrAddTeam(name);
+    if (team != nullptr) met = {name, list, team};
+    return team;
+  }
+
   int listOf(std::string_view competition) {
     for (const auto& [text, list] : knownCompetitions_)
       if (text == competition) return list;
@@ -186,6 +215,7 @@ class GameAccumulator {
   MessageSink& messages_;
   std::string latest_;
   std::vector<TeamFinder> finders_;
+  std::array<MetClub, 256> met_{};
   // The few competition texts of a season, with their list, so each is classified once.
   std::vector<std::pair<std::string, int>> knownCompetitions_;
 };
@@ -211,11 +241,23 @@ GroupId classifyGroup(std::string_view competition) {
 }
 
 int parseAttendance(std::string_view text) {
-  std::array<char, kAttendanceBytes> digits{};
+  text = text.substr(0, std::min(text.size(), kAttendanceBytes));
+  // Digits with commas, as the page writes them, are read in one pass; anything else (a sign,
+  // other white space, more digits than fit without the overflow test) takes the general way.
+  int value = 0;
+  int digitCount = 0;
+  for (char c : text) {
+    if (c == ' ' || c == ',') continue;
+    if (!isDigit(c)) break;
+    if (++digitCount > 9) break;
+    value = value * 10 + (c - '0');
+  }
+  if (digitCount >= 1 && digitCount <= 9) return value;
+  std::array<char, kAttendanceBytes> kept{};
   size_t n = 0;
-  for (char c : text.substr(0, kAttendanceBytes))
-    if (c != ' ' && c != ',') digits[n++] = c;
-  return atolInt(std::string_view(digits.data(), n));
+  for (char c : text)
+    if (c != ' ' && c != ',') kept[n++] = c;
+  return atolInt(std::string_view(kept.data(), n));
 }
 
 void computeTotals(GroupList& list, MessageSink& messages) {

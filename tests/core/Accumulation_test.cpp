@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "matchdata/GameParser.h"
+#include "platform/NumberReader.h"
 #include "platform/Text.h"
 #include "standings/TeamFinder.h"
 #include "tests/core/RecordingSink.h"
@@ -134,6 +135,22 @@ TEST(Accumulation, EntersTheResultForBothSides) {
     const int points = c.homeResult < 0 ? 0 : c.homeResult;
     EXPECT_EQ(home->points[0], points) << c.name;
     EXPECT_EQ(home->goalsForTotal[0], c.homeResult < 0 ? 0 : c.homeGoals) << c.name;
+  }
+}
+
+// The one-digit scores read without the general reader must read as it does.
+TEST(Accumulation, ScoresReadAsTheGeneralReaderReadsThem) {
+  for (const char* score : {"2-1", "0-0", "2-1 ", "9-9", "2-1x", "10-2", "2-10", " 2-1", "+2-1",
+                            "2--1", "2- 1", "2-+1", "2-x", "2-", "2", "-2-1", "2:1"}) {
+    int home = -1;
+    int away = -1;
+    const bool read = scanScore(score, home, away);
+    Parsed p;
+    parseInto(p, {Game().on("第2節").ends(score)});
+    const TeamRecord* team = p.team("甲府");
+    ASSERT_TRUE(team) << score;
+    EXPECT_EQ(team->goalsFor[2], read ? home : -1) << score;
+    EXPECT_EQ(team->goalsAgainst[2], read ? away : -1) << score;
   }
 }
 
@@ -271,6 +288,30 @@ TEST(Accumulation, ManyClubsInOneGroupEachGetOneRecord) {
   EXPECT_EQ(p.team("A0")->result[2], 0);
 }
 
+// Clubs met again are found without the finder; names alike in length and in their first and
+// last bytes, and one name in two groups, must still each keep their own record.
+TEST(Accumulation, ClubsMetAgainKeepTheirOwnRecords) {
+  Parsed p;
+  parseInto(p, {Game().on("第1節").teams("AxB", "AyB").ends("1-0"),
+                Game().on("第1節").teams("AyB", "AxB").ends("2-0").in("EAST-B"),
+                Game().on("第2節").teams("AyB", "AxB").ends("0-3"),
+                Game().on("第3節").teams("AxB", "AzB").ends("4-0"),
+                Game().on("第4節").teams("AzB", "AyB").ends("0-5")});
+  ASSERT_EQ(p.groups[0].size(), 5u);  // with the filler game's two clubs
+  ASSERT_EQ(p.groups[1].size(), 2u);
+  const TeamRecord* x = p.team("AxB");
+  const TeamRecord* y = p.team("AyB");
+  const TeamRecord* z = p.team("AzB");
+  ASSERT_TRUE(x && y && z);
+  EXPECT_EQ((std::vector<int>{x->goalsFor[1], x->goalsFor[2], x->goalsFor[3], x->goalsFor[4]}),
+            (std::vector<int>{1, 3, 4, -1}));
+  EXPECT_EQ((std::vector<int>{y->goalsFor[1], y->goalsFor[2], y->goalsFor[3], y->goalsFor[4]}),
+            (std::vector<int>{0, 0, -1, 5}));
+  EXPECT_EQ(z->points[0], 0);
+  EXPECT_EQ(p.team("AyB", 1)->goalsFor[1], 2);
+  EXPECT_EQ(p.team("AxB", 1)->goalsFor[1], 0);
+}
+
 TEST(Accumulation, ClassifiesTheGroupOfACompetitionText) {
   struct Case {
     const char* text;
@@ -353,6 +394,16 @@ TEST(Accumulation, ParsesAttendanceTexts) {
       {"99999999999", INT_MAX},
   };
   for (const Case& c : cases) EXPECT_EQ(parseAttendance(cp932(c.text)), c.number) << c.text;
+  // Digit and comma texts are read in one pass; the rest by dropping blanks and commas and
+  // reading the remainder as atol does. Both ways must agree.
+  for (const char* text : {"12,345", "1", "0", "007", "123456789", "1234567890", "1,234,567,890",
+                           "12 345", "12\t345", "+12", "-12", " -12", "\t12", "12-3", ",,,",
+                           "1,2,3,4,5,6,7,8,9,0,1", "99,999,999,999", "2147483648"}) {
+    std::string kept;
+    for (char c : std::string_view(text).substr(0, 19))
+      if (c != ' ' && c != ',') kept += c;
+    EXPECT_EQ(parseAttendance(text), atolInt(kept)) << text;
+  }
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ TEST(GameParser, FindsTheGameLinesAfterTheHeader) {
        "p\r\n" + kHeader + game("第2節", "A", "B") + game("第1節", "C", "D") +
            game("第2節", "E", "F") + game("第1節", "G", "H"),
        {"C", "G", "A", "E"}},
+      {"matchdays far apart sort the same way",
+       "p\r\n" + kHeader + game("第999節", "A", "B") + game("第1節", "C", "D") +
+           game("第999節", "E", "F") + game("第節", "G", "H") + game("第1節", "I", "J"),
+       {"G", "C", "I", "A", "E"}},
       {"empty text", "", {}},
       {"only a header", "p\r\n" + kHeader, {}},
       {"a lone LF", "\n", {}},
