@@ -5,6 +5,8 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 #include "platform/NumberReader.h"
 #include "platform/Text.h"
@@ -157,7 +159,9 @@ class GameAccumulator {
     const std::string_view competition = game.field(1);
     const int list = listOf(competition);
     if (list < 0) {
-      messages_.messageBox(t.groupError, std::string(competition));
+      // One box per unknown text: a page of 200 such lines would otherwise ask 200 clicks.
+      if (reportedUnknown_.emplace(competition).second)
+        messages_.messageBox(t.groupError, std::string(competition));
       return;
     }
     const std::string_view homeName = game.field(5);
@@ -213,6 +217,7 @@ class GameAccumulator {
 
   GroupLists& groups_;
   MessageSink& messages_;
+  std::unordered_set<std::string> reportedUnknown_;
   std::string latest_;
   std::vector<TeamFinder> finders_;
   std::array<MetClub, 256> met_{};

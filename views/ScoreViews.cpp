@@ -26,6 +26,15 @@ const std::string& doubleLoss() {
 
 constexpr int kHeadToHeadFirstCol = 4;
 constexpr int kHeadToHeadLastCol = 13;
+// A league group has ten clubs; the head-to-head table grows with the square of the clubs, so a
+// group far beyond any league gets a message instead of a table that would take gigabytes.
+constexpr int kHeadToHeadMaxClubs = 64;
+
+const std::string& tooManyClubs() {
+  static const std::string kText =
+      cp932("クラブ数が64を超えるグループは通算対戦成績を表示できません");
+  return kText;
+}
 
 std::string countText(int count) {
   return count > 0 ? std::to_string(count) : std::string();
@@ -87,6 +96,12 @@ int positionOf(const GroupList& list, const std::string& name) {
 void writeHeadToHeadGroup(const Season& season, GridModel& grid, const GroupList& list,
                           BuildCache& cache) {
   const int clubs = static_cast<int>(list.size());
+  if (clubs > kHeadToHeadMaxClubs) {
+    for (int col = kHeadToHeadFirstCol; col <= kHeadToHeadLastCol; ++col)
+      grid.setCell(col, 0, std::string());
+    grid.setCell(0, 1, tooManyClubs());
+    return;
+  }
   for (int t = 0; t < clubs; ++t) {
     const TeamRecord& team = *list[static_cast<size_t>(t)];
     writeClubLabel(grid, season.clubs, cache, t, team);

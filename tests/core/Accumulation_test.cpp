@@ -202,6 +202,17 @@ TEST(Accumulation, ShortDateIsFiveBytesFromOffsetThree) {
   }
 }
 
+TEST(Accumulation, EachUnknownGroupTextIsReportedOnce) {
+  Parsed p;
+  std::vector<Game> games(200, Game().in("NORTH"));
+  games.push_back(Game().in("SOUTH"));
+  games.push_back(Game().in("NORTH"));
+  parseInto(p, games);
+  ASSERT_EQ(p.sink.shown.size(), 5u + 2u);  // beyond the five empty lists
+  EXPECT_EQ(p.sink.shown[0].second, "明治安田百年構想 NORTHｸﾞﾙｰﾌﾟ");
+  EXPECT_EQ(p.sink.shown[1].second, "明治安田百年構想 SOUTHｸﾞﾙｰﾌﾟ");
+}
+
 TEST(Accumulation, GamesThatCannotBeEnteredAreSkipped) {
   struct Case {
     const char* name;

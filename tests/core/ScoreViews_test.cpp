@@ -190,6 +190,26 @@ TEST(ScoreViews, HeadToHeadFitsTheClubColumns) {
   EXPECT_EQ(f.grid(1).colWidth(13), 8 + 10);      // empty column: the smallest width
 }
 
+TEST(ScoreViews, HeadToHeadOfAGroupBeyondAnyLeagueIsAMessage) {
+  for (const int clubs : {64, 65}) {
+    ViewFixture f;
+    for (int i = 0; i < clubs; ++i)
+      addClub(f.groups, 0, "C" + std::to_string(i),
+              {{1, "C" + std::to_string(i ^ 1), 'H', 1, 0, -1, -1, i % 2 == 0 ? kWin : kLoss}});
+    f.ctx.viewMode = kViewHeadToHead;
+    showView(f.ctx, f.cache);
+    if (clubs <= 64) {
+      EXPECT_EQ(utf8(f.grid(1).cell(0, 1)), "01 C0") << clubs;
+      EXPECT_EQ(utf8(f.grid(1).cell(4, 0)), "C0") << clubs;
+    } else {
+      EXPECT_EQ(utf8(f.grid(1).cell(0, 1)),
+                "クラブ数が64を超えるグループは通算対戦成績を表示できません");
+      EXPECT_EQ(f.grid(1).cell(4, 0), "");
+      EXPECT_EQ(f.grid(1).cell(0, 2), "");
+    }
+  }
+}
+
 TEST(ScoreViews, ScoreWithANegativeSideIsNotCounted) {
   ViewFixture f;
   TeamRecord& team = addClub(f.groups, 0, "Odd", {{1, "X", 'H', 1, 0, 0, 0, kWin}});
