@@ -104,12 +104,22 @@ void TForm1::Web1Click() {
 }
 
 void TForm1::Button1Click() {
-  PanelBack->show();
   Panel2->hide();
+  const bool haveTables = std::any_of(groupLists.lists.begin(), groupLists.lists.end(),
+                                      [](const GroupList& list) { return !list.empty(); });
+  // The tables come back only once a paste has failed or its parse has built them; shown any
+  // earlier, panels never laid out would stand on screen behind the message box.
+  const auto restoreTables = [&] {
+    if (haveTables)
+      PanelBack->show();
+    else
+      showNoDataPrompt();
+  };
 
   WaitCursor wait;
   const std::optional<std::string> clip = clipboard_->cfText();
   if (!clip) {
+    restoreTables();
     wait.release();
     messages_->messageBox(cp932(kNoClipboardText), std::string());
     return;
@@ -117,9 +127,7 @@ void TForm1::Button1Click() {
   const std::string text = normalizePastedText(*clip);
   // A text without games (a mis-copy, an empty clipboard) must not cost the season on file.
   if (!holdsGames(text)) {
-    const bool haveTables = std::any_of(groupLists.lists.begin(), groupLists.lists.end(),
-                                        [](const GroupList& list) { return !list.empty(); });
-    if (!haveTables) showNoDataPrompt();
+    restoreTables();
     wait.release();
     messages_->messageBox(cp932(kPasteHasNoGames), std::string());
     return;

@@ -30,8 +30,8 @@ const std::array kCommands{
     MenuCommand{P::Item, "N20", "クラブ別通算結果", "F8", &F::N20Click},
     MenuCommand{P::Item, "N6", "入場者数", "F9", &F::N6Click},
     MenuCommand{P::Bar, "N9", "表示 (&G)", "", nullptr},
-    MenuCommand{P::Item, "N10", "文字：大 (&B)", "", &F::N10Click},
-    MenuCommand{P::Item, "N11", "文字：小 (&S)", "", &F::N11Click},
+    MenuCommand{P::Item, "N10", "文字：大 (&B)", "Ctrl++", &F::N10Click},
+    MenuCommand{P::Item, "N11", "文字：小 (&S)", "Ctrl+-", &F::N11Click},
     MenuCommand{P::Item, "N18", "行選択を解除(&L)", "Ctrl+L", &F::N18Click,
                 "行が選択されている時、それを消す"},
     MenuCommand{P::Item, "N19", "-", "", nullptr},
@@ -48,7 +48,7 @@ const std::array kCommands{
     MenuCommand{P::Popup, "N22", "得失点差別試合数", "", &F::N22Click},
     MenuCommand{P::Popup, "N13", "入場者数：全クラブ", "", &F::N13Click},
     MenuCommand{P::Popup, "N14", "-", "", nullptr},
-    MenuCommand{P::Popup, "N15", "表のCOPY", "", &F::N15Click},
+    MenuCommand{P::Popup, "N15", "表のCOPY", "Ctrl+C", &F::N15Click},
 };
 
 }  // namespace
@@ -67,9 +67,11 @@ void buildMenus(TForm1& form, QMenuBar& bar, QMenu& popup) {
       continue;
     }
     QMenu* target = c.place == MenuPlace::Popup ? &popup : menu;
-    QAction* action = new QAction(caption, &form);
+    // A separator keeps no text: some styles draw a separator's text as a section title.
+    const bool separator = caption == QStringLiteral("-");
+    QAction* action = new QAction(separator ? QString() : caption, &form);
     action->setObjectName(QString::fromUtf8(c.objectName));
-    if (caption == QStringLiteral("-")) action->setSeparator(true);
+    if (separator) action->setSeparator(true);
     if (*c.shortcut != '\0') {
       action->setShortcut(QKeySequence(QString::fromUtf8(c.shortcut), QKeySequence::PortableText));
     }
