@@ -105,23 +105,30 @@ void TForm1::Web1Click() {
 }
 
 void TForm1::Button1Click() {
-  PanelBack->show();
   Panel2->hide();
+  const bool haveTables = std::any_of(groupLists.lists.begin(), groupLists.lists.end(),
+                                      [](const GroupList& list) { return !list.empty(); });
+  // The tables come back only once a paste has failed or its parse has built them; shown any
+  // earlier, panels never laid out would stand on screen behind the message box.
+  const auto restoreTables = [&] {
+    if (haveTables)
+      PanelBack->show();
+    else
+      showNoDataPrompt();
+  };
 
   WaitCursor wait;
   const std::optional<std::string> clip = clipboard_->cfText();
   if (!clip) {
+    restoreTables();
     wait.release();
     messages_->messageBox(cp932(kNoClipboardText), std::string());
     return;
   }
   const std::string text = normalizePastedText(*clip);
   // A text without games (a mis-copy, an empty clipboard) must not cost the season on file.
-  QuietMessageSink quiet;  // the message below says more than the parse's own
-  if (!parseGameText(text, quiet).hasGames) {
-    const bool haveTables = std::any_of(groupLists.lists.begin(), groupLists.lists.end(),
-                                        [](const GroupList& list) { return !list.empty(); });
-    if (!haveTables) showNoDataPrompt();
+  if (!holdsGames(text)) {
+    restoreTables();
     wait.release();
     messages_->messageBox(cp932(kPasteHasNoGames), std::string());
     return;

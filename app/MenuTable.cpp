@@ -24,8 +24,8 @@ const std::array kCommands{
     MenuCommand{P::Bar, "D1", "結果表示(&D)", "", nullptr},
     MenuCommand{P::MainViewItems, "", "", "", nullptr},
     MenuCommand{P::Bar, "N9", "表示 (&G)", "", nullptr},
-    MenuCommand{P::Item, "N10", "文字：大 (&B)", "", &F::N10Click},
-    MenuCommand{P::Item, "N11", "文字：小 (&S)", "", &F::N11Click},
+    MenuCommand{P::Item, "N10", "文字：大 (&B)", "Ctrl++", &F::N10Click},
+    MenuCommand{P::Item, "N11", "文字：小 (&S)", "Ctrl+-", &F::N11Click},
     MenuCommand{P::Item, "N18", "行選択を解除(&L)", "Ctrl+L", &F::N18Click,
                 "行が選択されている時、それを消す"},
     MenuCommand{P::Item, "N19", "-", "", nullptr},
@@ -36,7 +36,7 @@ const std::array kCommands{
     MenuCommand{P::Item, "Check1", "Check", "", &F::Check1Click},
     MenuCommand{P::PopupViewItems, "", "", "", nullptr},
     MenuCommand{P::Popup, "N14", "-", "", nullptr},
-    MenuCommand{P::Popup, "N15", "表のCOPY", "", &F::N15Click},
+    MenuCommand{P::Popup, "N15", "表のCOPY", "Ctrl+C", &F::N15Click},
 };
 
 }  // namespace
@@ -50,9 +50,11 @@ namespace {
 QAction* addAction(TForm1& form, QMenu& target, const char* objectName, const char* utf8Caption,
                    const char* shortcut, const char* hint) {
   const QString caption = QString::fromUtf8(utf8Caption);
-  QAction* action = new QAction(caption, &form);
+  // A separator keeps no text: some styles draw a separator's text as a section title.
+  const bool separator = caption == QStringLiteral("-");
+  QAction* action = new QAction(separator ? QString() : caption, &form);
   action->setObjectName(QString::fromUtf8(objectName));
-  if (caption == QStringLiteral("-")) action->setSeparator(true);
+  if (separator) action->setSeparator(true);
   if (*shortcut != '\0')
     action->setShortcut(QKeySequence(QString::fromUtf8(shortcut), QKeySequence::PortableText));
   if (*hint != '\0') {

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -197,6 +198,8 @@ TForm1::TForm1(std::filesystem::path folder, int debug, MessageSink* sink, QWidg
   PopupMenu1 = named(new QMenu(this), "PopupMenu1");
   buildMenus(*this, *bar, *PopupMenu1);
   action("Check1")->setEnabled(debugLevel > 0);
+  // Ctrl+= is Ctrl++ without the shift key on many keyboards.
+  action("N10")->setShortcuts({action("N10")->shortcut(), QKeySequence(QStringLiteral("Ctrl+="))});
 
   resize(kClientWidth, kClientHeight + bar->sizeHint().height());
   move(0, 0);
@@ -239,6 +242,7 @@ void TForm1::createControls() {
     box->resize(78, 18);
     box->setChecked(true);
     connect(box, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
+    connect(box, &QCheckBox::clicked, this, [this] { relayoutGroupChoice(); });
     groupChecks[k] = box;
   }
   CheckBox1 = groupChecks[0];
@@ -255,6 +259,8 @@ void TForm1::createControls() {
   RadioButton2 = named(new QRadioButton(qt(kRadioButton2Text), Panel1), "RadioButton2");
   RadioButton2->move(648, 38);
   RadioButton2->adjustSize();
+  for (QRadioButton* button : {RadioButton1, RadioButton2})
+    connect(button, &QRadioButton::clicked, this, [this] { relayoutGroupChoice(); });
 
   Button3 = named(new QPushButton(qt(kButton3Text), Panel1), "Button3");
   Button3->setGeometry(784, 4, 89, 43);
@@ -375,8 +381,12 @@ void TForm1::createGrids() {
   for (StringGrid* grid : all) {
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& pos) {
+      // "表のCOPY" from this menu copies the table it was opened on.
+      if (grid != StringGrid5) SG001Click(grid);
       PopupMenu1->popup(grid->viewport()->mapToGlobal(pos));
     });
+    connect(grid, &StringGrid::fontStepRequested, this,
+            [this](int direction) { stepGroupGridFonts(direction > 0 ? +2 : -2); });
   }
   installCellDrawing();
 }
@@ -391,18 +401,30 @@ void TForm1::installCellDrawing() {
     s.markedOverallRow = markedOverallRow;
     return s;
   };
+  // Only a dragged range is shown: the single cell a click selects has never been drawn.
+  auto selectedState = [state](const StringGrid* grid, int col, int row) {
+    CellDrawState s = state();
+    const GridRect& sel = grid->model().selection();
+    s.selected = (sel.left != sel.right || sel.top != sel.bottom) && col >= sel.left &&
+                 col <= sel.right && row >= sel.top && row <= sel.bottom;
+    s.selectedFill = toTColor(grid->palette().color(QPalette::Highlight));
+    s.selectedText = toTColor(grid->palette().color(QPalette::HighlightedText));
+    return s;
+  };
   for (StringGrid* grid : groupGrids) {
-    grid->setDrawCellHandler([grid, state](QPainter& painter, int col, int row, const QRect& r) {
+    grid->setDrawCellHandler([grid, selectedState](QPainter& painter, int col, int row,
+                                                   const QRect& r) {
       QPainterCanvas canvas(painter);
-      drawGroupCell(canvas, grid->model(), col, row, toCellRect(r), state());
+      drawGroupCell(canvas, grid->model(), col, row, toCellRect(r), selectedState(grid, col, row));
     });
     // Both drawings start by filling and writing every cell past column 0 afresh.
     grid->setOwnerPaintsFromCol(1);
   }
   StringGrid5->setDrawCellHandler(
-      [this, state](QPainter& painter, int col, int row, const QRect& r) {
+      [this, selectedState](QPainter& painter, int col, int row, const QRect& r) {
         QPainterCanvas canvas(painter);
-        drawOverallCell(canvas, StringGrid5->model(), col, row, toCellRect(r), state());
+        drawOverallCell(canvas, StringGrid5->model(), col, row, toCellRect(r),
+                        selectedState(StringGrid5, col, row));
       });
   StringGrid5->setOwnerPaintsFromCol(1);
 }
@@ -417,7 +439,10 @@ void TForm1::arrangeClient() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::Resize) arrangeClient();
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    arrangeClient();
+    if (tablesOnShow()) layoutGroupPanels();
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 
@@ -534,15 +559,12 @@ bool TForm1::fullRebuild(const std::string& gameText) {
 
 void TForm1::rebuildTables(bool newData) {
   showView();
-  const bool overallShown = view.outcome.overallShown;
   sizeGroupHeaders();
   if (!newData) return;
   // New data has always shaped the grids once more after the build, which drops the widths a
   // builder fitted to its texts; kept so that a paste looks as it always has.
   setupGrids();
   layoutGroupPanels();
-  // The panel layout brings back the group panels; in views 11 and 92 they hold stale tables.
-  if (overallShown) showOverallPanel();
 }
 
 // No data file, or a parse without games: the tables go away, the prompt stays.
@@ -800,6 +822,12 @@ void TForm1::layoutGroupPanels() {
     if (rects[k])
       groupPanels[k]->setGeometry(rects[k]->left, rects[k]->top, rects[k]->width, rects[k]->height);
   }
+  // In views 11 and 92 the group grids hold the previous view's tables, shaped for another view.
+  if (isOverallView(view.viewMode)) showOverallPanel();
+}
+
+bool TForm1::tablesOnShow() const {
+  return PanelBack->isVisibleTo(this);
 }
 
 void TForm1::sizeGroupHeaders() {
@@ -833,12 +861,22 @@ void TForm1::CheckBox4Click() {
 }
 
 void TForm1::Button3Click() {
+  applyGroupChoice();
+  writeSettings();
+}
+
+// The J1 category has no panels 3 and 4.
+void TForm1::applyGroupChoice() {
   if (ComboBox1->currentIndex() == kCategoryJ1) {
     CheckBox3->setChecked(false);
     CheckBox4->setChecked(false);
   }
   layoutGroupPanels();
-  writeSettings();
+}
+
+// A group box or a layout button takes effect at once; saving them stays with "画面更新".
+void TForm1::relayoutGroupChoice() {
+  if (tablesOnShow()) applyGroupChoice();
 }
 
 void TForm1::N10Click() {
@@ -849,16 +887,18 @@ void TForm1::N11Click() {
   stepGroupGridFonts(-2);
 }
 
-// SG004 stays the current grid, which sizing the window to the tables reads.
+// step is in points. The view is built again so that its column widths fit the new font.
 void TForm1::stepGroupGridFonts(int step) {
+  const int dpi = logicalDpiY();
   for (StringGrid* grid : groupGrids) {
     GridModel& model = grid->model();
-    const GridFontStep next = stepGridFont(model.fontSize(), model.defaultRowHeight(), step);
+    const GridFontStep next = stepGridFont(model.fontSize(), model.defaultRowHeight(), step, dpi);
     model.setFontSize(next.fontSize);
     model.setDefaultRowHeight(next.rowHeight);
     currentGrid = &model;
     grid->refresh();
   }
+  if (tablesOnShow()) showView();
 }
 
 void TForm1::N17Click() {

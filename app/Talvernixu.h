@@ -256,6 +256,10 @@ class TForm1 : public QMainWindow {
   // category switch.
   void rebuildTables(bool newData);
   void showNoDataPrompt();
+  // PanelBack holds tables (neither the no-data prompt nor the paste panel stands in its place).
+  bool tablesOnShow() const;
+  void applyGroupChoice();
+  void relayoutGroupChoice();
   void stepGroupGridFonts(int step);
   static std::string pathText(const std::filesystem::path& path);  // CP932, for messages
   std::error_code storePastedText(const std::string& text);

@@ -237,4 +237,9 @@ GameList parseGameText(std::string_view gameText, MessageSink& messages) {
   return result;
 }
 
+bool holdsGames(std::string_view gameText) {
+  QuietMessageSink quiet;
+  return parseGameText(gameText, quiet).hasGames;
+}
+
 }  // namespace talvernix

@@ -73,9 +73,9 @@ class CellPainter {
   void redRightRule() { rule(rect_.right, kRule); }
 
   // The body colours every cell from column 1 on starts with.
-  void normalCell(TColor windowColor) {
-    canvas_.setFillColor(windowColor);
-    canvas_.setTextColor(kClBlack);
+  void normalCell(const CellDrawState& state) {
+    canvas_.setFillColor(state.selected ? state.selectedFill : state.windowColor);
+    canvas_.setTextColor(state.selected ? state.selectedText : kClBlack);
     plainRedraw(0);
   }
 
@@ -213,7 +213,7 @@ CellStyle cellStyleOf(int viewMode) {
 void drawGroupCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
                    const CellDrawState& state) {
   CellPainter p(canvas, model, col, row, rect);
-  if (col >= 1) p.normalCell(state.windowColor);
+  if (col >= 1) p.normalCell(state);
   if (row == state.markedRow && model.tag() == state.markedGrid) p.markedCell();
   // The text colour stays as it is: the grid's own, or the marked row's.
   if (col == 0 && p.divisionTwo()) {
@@ -226,7 +226,7 @@ void drawGroupCell(Canvas& canvas, const GridModel& model, int col, int row, con
 void drawOverallCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
                      const CellDrawState& state) {
   CellPainter p(canvas, model, col, row, rect);
-  if (col >= 1) p.normalCell(state.windowColor);
+  if (col >= 1) p.normalCell(state);
   if (col == 0 && p.divisionTwo()) {
     canvas.setFillColor(kDivisionTwoOverallFill);
     p.plainRedraw(2);

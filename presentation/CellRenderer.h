@@ -14,6 +14,9 @@ struct CellDrawState {
   int markedRow = -1;             // marked row of that grid; -1 none
   int markedOverallRow = -1;      // marked row of the cross-group grid; -1 none
   TColor windowColor = kClWhite;  // the grid's own colour (the platform's window colour)
+  bool selected = false;          // the cell lies in a selected range
+  TColor selectedFill = kClBlue;
+  TColor selectedText = kClWhite;
 };
 
 // SG001DrawCell..SG004DrawCell: the grid's Tag is model.tag().

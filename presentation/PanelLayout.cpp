@@ -44,9 +44,20 @@ int groupHeaderHeight(int labelHeight) {
   return labelHeight * 12 / 10;
 }
 
-GridFontStep stepGridFont(int fontSize, int rowHeight, int delta) {
-  return {std::max(fontSize + delta, kSmallestGridFont),
-          std::max(rowHeight + delta, kSmallestRowHeight)};
+namespace {
+// a * b / c rounded to the nearest, halves away from zero.
+int mulDivRounded(int a, int b, int c) {
+  const long long p = static_cast<long long>(a) * b;
+  const long long r = p >= 0 ? (p + c / 2) / c : (p - c / 2) / c;
+  return static_cast<int>(r);
+}
+}  // namespace
+
+GridFontStep stepGridFont(int fontSize, int rowHeight, int pointStep, int dpi) {
+  if (dpi <= 0) dpi = 96;
+  const int points = mulDivRounded(fontSize, 72, dpi) + pointStep;
+  return {std::max(mulDivRounded(points, dpi, 72), kSmallestGridFont),
+          std::max(rowHeight + pointStep, kSmallestRowHeight)};
 }
 
 TableSizing sizeWindowToTables(const TableSizingInput& in) {

@@ -39,14 +39,16 @@ std::array<std::optional<PanelRect>, 4> layoutGroupPanels(const std::array<bool,
 // Height of a group header strip from the height of its caption label.
 int groupHeaderHeight(int labelHeight);
 
-// The grid font steps; each stops at a smallest usable size.
+// The grid font steps: the size in points moves by pointStep and is taken back to whole pixels
+// at the screen's dpi, so that 19 px at 96 dpi steps to 21, 24, 27; the row height moves by
+// pointStep pixels. Each stops at a smallest usable size.
 constexpr int kSmallestGridFont = 6;
 constexpr int kSmallestRowHeight = 8;
 struct GridFontStep {
-  int fontSize = 0;
+  int fontSize = 0;  // pixels
   int rowHeight = 0;
 };
-GridFontStep stepGridFont(int fontSize, int rowHeight, int delta);
+GridFontStep stepGridFont(int fontSize, int rowHeight, int pointStep, int dpi);
 
 // Inputs of sizing the window to its tables.
 struct TableSizingInput {

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <vector>
 
@@ -329,6 +330,26 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   anchor_ = cell;
   selectRange(cell, cell);
   scrollIntoView(cell);
+}
+
+void StringGrid::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    ctrlWheel_ = 0;
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  // Fine-grained wheels and touch pads send small deltas; one step per notch.
+  constexpr int kNotch = 120;
+  ctrlWheel_ += event->angleDelta().y();
+  while (ctrlWheel_ >= kNotch) {
+    ctrlWheel_ -= kNotch;
+    emit fontStepRequested(+1);
+  }
+  while (ctrlWheel_ <= -kNotch) {
+    ctrlWheel_ += kNotch;
+    emit fontStepRequested(-1);
+  }
+  event->accept();
 }
 
 void StringGrid::scrollIntoView(GridCell cell) {

@@ -58,6 +58,7 @@ class StringGrid : public QAbstractScrollArea {
   void cellClicked();        // a click in the grid (after the selection moved)
   void cellDoubleClicked();  // a double click in the grid
   void columnResized(int col);
+  void fontStepRequested(int direction);  // Ctrl + wheel: +1 larger, -1 smaller
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -68,6 +69,7 @@ class StringGrid : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   enum class Drag { None, Selecting, Sizing };
@@ -93,6 +95,7 @@ class StringGrid : public QAbstractScrollArea {
   int sizingCol_ = -1;
   int sizingStartX_ = 0;
   int sizingStartWidth_ = 0;
+  int ctrlWheel_ = 0;  // eighths of a degree not yet turned into a font step
 };
 
 }  // namespace talvernix

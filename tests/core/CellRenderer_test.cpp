@@ -239,5 +239,38 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cells, CellRendererTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A cell of a dragged range starts from the selection colours; the row mark and the view's own
+// colours still come after it.
+TEST(CellRendererSelection, SelectedCellsStartFromTheSelectionColours) {
+  GridModel model(2);
+  model.setColCount(22);
+  model.setRowCount(6);
+  model.setDefaultColWidth(40);
+  model.setCell(4, 3, "12");
+  model.setCell(3, 3, cp932("3　"));
+  CellDrawState state;
+  state.viewMode = 30;
+  state.windowColor = kWindow;
+  state.selected = true;
+  state.selectedFill = 0x00D77800;
+  state.selectedText = 0x00FFFFFF;
+  const Log selected{"fill 00D77800", "text 00FFFFFF", textAt(100, "12")};
+  const auto draw = [&](int col, bool overall) {
+    RecordingCanvas canvas;
+    if (overall)
+      drawOverallCell(canvas, model, col, 3, kRect, state);
+    else
+      drawGroupCell(canvas, model, col, 3, kRect, state);
+    return canvas.log;
+  };
+  EXPECT_EQ(draw(4, false), selected);
+  EXPECT_EQ(draw(4, true), selected);
+  EXPECT_EQ(draw(3, false), (Log{"fill 00D77800", "text 00FFFFFF", textAt(100, "3　"),
+                                 "fill 00BEFFBE", textAt(102, "3　")}));
+  state.markedGrid = 2;
+  state.markedRow = 3;
+  EXPECT_EQ(draw(4, false), selected + marked("12"));
+}
+
 }  // namespace
 }  // namespace talvernix

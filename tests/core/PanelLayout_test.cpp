@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace talvernix {
 namespace {
 
@@ -75,17 +77,35 @@ TEST(PanelLayout, HeaderHeightDropsTheFraction) {
   EXPECT_EQ(groupHeaderHeight(0), 0);
 }
 
-TEST(PanelLayout, FontStepsStopAtAFloor) {
+TEST(PanelLayout, FontStepsMovePointsAndStopAtAFloor) {
+  struct Case {
+    int dpi;
+    int step;
+    std::vector<int> sizes;  // pixels after each step, from 19
+  };
+  const Case cases[] = {
+      {96, +2, {21, 24, 27, 29, 32}},
+      {96, -2, {16, 13, 11, 8, 6, 6}},
+      {120, +2, {22, 25, 28}},
+      {144, +2, {24, 28, 32}},
+  };
+  for (const Case& c : cases) {
+    GridFontStep s{19, 22};
+    for (size_t i = 0; i < c.sizes.size(); ++i) {
+      s = stepGridFont(s.fontSize, s.rowHeight, c.step, c.dpi);
+      EXPECT_EQ(s.fontSize, c.sizes[i]) << c.dpi << " dpi, step " << i + 1;
+    }
+  }
+  // Up and down again comes back to where it started.
   GridFontStep s{19, 22};
-  for (int i = 0; i < 10; ++i) s = stepGridFont(s.fontSize, s.rowHeight, -2);
+  for (int i = 0; i < 3; ++i) s = stepGridFont(s.fontSize, s.rowHeight, +2, 96);
+  EXPECT_EQ(s.rowHeight, 28);
+  for (int i = 0; i < 3; ++i) s = stepGridFont(s.fontSize, s.rowHeight, -2, 96);
+  EXPECT_EQ(s.fontSize, 19);
+  EXPECT_EQ(s.rowHeight, 22);
+  for (int i = 0; i < 10; ++i) s = stepGridFont(s.fontSize, s.rowHeight, -2, 96);
   EXPECT_EQ(s.fontSize, kSmallestGridFont);
   EXPECT_EQ(s.rowHeight, kSmallestRowHeight);
-  s = stepGridFont(s.fontSize, s.rowHeight, +2);
-  EXPECT_EQ(s.fontSize, kSmallestGridFont + 2);
-  EXPECT_EQ(s.rowHeight, kSmallestRowHeight + 2);
-  const GridFontStep up = stepGridFont(19, 22, +2);
-  EXPECT_EQ(up.fontSize, 21);
-  EXPECT_EQ(up.rowHeight, 24);
 }
 
 TableSizingInput sizingInput(PanelArrangement a, std::array<bool, 4> checked) {

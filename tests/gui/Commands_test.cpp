@@ -36,8 +36,8 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
                                 {"N16", "得点失点別試合数", "F7"},
                                 {"N20", "クラブ別通算結果", "F8"},
                                 {"N6", "入場者数", "F9"},
-                                {"N10", "文字：大 (&B)", ""},
-                                {"N11", "文字：小 (&S)", ""},
+                                {"N10", "文字：大 (&B)", "Ctrl++"},
+                                {"N11", "文字：小 (&S)", "Ctrl+-"},
                                 {"N18", "行選択を解除(&L)", "Ctrl+L"},
                                 {"N12", "画面キャプチャJPG.OUT", ""},
                                 {"N17", "画面サイズ最適化(&W)", "Ctrl+W"},
@@ -50,7 +50,7 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
                                 {"WLmark", "勝敗マーク表示", ""},
                                 {"N22", "得失点差別試合数", ""},
                                 {"N13", "入場者数：全クラブ", ""},
-                                {"N15", "表のCOPY", ""}};
+                                {"N15", "表のCOPY", "Ctrl+C"}};
   for (const Item& i : items) {
     SCOPED_TRACE(i.name);
     QAction* a = f.action(i.name);
@@ -64,7 +64,7 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   for (QAction* a : f.findChildren<QAction*>())
     if (!a->shortcut().isEmpty()) keys.insert(a->shortcut().toString());
   for (const QString& k : keys) EXPECT_EQ(keys.count(k), 1u) << k.toStdString();
-  EXPECT_EQ(keys.size(), 14u);
+  EXPECT_EQ(keys.size(), 17u);
 
   std::vector<std::string> bar;
   for (QAction* m : f.menuBar()->actions()) bar.push_back(m->text().toStdString());
@@ -322,13 +322,10 @@ TEST_F(CommandsTest, AClickSelectsTheGroupHeaderAndACheckBoxClearsIt) {
   for (size_t k = 0; k < 4; ++k)
     EXPECT_EQ(headerPanels()[k]->palette().color(QPalette::Window), k == 2 ? selected : normal);
 
-  const QRect before = panel("P002")->geometry();
   checkBox("CheckBox2")->click();
   EXPECT_EQ(f.selectedGroupPanel, 0);
   EXPECT_EQ(panel("Panel9")->palette().color(QPalette::Window), normal);
-  // Panels follow the boxes only at the next layout.
-  EXPECT_TRUE(shown(panel("P002")));
-  EXPECT_EQ(panel("P002")->geometry(), before);
+  EXPECT_FALSE(shown(panel("P002")));
 }
 
 TEST_F(CommandsTest, ScreenUpdateLaysOutAndSaves) {
@@ -370,8 +367,8 @@ TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloor) {
     EXPECT_EQ(g->model().defaultRowHeight(), kSmallestRowHeight);
   }
   EXPECT_EQ(grid("StringGrid5")->model().fontSize(), 19);
-  trigger("N10");
-  EXPECT_EQ(grid("SG001")->model().fontSize(), kSmallestGridFont + 2);
+  trigger("N10");  // 6 px is 5 points at 96 dpi; 7 points are 9 px
+  EXPECT_EQ(grid("SG001")->model().fontSize(), 9);
 }
 
 TEST_F(CommandsTest, SizingTheWindowToTheTables) {
