@@ -116,7 +116,7 @@ void TForm1::Button1Click() {
   }
   const std::string text = normalizePastedText(*clip);
   // A text without games (a mis-copy, an empty clipboard) must not cost the season on file.
-  if (scanGameLines(text).size() < 2) {
+  if (!holdsGames(text)) {
     const bool haveTables = std::any_of(groupLists.lists.begin(), groupLists.lists.end(),
                                         [](const GroupList& list) { return !list.empty(); });
     if (!haveTables) showNoDataPrompt();

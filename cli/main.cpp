@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
   std::error_code readError;
   const std::optional<std::string> gameText = loadGameData(options.file, readError);
   if (!gameText) return dataError(options.file.string(), reasonText(readError));
-  if (scanGameLines(*gameText).size() < 2)
+  if (!holdsGames(*gameText))
     return dataError(options.file.string(), "fewer than two games of the season; nothing to print");
 
   GroupLists groups;

@@ -142,9 +142,8 @@ void sortByMatchday(std::vector<GameRecord>& games) {
       [](const GameRecord& a, const GameRecord& b) { return a.matchday < b.matchday; });
   const std::int64_t span = std::int64_t{high->matchday} - low->matchday + 1;
   if (span > 256) {
-    std::sort(games.begin(), games.end(), [](const GameRecord& a, const GameRecord& b) {
-      return compareGameOrder(a, b) < 0;
-    });
+    std::sort(games.begin(), games.end(),
+              [](const GameRecord& a, const GameRecord& b) { return compareGameOrder(a, b) < 0; });
     return;
   }
   const int first = low->matchday;
@@ -217,6 +216,11 @@ GameList parseGameText(std::string_view gameText, MessageSink& messages) {
   result.hasGames = true;
   result.statusText = t.lineCount + std::to_string(result.games.size());
   return result;
+}
+
+bool holdsGames(std::string_view gameText) {
+  QuietMessageSink quiet;
+  return parseGameText(gameText, quiet).hasGames;
 }
 
 }  // namespace talvernix

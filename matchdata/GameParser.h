@@ -22,4 +22,7 @@ struct GameList {
 // text, which must outlive them.
 GameList parseGameText(std::string_view gameText, MessageSink& messages);
 
+// Whether a text holds the two game lines a parse needs; no message.
+bool holdsGames(std::string_view gameText);
+
 }  // namespace talvernix
