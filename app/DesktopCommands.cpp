@@ -110,12 +110,14 @@ void TForm1::createDesktopControls() {
   new GeometryWatch(Lmess, [this] {
     const int w = std::min(kDataFileLabelWidth, Lmess->width() / 2);
     LblDataFile->setGeometry(Lmess->width() - w, 0, w, Lmess->height());
+    setShownDataFile(shownDataFile_);  // elided anew for the new width
   });
 }
 
 // Only a file other than the program's own needs naming; the full path is in the tool tip.
 void TForm1::setShownDataFile(const std::filesystem::path& path) {
-  if (path.empty() || path == defaultDataPath) {
+  shownDataFile_ = path == defaultDataPath ? std::filesystem::path() : path;
+  if (shownDataFile_.empty()) {
     LblDataFile->hide();
     LblDataFile->clear();
     LblDataFile->setToolTip(QString());

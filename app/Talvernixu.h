@@ -295,6 +295,7 @@ class TForm1 : public QMainWindow {
   DialogRunner runDialog_;
   QLabel* LabelOpenFile = nullptr;
   QLabel* LblDataFile = nullptr;
+  std::filesystem::path shownDataFile_;  // empty: "GameData.J23" or no data on show
 };
 
 }  // namespace talvernix

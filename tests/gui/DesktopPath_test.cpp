@@ -152,6 +152,10 @@ TEST_F(DesktopPathTest, AnOpenedFileIsNamedInTheStatusStripUntilTheOwnFileIsBack
   EXPECT_FALSE(text(status).empty());
   trigger("N3");  // a view's legend leaves the name alone
   EXPECT_TRUE(shown(name));
+  f.resize(700, f.height());  // a narrow window: the name keeps to the right, the legend clear
+  EXPECT_EQ(name->geometry().right(), status->width() - 1);
+  EXPECT_EQ(status->contentsMargins().right(), name->width());
+  EXPECT_LT(name->width(), 520);
 
   ASSERT_TRUE(f.openDataFile(folder() / "GameData.J23"));
   EXPECT_FALSE(shown(name));
