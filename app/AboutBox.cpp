@@ -20,12 +20,17 @@ QString aboutText(const std::filesystem::path& folder) {
 }
 
 void showAboutBox(QWidget* parent, const std::filesystem::path& folder) {
+  showAboutBox(parent, folder, [](QDialog& box) { return box.exec(); });
+}
+
+void showAboutBox(QWidget* parent, const std::filesystem::path& folder,
+                  const std::function<int(QDialog&)>& run) {
   QMessageBox box(parent);
   box.setWindowTitle(QStringLiteral("Talvernixについて"));
   box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
   box.setTextFormat(Qt::RichText);
   box.setText(aboutText(folder));
-  box.exec();
+  run(box);
 }
 
 }  // namespace talvernix

@@ -4,7 +4,9 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace talvernix {
@@ -12,5 +14,8 @@ namespace talvernix {
 // The box's text (rich text); folder is where the data and settings files live.
 QString aboutText(const std::filesystem::path& folder);
 void showAboutBox(QWidget* parent, const std::filesystem::path& folder);
+// The same box, run by run (which returns the dialog's result) instead of its own exec().
+void showAboutBox(QWidget* parent, const std::filesystem::path& folder,
+                  const std::function<int(QDialog&)>& run);
 
 }  // namespace talvernix

@@ -6,11 +6,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/core/SettingsFile.h"
+#include "platform/Text.h"
 #include "platform/qt/UrlOpener.h"
 
 namespace talvernix {
+
+std::string storedWebAddress(const QString& address) {
+  const std::string bytes = cp932(address.toStdString());
+  if (QString::fromStdString(utf8(bytes)) == address) return bytes;
+  return QUrl(address).toEncoded().toStdString();
+}
 
 AddressDialog::AddressDialog(const QString& address, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AddressDialog"));
@@ -38,12 +47,16 @@ QString AddressDialog::address() const {
 }
 
 void AddressDialog::updateState() {
-  const bool ok = isWebAddress(address());
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(ok);
-  hint_->setText(
-      ok || address().isEmpty()
-          ? QString()
-          : QStringLiteral("http:// または https:// で始まるアドレスを入力してください"));
+  const bool web = isWebAddress(address());
+  // A longer line would come back cut short at the next start.
+  const bool fits = storedWebAddress(address()).size() <= kLongestWebAddress;
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(web && fits);
+  if (!fits)
+    hint_->setText(QStringLiteral("アドレスが長すぎます（%1バイトまで）").arg(kLongestWebAddress));
+  else if (web || address().isEmpty())
+    hint_->setText(QString());
+  else
+    hint_->setText(QStringLiteral("http:// または https:// で始まるアドレスを入力してください"));
 }
 
 }  // namespace talvernix

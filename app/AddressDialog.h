@@ -2,12 +2,17 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
 
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
 namespace talvernix {
+
+// The address as the settings file keeps it (CP932). An address with characters CP932 cannot
+// hold is kept percent-encoded, so no character turns into "?".
+std::string storedWebAddress(const QString& address);
 
 class AddressDialog : public QDialog {
   Q_OBJECT

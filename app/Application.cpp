@@ -2,10 +2,12 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QUrl>
 
 #include "platform/qt/Fonts.h"
 
@@ -32,6 +34,17 @@ void setUpApplication(QApplication& app) {
   } else {
     delete translator;
   }
+}
+
+std::filesystem::path dataFileArgument(const QStringList& arguments) {
+  if (arguments.isEmpty()) return {};
+  QString name = arguments.constFirst();
+  if (name.isEmpty()) return {};
+  if (name.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+    const QUrl url(name);
+    if (url.isLocalFile()) name = url.toLocalFile();
+  }
+  return std::filesystem::path(QFileInfo(name).absoluteFilePath().toStdU16String());
 }
 
 }  // namespace talvernix

@@ -29,7 +29,7 @@ namespace {
 // The commands' own texts (UTF-8).
 constexpr const char* kNoWebAddress =
     "Webサイトのアドレスがないか、http:// または https:// で始まっていません\n\n"
-    "Talvernix.ini の Web= にアドレスを設定してください";
+    "メニュー [File]-[結果ページのアドレス…] でアドレスを設定してください";
 constexpr const char* kNoClipboardText = "CF_TEXT がありません";
 constexpr const char* kDataNotWritten = "試合データファイルに書き込めません\n";
 constexpr const char* kPasteHasNoGames =
@@ -140,7 +140,7 @@ void TForm1::Button1Click() {
         std::string());
   }
   // The records are updated by the parse, not released: a paste keeps every club's record.
-  fullRebuild(text);
+  setShownDataFile(fullRebuild(text) ? defaultDataPath : std::filesystem::path());
 }
 
 // The previous data file is kept as "GameData.J23.bak" (one generation) before it is replaced,
@@ -199,18 +199,23 @@ void TForm1::N8Click() {
   request.filterIndex = 1;
   request.folder = currentDataPath.parent_path();
   const std::optional<std::filesystem::path> chosen = fileDialog_->chooseOpenFile(this, request);
-  if (!chosen) return;
+  if (chosen) openDataFile(*chosen);
+}
 
+bool TForm1::openDataFile(const std::filesystem::path& path) {
   WaitCursor wait;
   const std::filesystem::path previous = currentDataPath;
-  currentDataPath = *chosen;
-  const std::optional<std::string> text = loadGameData();
+  currentDataPath = path;
+  // A name typed on the command line or dropped may well be gone; the dialog's choice rarely is.
+  const std::optional<std::string> text = loadGameData(true);
   if (!text) {
     // The data on show still comes from the previous file, and dated copies copy that one.
     currentDataPath = previous;
-    return;
+    return false;
   }
-  fullRebuild(*text);
+  const bool rebuilt = fullRebuild(*text);
+  setShownDataFile(rebuilt ? path : std::filesystem::path());
+  return rebuilt;
 }
 
 void TForm1::Button4Click() {

@@ -18,6 +18,7 @@ using F = TForm1;
 const std::array kCommands{
     MenuCommand{P::Bar, "FineF1", "File(&F)", "", nullptr},
     MenuCommand{P::Item, "Web1", "Webサイトを開く（&W)", "", &F::Web1Click},
+    MenuCommand{P::Item, "WebAddr1", "結果ページのアドレス…", "", &F::WebAddr1Click},
     MenuCommand{P::Item, "N7", "一時ファイルの保管(&O)", "Ctrl+O", &F::N7Click},
     MenuCommand{P::Item, "N8", "別ファイルの読込(&R)", "Ctrl+R", &F::N8Click},
     MenuCommand{P::Item, "Q1", "終了(&Q)", "Ctrl+Q", &F::Q1Click},
@@ -34,6 +35,7 @@ const std::array kCommands{
     MenuCommand{P::Bar, "Info1", "Info", "", nullptr},
     MenuCommand{P::Item, "Path1", "Path (&P)", "", &F::Path1Click},
     MenuCommand{P::Item, "Check1", "Check", "", &F::Check1Click},
+    MenuCommand{P::Item, "About1", "Talvernixについて", "", &F::About1Click},
     MenuCommand{P::PopupViewItems, "", "", "", nullptr},
     MenuCommand{P::Popup, "N14", "-", "", nullptr},
     MenuCommand{P::Popup, "N15", "表のCOPY", "Ctrl+C", &F::N15Click},

@@ -193,6 +193,7 @@ TForm1::TForm1(std::filesystem::path folder, int debug, MessageSink* sink, QWidg
 
   createControls();
   createGrids();
+  createDesktopControls();
   auto* bar = named(new QMenuBar(this), "MainMenu1");
   setMenuBar(bar);
   PopupMenu1 = named(new QMenu(this), "PopupMenu1");
@@ -525,13 +526,12 @@ void TForm1::FormShow() {
 }
 
 // A file that cannot be read leaves the records already loaded, and their tables, in place.
-std::optional<std::string> TForm1::loadGameData() {
+std::optional<std::string> TForm1::loadGameData(bool reportMissing) {
   std::error_code error;
   std::optional<std::string> text = talvernix::loadGameData(currentDataPath, error);
   if (!text) {
     setStatusText(noDataStatusText());
-    // A missing file is the first run's usual state; anything else the user must hear about.
-    if (error != std::errc::no_such_file_or_directory)
+    if (reportMissing || error != std::errc::no_such_file_or_directory)
       messages_->messageBox(
           cp932(kDataNotReadable) + pathText(currentDataPath) + "\n" + reasonText(error),
           std::string());
@@ -784,9 +784,12 @@ void TForm1::readSettings() {
   std::error_code error;
   const std::optional<std::string> text = readSettingsFile(path, error);
   if (!text) {
-    std::string message = cp932(kOpenFailedText);
-    if (error != std::errc::no_such_file_or_directory) message += "\n\n" + reasonText(error);
-    messages_->messageBox(message, pathText(path));
+    // The first run: the design values are the settings, and the file starts with them.
+    if (error == std::errc::no_such_file_or_directory) {
+      writeSettings();
+      return;
+    }
+    messages_->messageBox(cp932(kOpenFailedText) + "\n\n" + reasonText(error), pathText(path));
     return;
   }
   applySettings(applySettingsLines(parseSettingsText(*text), currentSettings()));
@@ -798,8 +801,8 @@ void TForm1::writeSettings() {
     messages_->messageBox(cp932(kOpenFailedText) + "\n\n" + reasonText(error), pathText(path));
 }
 
+// Closing saves the settings (closeEvent), however the window is closed.
 void TForm1::Q1Click() {
-  writeSettings();
   close();
 }
 

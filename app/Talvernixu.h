@@ -27,6 +27,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -103,8 +104,9 @@ class TForm1 : public QMainWindow {
   // --- Start-up, data, views ---
   void FormShow();
   // Loads currentDataPath and releases the team records for the parse that follows; without a
-  // readable file the status line says so and the records stay.
-  std::optional<std::string> loadGameData();
+  // readable file the status line says so and the records stay. A missing file is reported in a
+  // message box only when reportMissing is set (at start-up it is the first run's usual state).
+  std::optional<std::string> loadGameData(bool reportMissing = false);
   // Parse new game text and rebuild the tables (after a paste or opening another file); false
   // when the text held no games.
   bool fullRebuild(const std::string& gameText);
@@ -162,11 +164,22 @@ class TForm1 : public QMainWindow {
   void Button2Click();
   void N7Click();
   void N8Click();
+  // "別ファイルの読込" after its dialog: the command line's file and a dropped file come here too.
+  // false when the file cannot be read (the data on show stays) or holds no games.
+  bool openDataFile(const std::filesystem::path& path);
   void Button4Click();
   void N12Click();
   void N15Click();
   // "YYYYMMDD_S" of now; also puts it into the notice strip with the extension.
   std::string makeTimeStamp(const std::string& extension);
+
+  // --- The results page address, the about box ---
+  void WebAddr1Click();
+  void About1Click();
+  // Modal dialogs run through this; tests put a runner in place that answers without a nested
+  // event loop. Returns the dialog's result code.
+  using DialogRunner = std::function<int(QDialog&)>;
+  void setDialogRunner(DialogRunner runner);
 
   // --- Diagnostics ---
   void Path1Click();
@@ -178,6 +191,9 @@ class TForm1 : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // --- Controls, named as in the form ---
@@ -269,6 +285,10 @@ class TForm1 : public QMainWindow {
   void applySettings(const SettingsState& state);
   void setOuterSize(int width, int height);
   void installCellDrawing();
+  // The no-data prompt's hint at a saved file and the name of a data file on show other than
+  // "GameData.J23"; see DesktopCommands.cpp.
+  void createDesktopControls();
+  void setShownDataFile(const std::filesystem::path& path);
 
   std::unique_ptr<MessageSink> ownMessages_;
   MessageSink* messages_ = nullptr;
@@ -283,6 +303,10 @@ class TForm1 : public QMainWindow {
   std::function<QDateTime()> clock_;
   QWidget* client_ = nullptr;
   bool shown_ = false;
+  DialogRunner runDialog_;
+  QLabel* LabelOpenFile = nullptr;
+  QLabel* LblDataFile = nullptr;
+  std::filesystem::path shownDataFile_;  // empty: "GameData.J23" or no data on show
 };
 
 }  // namespace talvernix

@@ -1,11 +1,13 @@
 // Talvernix: creates the application and the one main window, and runs the event loop.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QMessageBox>
+#include <QTimer>
 #include <exception>
 #include <filesystem>
 
-#include "app/Talvernixu.h"
 #include "app/Application.h"
+#include "app/Talvernixu.h"
 
 namespace {
 
@@ -37,8 +39,23 @@ int main(int argc, char** argv) {
   TalvernixApplication app(argc, argv);
   talvernix::setUpApplication(app);
 
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("百年構想リーグの試合一覧から順位表と集計表を作ります"));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(
+      QStringLiteral("FILE"),
+      QStringLiteral("開く試合データファイル（「別ファイルの読込」と同じ）"),
+      QStringLiteral("[FILE]"));
+  parser.process(app);
+  const std::filesystem::path dataFile = talvernix::dataFileArgument(parser.positionalArguments());
+
   const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdU16String());
   talvernix::TForm1 form(folder);
   form.show();
+  // Once the window is up, so a message about the file has the window behind it.
+  if (!dataFile.empty())
+    QTimer::singleShot(0, &form, [&form, dataFile] { form.openDataFile(dataFile); });
   return QApplication::exec();
 }

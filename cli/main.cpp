@@ -1,5 +1,6 @@
 // talvernix-tables: reads a game data file and prints a view as the tab-separated text that
 // "表のCOPY" puts on the clipboard, for scripts and for checking tables without a window.
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ constexpr int kExitData = 1;
 constexpr int kExitUsage = 2;
 
 constexpr std::string_view kUsage =
-    "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K]\n"
+    "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K] [--titles]\n"
     "                        [--as-of N] [--encoding utf8|cp932] FILE\n";
 
 constexpr std::string_view kHelpHead =
@@ -48,7 +49,7 @@ constexpr std::string_view kHelpHead =
     "every row ended by CR LF, the first line break inside a cell turned into a blank.\n"
     "\n"
     "Options:\n"
-    "  --category J1|J2J3     the category to show (default J2J3)\n"
+    "  --category J1|J2J3     the category to show (default J2J3), in any letter case\n"
     "  --view CODE            the view (default 10), one of\n";
 // Then the list of views and the J1 fallbacks, from the view table; then:
 constexpr std::string_view kHelpGroup =
@@ -60,6 +61,9 @@ constexpr std::string_view kHelpGroup =
     "                         by the last date of matchday N in its group (in a group where no\n"
     "                         game of matchday N was played, by that date in the category's\n"
     "                         other groups); every other game shows as still to be played.\n"
+    "  --titles               a line with the group's name (EAST-A, J1 EAST, ...) before each\n"
+    "                         table; for views 11 and 92 the title of their one table. Off by\n"
+    "                         default, so the text is what \"表のCOPY\" gives.\n"
     "  --encoding utf8|cp932  the encoding of the tables and messages (default utf8)\n"
     "  --help                 this text\n"
     "\n"
@@ -79,6 +83,7 @@ struct Options {
   int group = 0;  // 0: all groups
   int asOf = 0;   // 0: the latest tables
   bool cp932Output = false;
+  bool titles = false;
   std::filesystem::path file;
 };
 
@@ -221,6 +226,24 @@ std::optional<int> readNumber(std::string_view text) {
   return value;
 }
 
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+// What the window shows above a table: the group panel's name, or the title of the one table
+// across the groups (CP932).
+std::string tableTitle(const ViewContext& ctx, int panel) {
+  static constexpr std::array<const char*, 4> kJ2J3{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
+  static constexpr std::array<const char*, 2> kJ1{"J1 EAST", "J1 WEST"};
+  if (isOverallView(ctx.viewMode)) return ctx.outcome.overallTitle;
+  const auto k = static_cast<size_t>(panel - 1);
+  return ctx.category == kCategoryJ1 ? kJ1.at(k) : kJ2J3.at(k);
+}
+
 // Returns an exit code when the command line is not to be run.
 std::optional<int> parseArguments(int argc, char** argv, Options& options) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -237,6 +260,10 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
     }
     if (arg == "--") {
       onlyFiles = true;
+      continue;
+    }
+    if (arg == "--titles") {
+      options.titles = true;
       continue;
     }
     if (arg == "--help" || arg == "-h") {
@@ -268,9 +295,9 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
   if (!haveFile) return usageError("no FILE given");
 
   if (category) {
-    if (*category == "J1")
+    if (equalsIgnoringCase(*category, "J1"))
       options.category = kCategoryJ1;
-    else if (*category == "J2J3")
+    else if (equalsIgnoringCase(*category, "J2J3"))
       options.category = kCategoryJ2J3;
     else
       return usageError("unknown category " + *category + " (J1 or J2J3)");
@@ -351,6 +378,9 @@ int main(int argc, char** argv) {
   std::string text;
   for (size_t i = 0; i < grids.size(); ++i) {
     if (i > 0) text += "\r\n";
+    if (options.titles)
+      text +=
+          tableTitle(ctx, options.group != 0 ? options.group : static_cast<int>(i) + 1) + "\r\n";
     text += copyGridText(*grids[i], oneCell);
   }
   output.out(text);

@@ -46,6 +46,9 @@ SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, Setting
 // The twelve lines, CR LF line ends.
 std::string formatSettings(const SettingsState& state);
 
+// The longest address a "Web=" line gives back whole: the file is read 198 bytes at a time.
+constexpr std::size_t kLongestWebAddress = 194;
+
 // Twelve short lines; a larger file is not a settings file.
 constexpr std::uintmax_t kSettingsLimit = 1024 * 1024;
 

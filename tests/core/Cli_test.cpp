@@ -113,8 +113,8 @@ TEST(Cli, UsageErrorsExitWithTwo) {
 TEST(Cli, HelpDocumentsTheOptions) {
   const ToolRun run = runTables("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* word : {"--category", "--view", "--group", "--encoding", "92", "Exit status",
-                           "not a regular", "standard output"})
+  for (const char* word : {"--category", "--view", "--group", "--titles", "--encoding", "92",
+                           "Exit status", "not a regular", "standard output"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 
@@ -207,6 +207,33 @@ TEST(Cli, GroupOptionPicksOneGridAndCp932IsTheClipboardBytes) {
   const ToolRun run = runTables("--view 30 --group 1 --encoding cp932 " + kSeason);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, talvernix::cp932(expected("cli_view30_eastA.txt")));
+}
+
+TEST(Cli, TheCategoryTakesAnyLetterCase) {
+  const std::string j1 = expected("cli_view10_j1.txt");
+  for (const char* spelling : {"j1", "J1", "--category=j1"}) {
+    const std::string arg = spelling[0] == '-' ? spelling : std::string("--category ") + spelling;
+    EXPECT_EQ(runTables(arg + " " + kSeason).out, j1) << spelling;
+  }
+  const std::string j2j3 = runTables("--category J2J3 " + kSample).out;
+  for (const char* spelling : {"j2j3", "J2j3", "j2J3"})
+    EXPECT_EQ(runTables(std::string("--category ") + spelling + " " + kSample).out, j2j3)
+        << spelling;
+}
+
+// With --titles each table is the same text as without, after a line with its group's name.
+TEST(Cli, TitlesNameEachGroupOnALineBeforeItsTable) {
+  const std::string j1 = expected("cli_view10_j1.txt");
+  const size_t gap = j1.find("\r\n\r\n");
+  ASSERT_NE(gap, std::string::npos);
+  EXPECT_EQ(runTables("--titles --category J1 " + kSeason).out,
+            "J1 EAST\r\n" + j1.substr(0, gap + 2) + "\r\nJ1 WEST\r\n" + j1.substr(gap + 4));
+  EXPECT_EQ(runTables("--titles --group 3 " + kSample).out,
+            "WEST-A\r\n" + runTables("--group 3 " + kSample).out);
+  // The one table across the groups has the title the window shows above it.
+  const std::string overall = runTables("--titles --view 92 " + kSeason).out;
+  EXPECT_EQ(overall.substr(overall.find("\r\n") + 2), expected("cli_view92_j2j3.txt"));
+  EXPECT_EQ(overall.substr(0, overall.find("\r\n")), "総合入場者数");
 }
 
 TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {

@@ -106,7 +106,7 @@ TEST(SettingsFile, WebAddressIsTakenByteForByteUpTo194Bytes) {
   const std::string sjis = "\x83\x65\x83\x58\x83\x67";  // CP932 bytes kept as they are
   EXPECT_EQ(read("Web= " + sjis + " \r\n").webAddress, " " + sjis + " ");
 
-  const std::string longest(194, 'a');
+  const std::string longest(kLongestWebAddress, 'a');  // what the address dialog allows
   EXPECT_EQ(read("Web=" + longest + "\r\nTOP=1\r\n").webAddress, longest);
   // A longer address arrives in two pieces; the second one matches no key.
   const SettingsState s = read("Web=" + longest + "bc\r\nTOP=1\r\n");

@@ -127,15 +127,12 @@ settings_value() {
   tr -d '\r' <"$app/Talvernix.ini" | sed -n "s/^$1=//p"
 }
 
-# First run: no settings ("OPEN不可", captioned with the settings path, shown before the window
-# appears) and no data.
+# First run: no settings and no data. The window comes up without a box and the settings file
+# is written with the design values at once.
 launch_app
-poll 200 shown settings_box || fail "no first-run message box"
-focus "$(settings_box)"
-xdotool key --clearmodifiers Return
-poll 50 bash -c "! xdotool search --onlyvisible --name 'Talvernix\.ini$'" ||
-  fail "the message box did not close"
 wait_main_window
+! shown settings_box || fail "a message box on the first run"
+[[ -f $app/Talvernix.ini ]] || fail "the first start wrote no settings file"
 [[ ! -e $app/GameData.J23 ]] || fail "a data file appeared on the first run"
 quit_app
 [[ -f $app/Talvernix.ini ]] || fail "Ctrl+Q wrote no settings file"

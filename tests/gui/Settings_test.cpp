@@ -1,5 +1,5 @@
 // The settings file through the window: values applied to the controls at start, the file
-// written by "終了(&Q)" and not by the close box, and a round trip.
+// written by "終了(&Q)" and by the close box, the first run, and a round trip.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -33,27 +33,29 @@ TEST_F(SettingsTest, StoredValuesAreAppliedToTheControls) {
   EXPECT_TRUE(sink.messages.empty());
 }
 
-TEST_F(SettingsTest, QuitWritesTheFileAndTheCloseBoxDoesNot) {
-  writeSettingsText("P003=2\r\nP004=x\r\nRB2=1\r\nTOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\n");
+TEST_F(SettingsTest, QuitAndTheCloseBoxBothWriteTheFile) {
+  const std::string stored =
+      "P003=2\r\nP004=x\r\nRB2=1\r\nTOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\n";
+  const std::string rewritten =
+      "P001=1\r\nP002=1\r\nP003=1\r\nP004=0\r\nCateg=1\r\nWeb=\r\nRB1=0\r\nRB2=1\r\n"
+      "TOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\n";
+  writeSettingsText(stored);
   TForm1& f = start();
   f.close();
-  EXPECT_EQ(settingsText(),
-            "P003=2\r\nP004=x\r\nRB2=1\r\nTOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\n");
+  EXPECT_EQ(settingsText(), rewritten);
 
   form.reset();
+  writeSettingsText(stored);
   TForm1& g = start();
   trigger("Q1");
   EXPECT_FALSE(g.isVisible());
-  EXPECT_EQ(settingsText(),
-            "P001=1\r\nP002=1\r\nP003=1\r\nP004=0\r\nCateg=1\r\nWeb=\r\nRB1=0\r\nRB2=1\r\n"
-            "TOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\n");
+  EXPECT_EQ(settingsText(), rewritten);
 }
 
-TEST_F(SettingsTest, FirstRunReportsTheMissingFileOnceAndQuitCreatesIt) {
+TEST_F(SettingsTest, FirstRunWritesTheDesignValuesWithoutABoxAndQuitRewritesThem) {
   start();
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "OPEN不可");
-  EXPECT_EQ(sink.messages[0].caption, settingsFile().string());
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(settingsFile()));
   EXPECT_EQ(comboBox("ComboBox1")->currentIndex(), 1);
   EXPECT_TRUE(radioButton("RadioButton1")->isChecked());
   trigger("Q1");

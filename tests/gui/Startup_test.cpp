@@ -126,10 +126,9 @@ TEST_F(StartupTest, DesignOfTheWindow) {
 
 TEST_F(StartupTest, WithoutADataFileTheNoDataPromptShows) {
   TForm1& f = start();
-  // First run: no settings file either.
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "OPEN不可");
-  EXPECT_EQ(sink.messages[0].caption, (folder() / "Talvernix.ini").string());
+  // First run: no settings file either; it is written with the design values, without a box.
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder() / "Talvernix.ini"));
 
   EXPECT_EQ(text(label("Lmess")), " ◆試合データがないのでWebから取得する");
   EXPECT_FALSE(shown(panel("PanelBack")));
