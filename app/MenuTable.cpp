@@ -71,9 +71,14 @@ QAction* addAction(TForm1& form, QMenu& target, const char* objectName, const ch
 // The items of the view table's rows in one place, each showing its view.
 void addViewItems(TForm1& form, QMenu& target, ViewMenuPlace place) {
   for (const ViewRow& row : viewRows()) {
-    if (row.menu.place != place) continue;
+    // A main-menu row may have a second item, without its shortcut, in the pop-up menu.
+    const char* name = place == ViewMenuPlace::Popup ? popupItemName(row)
+                       : row.menu.place == place     ? row.menu.objectName
+                                                     : nullptr;
+    if (name == nullptr) continue;
+    const bool secondItem = row.menu.place != place;
     QAction* action =
-        addAction(form, target, row.menu.objectName, row.menu.caption, row.menu.shortcut, "");
+        addAction(form, target, name, row.menu.caption, secondItem ? "" : row.menu.shortcut, "");
     QObject::connect(action, &QAction::triggered, &form,
                      [&form, code = row.code] { form.chooseViewItem(code); });
   }

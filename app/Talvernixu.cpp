@@ -605,8 +605,8 @@ void TForm1::applyViewOutcome(bool afterShowView) {
   if (afterShowView) {
     if (out.legendSet) setStatusText(out.legend);
     for (const ViewRow& row : viewRows())
-      if (row.menu.place == ViewMenuPlace::Popup)
-        action(row.menu.objectName)->setEnabled(popupItemEnabled(out.popup, row.code));
+      if (const char* name = popupItemName(row))
+        action(name)->setEnabled(popupItemEnabled(out.popup, row.code));
     action(findView(kViewCategory)->menu.objectName)
         ->setEnabled(out.n5Enabled && view.category == kCategoryJ2J3);
     if (out.overallShown) showOverallPanel();

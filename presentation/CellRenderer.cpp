@@ -110,6 +110,11 @@ void drawGroupViewSteps(CellPainter& p, CellStyle style, int col, int row) {
       if (col >= 1) p.centredRedraw();
       if (isAnyOf(col, {2, 3, 7})) p.redRightRule();
       break;
+    case CellStyle::Places:
+      if (col >= 1 && (row == 0 || col >= 7)) p.centredRedraw();
+      if (col >= 2 && col <= 6 && row >= 1) p.rightAlignedRedraw();
+      if (isAnyOf(col, {2, 4, 6})) p.redRightRule();
+      break;
     case CellStyle::Points:
     case CellStyle::Fixtures:
       if (row == 0) p.twoLineHeader();

@@ -1,8 +1,13 @@
-// Views 10 (latest standings per group) and 11 (ranking across the groups of the category).
+// Views 10 (latest standings per group), 11 (ranking across the groups of the category) and 12
+// (the places each club can still finish in).
 #include <cstddef>
 #include <memory>
+#include <string>
 
+#include "platform/Text.h"
+#include "standings/GroupStateOf.h"
 #include "standings/ListSort.h"
+#include "standings/PlaceRange.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
 
@@ -68,6 +73,57 @@ BuildResult buildLatestStandings(ViewModeCode, const Season& season, GroupGrids&
     grid.setColCount(11);
   }
   return {.legendShown = n > 0};  // the legend is set per group
+}
+
+namespace {
+
+constexpr int kFirstPlaceCol = 7;
+
+struct PlaceMarks {
+  std::string decided = cp932("◎");
+  std::string open = cp932("●");
+};
+
+const PlaceMarks& placeMarks() {
+  static const PlaceMarks marks;
+  return marks;
+}
+
+}  // namespace
+
+BuildResult buildPlacesView(ViewModeCode, const Season& season, GroupGrids& grids,
+                            BuildCache& cache) {
+  const int n = groupCount(season.category);
+  const PlaceMarks& marks = placeMarks();
+  for (int g = 1; g <= n; ++g) {
+    GridModel& grid = *groupGridOf(grids, season.category, g);
+    const GroupList& list = *groupListOf(season.groups, season.category, g);
+    const std::vector<PlaceRange> ranges = computePlaceRanges(groupStateOf(list));
+    const int clubs = static_cast<int>(list.size());
+    // A group too large for places keeps the points columns only.
+    const int placeCols = clubs <= kMaxPlaceClubs ? clubs : 0;
+    clearGridCells(grid);
+    for (int p = 1; p <= placeCols; ++p) writeNumber(grid, kFirstPlaceCol - 1 + p, 0, p);
+    for (int t = 0; t < clubs; ++t) {
+      const PlaceRange& range = ranges[static_cast<size_t>(t)];
+      const int row = t + 1;
+      writeClubLabel(grid, season.clubs, cache, t, *list[static_cast<size_t>(t)]);
+      writeNumber(grid, 2, row, range.points);
+      writeNumber(grid, 3, row, range.gamesLeft);
+      writeNumber(grid, 4, row, range.maxPoints);
+      if (!range.bestPlace || !range.worstPlace) continue;
+      const int best = *range.bestPlace;
+      const int worst = *range.worstPlace;
+      writeNumber(grid, 5, row, best);
+      writeNumber(grid, 6, row, worst);
+      for (int p = best; p <= worst && p <= placeCols; ++p)
+        grid.setCell(kFirstPlaceCol - 1 + p, row,
+                     std::string_view(best == worst ? marks.decided : marks.open));
+    }
+    grid.setRowCount(clubs + 1);
+    grid.setColCount(kFirstPlaceCol + placeCols);
+  }
+  return {.legendShown = n > 0};
 }
 
 void collectRankingRows(const Season& season, BuildCache& cache) {

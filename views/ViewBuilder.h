@@ -19,7 +19,9 @@ void showView(ViewContext& ctx, BuildCache& cache);
 BuildResult buildLatestStandings(ViewModeCode code, const Season& season, GroupGrids& grids,
                                  BuildCache& cache);  // 10
 BuildResult buildOverallRanking(ViewModeCode code, const Season& season, GridModel& overall,
-                                BuildCache& cache);                // 11
+                                BuildCache& cache);  // 11
+BuildResult buildPlacesView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                            BuildCache& cache);                    // 12
 void collectRankingRows(const Season& season, BuildCache& cache);  // rows of view 11, unsorted
 BuildResult buildPointsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                             BuildCache& cache);  // 20, 21, 22, 23

@@ -22,6 +22,7 @@ enum ViewModeCode : int {
   kViewNoData = 0,  // no row: nothing is built
   kViewLatest = 10,
   kViewOverall = 11,
+  kViewPlaces = 12,
   kViewPoints = 20,
   kViewPointsOpponent = 21,
   kViewPointsScore = 22,

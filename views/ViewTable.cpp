@@ -22,15 +22,22 @@ constexpr const char* kAttendanceLegend = " 90 観客入場者数　Homeの試�
 constexpr const char* kStandingsHeaders = "試合数|勝数|PK勝|PK敗|敗数|得点|失点|差";
 
 // clang-format off
+// 12 follows 11 so that its items come right after 最新順位 and 総合順位 in their menus.
 const ViewRow kViewRows[] = {
     {kViewLatest, {M::Main, "N1", "最新順位", "F1"}, "最新順位",
      "最新順位", " 10  勝数～敗数：試合数",
      {11, 45, false, 0, {{{3, 60}}}, "勝点", kStandingsHeaders},
-     buildLatestStandings, nullptr, S::Standings, {kViewOverall}},
+     buildLatestStandings, nullptr, S::Standings, {kViewOverall, kViewPlaces}},
     {kViewOverall, {M::Popup, "AllRank", "総合順位"}, "総合順位",
      "総合順位", nullptr,
      {11, 60, false, 0, {{{1, 20}}}, "勝点", kStandingsHeaders},
      nullptr, buildOverallRanking, S::OverallRanking},
+    {kViewPlaces, {M::Main, "Places", "順位の可能性", "", false, "PlacesPopup"}, "順位の可能性",
+     "順位の可能性",
+     " 12 最高・最低：勝点だけで見た最終順位の範囲（同勝点はどちらにも）　◎：確定　●：可能性あり　",
+     {7 + 10, 30, false, 0, {{{2, 45}, {3, 35}, {4, 45}, {5, 45}, {6, 45}}}, "勝点",
+      "残|最大|最高|最低|1|2|3|4|5|6|7|8|9|10"},  // the builder adds places up to the group's size
+     buildPlacesView, nullptr, S::Places},
     {kViewPoints, {M::Main, "N2", "勝点一覧", "F2"}, "勝点一覧",
      "勝点一覧", kPointsLegend,
      {21, 70, true, 3, {{{2, 40}}}, "勝点", "", H::Points, 20},
@@ -158,6 +165,10 @@ const std::string kNone;
 
 std::span<const ViewRow> viewRows() {
   return kViewRows;
+}
+
+const char* popupItemName(const ViewRow& row) {
+  return row.menu.place == ViewMenuPlace::Popup ? row.menu.objectName : row.menu.popupObjectName;
 }
 
 const ViewRow* findView(int viewMode) {

@@ -28,6 +28,8 @@ struct ViewMenuItem {
   // A variant switch: choosing the item shows the current view's variant for it (ViewRow::
   // variants), and does nothing from a view without one. Otherwise it shows this row's view.
   bool switchesVariant = false;
+  // A main-menu item that is also in the pop-up menu, as a second action of this name.
+  const char* popupObjectName = nullptr;
 };
 
 // How the renderer draws the cells of a view (presentation/CellRenderer.cpp has one entry per
@@ -36,6 +38,7 @@ enum class CellStyle {
   None,
   Standings,           // 10
   OverallRanking,      // 11
+  Places,              // 12
   Points,              // 20, 21, 22
   Fixtures,            // 23
   Results,             // 30
@@ -106,6 +109,8 @@ struct ViewRow {
 };
 
 std::span<const ViewRow> viewRows();
+// The object name of a row's pop-up item; nullptr when the pop-up menu has none for the row.
+const char* popupItemName(const ViewRow& row);
 // The row of a code; nullptr for a code without a row (kViewNoData, anything else).
 const ViewRow* findView(int viewMode);
 

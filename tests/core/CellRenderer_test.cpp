@@ -191,6 +191,14 @@ const Case kCases[] = {
      normal("勝\n点") + header("勝\n点") + rule(99, "000000FF") + rule(140, "00FF0000")},
     {"V61Centred", Grid::Group, 61, 3, 2, "12", normal("12") + Log{textAt(112, "12")}},
     {"V61Ruled", Grid::Group, 61, 4, 2, "12", normal("12") + rule(140, "000000FF")},
+    // View 12: numbers to the right, headers and marks centred, rules after 勝点, 最大, 最低.
+    {"V12Number", Grid::Group, 12, 3, 2, "12", normal("12") + Log{textAt(122, "12")}},
+    {"V12NumberRuled", Grid::Group, 12, 4, 2, "12",
+     normal("12") + Log{textAt(122, "12")} + rule(140, "000000FF")},
+    {"V12Mark", Grid::Group, 12, 8, 2, "●", normal("●") + Log{textAt(112, "●")}},
+    {"V12HeaderRuled", Grid::Group, 12, 6, 0, "最低",
+     normal("最低") + Log{textAt(104, "最低")} + rule(140, "000000FF")},
+    {"V12Division", Grid::Group, 12, 1, 2, "2", normal("2")},
     // Views 70 and 71.
     {"V70", Grid::Group, 70, 8, 2, "12",
      normal("12") + Log{textAt(112, "12")} + rule(140, "000000FF")},

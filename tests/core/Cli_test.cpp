@@ -89,7 +89,7 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(Cli, UsageErrorsExitWithTwo) {
   const std::vector<std::string> cases = {
       "",
-      "--view 12 " + kSeason,
+      "--view 13 " + kSeason,
       "--view ten " + kSeason,
       "--view=0 " + kSeason,
       "--category J3 " + kSeason,

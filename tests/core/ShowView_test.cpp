@@ -38,9 +38,10 @@ void expectPopup(const PopupEnabled& p, const PopupCase& c) {
   EXPECT_EQ(popupItemEnabled(p, kViewCategoryMarks), c.wlMark);
   EXPECT_EQ(popupItemEnabled(p, kViewGoalDifference), c.n22);
   EXPECT_EQ(popupItemEnabled(p, kViewAllClubsAttendance), c.n13);
+  EXPECT_EQ(popupItemEnabled(p, kViewPlaces), c.allRank);  // PlacesPopup goes with AllRank
   // Only the items of the pop-up menu are ever enabled.
   for (const ViewRow& row : viewRows()) {
-    if (row.menu.place != ViewMenuPlace::Popup) {
+    if (popupItemName(row) == nullptr) {
       EXPECT_FALSE(popupItemEnabled(p, row.code));
     }
   }
@@ -65,6 +66,7 @@ TEST(ShowView, PopupEnablingPerView) {
       {90, false, true, false, true, false, false, true},
       {91, false, true, false, true, false, false, true},
       {92, false, false, false, true, false, false, false},
+      {12, false, false, false, true, false, false, false},
       {0, false, false, false, true, false, false, false},  // no data: no builder
   };
   for (const PopupCase& c : cases) {

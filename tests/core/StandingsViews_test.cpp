@@ -10,6 +10,7 @@ namespace talvernix {
 namespace {
 
 using test::addClub;
+using test::addClubWithResults;
 using test::ViewFixture;
 
 struct CellCase {
@@ -145,6 +146,96 @@ TEST(OverallRanking, CompareOverallKeys) {
   EXPECT_LT(compareOverall(row(30, 12, 7, 0), row(30, 10, 5, 0)), 0);
   EXPECT_GT(compareOverall(row(30, 10, 5, 100), row(30, 10, 5, 200)), 0);
   EXPECT_EQ(compareOverall(row(30, 10, 5, 100), row(30, 10, 5, 100)), 0);
+}
+
+// EAST-A: Alpha has won all four of its games and cannot be caught; Beta and Gamma still meet
+// twice, so each may end second or third.
+void addDecidedGroup(ViewFixture& f) {
+  addClub(f.groups, 0, "Alpha",
+          {{1, "Beta", 'H', 2, 0, -1, -1, kWin},
+           {2, "Gamma", 'H', 2, 0, -1, -1, kWin},
+           {3, "Beta", 'A', 1, 0, -1, -1, kWin},
+           {4, "Gamma", 'A', 1, 0, -1, -1, kWin}});
+  addClub(f.groups, 0, "Beta",
+          {{1, "Alpha", 'A', 0, 2, -1, -1, kLoss}, {3, "Alpha", 'H', 0, 1, -1, -1, kLoss}});
+  addClub(f.groups, 0, "Gamma",
+          {{2, "Alpha", 'A', 0, 2, -1, -1, kLoss}, {4, "Alpha", 'H', 0, 1, -1, -1, kLoss}});
+}
+
+TEST(Places, DecidedAndOpenPlaces) {
+  ViewFixture f;
+  addDecidedGroup(f);
+  f.ctx.viewMode = kViewPlaces;
+  showView(f.ctx, f.cache);
+  const std::string decided = cp932("◎"), open = cp932("●");
+  expectCells(f, {{1, 7, 0, "1"},
+                  {1, 9, 0, "3"},
+                  {1, 0, 1, "01 Alpha"},
+                  {1, 1, 1, "1"},
+                  {1, 2, 1, "12"},
+                  {1, 3, 1, "0"},
+                  {1, 4, 1, "12"},
+                  {1, 5, 1, "1"},
+                  {1, 6, 1, "1"},
+                  {1, 8, 1, ""},
+                  {1, 9, 1, ""},
+                  {1, 0, 2, "02 Beta"},
+                  {1, 2, 2, "0"},
+                  {1, 3, 2, "2"},
+                  {1, 4, 2, "6"},
+                  {1, 5, 2, "2"},
+                  {1, 6, 2, "3"},
+                  {1, 7, 2, ""}});
+  EXPECT_EQ(f.grid(1).cell(0, 0), cp932("順.Team"));
+  for (int col = 2; col <= 6; ++col) {
+    const char* headers[] = {"勝点", "残", "最大", "最高", "最低"};
+    EXPECT_EQ(f.grid(1).cell(col, 0), cp932(headers[col - 2])) << col;
+  }
+  EXPECT_EQ(f.grid(1).cell(7, 1), decided);
+  for (int row : {2, 3}) {
+    for (int col : {8, 9}) {
+      EXPECT_EQ(f.grid(1).cell(col, row), open) << col << "," << row;
+    }
+  }
+  EXPECT_EQ(f.grid(1).colCount(), 10);
+  EXPECT_EQ(f.grid(1).rowCount(), 4);
+  EXPECT_EQ(f.grid(2).colCount(), 7);  // an empty group has no places
+  EXPECT_EQ(f.ctx.outcome.title, cp932("順位の可能性"));
+  EXPECT_TRUE(f.ctx.outcome.legend.starts_with(cp932(" 12 最高・最低")));
+}
+
+// The grid grows to the group's size, beyond the ten places of the shape and over the headers a
+// wider view left, up to 16 clubs; a larger group shows its points without places.
+TEST(Places, GroupSizesSetTheColumns) {
+  ViewFixture f;
+  for (int t = 0; t < 16; ++t) addClubWithResults(f.groups, 1, "S" + std::to_string(t), {kWin});
+  for (int t = 0; t < 17; ++t) addClubWithResults(f.groups, 2, "L" + std::to_string(t), {kWin});
+  f.ctx.viewMode = kViewPoints;
+  showView(f.ctx, f.cache);
+  f.ctx.viewMode = kViewPlaces;
+  showView(f.ctx, f.cache);
+
+  GridModel& sixteen = f.grid(2);
+  EXPECT_EQ(sixteen.colCount(), 7 + 16);
+  EXPECT_EQ(sixteen.cell(16, 0), "10");
+  EXPECT_EQ(sixteen.cell(22, 0), "16");
+  // No game within the group is played: 30 games left each, every place open.
+  EXPECT_EQ(sixteen.cell(3, 1), "30");
+  EXPECT_EQ(sixteen.cell(4, 1), "93");
+  EXPECT_EQ(sixteen.cell(5, 16), "1");
+  EXPECT_EQ(sixteen.cell(6, 1), "16");
+  EXPECT_EQ(sixteen.cell(22, 16), cp932("●"));
+
+  GridModel& large = f.grid(3);
+  EXPECT_EQ(large.colCount(), 7);
+  EXPECT_EQ(large.rowCount(), 18);
+  EXPECT_EQ(large.cell(0, 17), "17 L16");
+  EXPECT_EQ(large.cell(2, 17), "3");
+  EXPECT_EQ(large.cell(3, 17), "32");
+  EXPECT_EQ(large.cell(4, 17), "99");
+  for (int col = 5; col <= 23; ++col) {
+    EXPECT_EQ(large.cell(col, 1), "") << col;
+  }
 }
 
 }  // namespace

@@ -31,10 +31,14 @@ TEST(ViewTable, EveryRowIsComplete) {
         EXPECT_TRUE(shortcuts.insert(row.menu.shortcut).second);
       }
     }
+    if (row.menu.popupObjectName != nullptr) {
+      EXPECT_EQ(row.menu.place, ViewMenuPlace::Main);
+      EXPECT_TRUE(objectNames.insert(row.menu.popupObjectName).second);
+    }
     // What a row names exists.
     for (ViewModeCode item : row.enablesPopup) {
       if (item != kViewNoData) {
-        EXPECT_EQ(findView(item)->menu.place, ViewMenuPlace::Popup);
+        EXPECT_NE(popupItemName(*findView(item)), nullptr) << item;
       }
     }
     for (const VariantSwitch& v : row.variants) {
@@ -50,8 +54,8 @@ TEST(ViewTable, EveryRowIsComplete) {
 
 TEST(ViewTable, LookUpByCode) {
   EXPECT_FALSE(isKnownView(kViewNoData));
-  EXPECT_FALSE(isKnownView(12));
-  EXPECT_EQ(findView(12), nullptr);
+  EXPECT_FALSE(isKnownView(13));
+  EXPECT_EQ(findView(13), nullptr);
   EXPECT_EQ(viewTitle(99), "");
   EXPECT_EQ(viewLegend(kViewOverall), "");  // view 11 leaves the status line alone
   EXPECT_FALSE(hasLegend(kViewOverall));

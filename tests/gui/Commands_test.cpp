@@ -44,6 +44,8 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
                                 {"Path1", "Path (&P)", ""},
                                 {"Check1", "Check", ""},
                                 {"AllRank", "総合順位", ""},
+                                {"Places", "順位の可能性", ""},
+                                {"PlacesPopup", "順位の可能性", ""},
                                 {"AiteTeam", "相手クラブ名表示", ""},
                                 {"GetLostTeam", "得失点+相手名", ""},
                                 {"N21", "節順対戦表示", ""},
@@ -72,13 +74,17 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   std::vector<std::string> popup;
   for (QAction* a : child<QMenu>("PopupMenu1")->actions())
     popup.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-  EXPECT_EQ(popup, (std::vector<std::string>{"総合順位", "相手クラブ名表示", "得失点+相手名",
-                                             "節順対戦表示", "勝敗マーク表示", "得失点差別試合数",
-                                             "入場者数：全クラブ", "-", "表のCOPY"}));
+  EXPECT_EQ(popup,
+            (std::vector<std::string>{"総合順位", "順位の可能性", "相手クラブ名表示",
+                                      "得失点+相手名", "節順対戦表示", "勝敗マーク表示",
+                                      "得失点差別試合数", "入場者数：全クラブ", "-", "表のCOPY"}));
   for (StringGrid* g :
        {grid("SG001"), grid("SG002"), grid("SG003"), grid("SG004"), grid("StringGrid5")})
     EXPECT_EQ(g->contextMenuPolicy(), Qt::CustomContextMenu);
 }
+
+constexpr const char* kPlacesLegend =
+    " 12 最高・最低：勝点だけで見た最終順位の範囲（同勝点はどちらにも）　◎：確定　●：可能性あり　";
 
 struct ViewCase {
   const char* action;
@@ -103,6 +109,7 @@ TEST_F(CommandsTest, EveryViewMenuItemShowsItsView) {
        " 80 クラブ別通算対戦成績【後半戦】　通算（通算2勝 - 通算2敗) "},
       {"N6", "F9", 90, "入場者数", " 90 観客入場者数　Homeの試合日順　　"},
       {"N1", "F1", 10, "最新順位", " 10  勝数～敗数：試合数"},
+      {"Places", "", 12, "順位の可能性", kPlacesLegend},
       {"N21", "", 23, "勝点一覧", " 23　（得-失）HA.相手クラブ　　青文字：未試合　"},
   };
   for (const ViewCase& c : cases) {
@@ -133,6 +140,7 @@ TEST_F(CommandsTest, PopupItemsShowTheirViewsWhereEnabled) {
        {Case{"N5", "WLmark", 61, "対戦カテゴリ別試合数",
              " 60 対戦カテゴリー別の（勝-PK勝-PK敗-敗）試合数　　　"},
         Case{"N16", "N22", 71, "得失点差別 試合数", " 71 得失点差別　試合数　　　"},
+        Case{"N1", "PlacesPopup", 12, "順位の可能性", kPlacesLegend},
         Case{"N6", "AiteTeam", 91, "入場者数", " 90 観客入場者数　Homeの試合日順　　"},
         Case{"N2", "GetLostTeam", 22, "勝点一覧",
              " 20　◆表示形式　累計勝点_（当節勝点)　■01～18：試合実施順　　"}}) {
@@ -148,6 +156,9 @@ TEST_F(CommandsTest, PopupItemsShowTheirViewsWhereEnabled) {
   trigger("N1");
   trigger("N22");
   EXPECT_EQ(f.viewMode(), 10);
+  trigger("N2");
+  trigger("PlacesPopup");
+  EXPECT_EQ(f.viewMode(), 20);
 }
 
 TEST_F(CommandsTest, PopupItemsAreEnabledPerView) {
@@ -167,10 +178,13 @@ TEST_F(CommandsTest, PopupItemsAreEnabledPerView) {
         Case{"WLmark", 61, {0, 0, 0, 1, 1, 0, 0}}, Case{"N16", 70, {0, 0, 0, 1, 0, 1, 0}},
         Case{"N22", 71, {0, 0, 0, 1, 0, 0, 0}}, Case{"N20", 80, {0, 0, 0, 1, 0, 0, 0}},
         Case{"N6", 90, {0, 1, 0, 1, 0, 0, 1}}, Case{"AiteTeam", 91, {0, 1, 0, 1, 0, 0, 1}},
-        Case{"N13", 92, {0, 0, 0, 1, 0, 0, 0}}, Case{"N21", 23, {0, 1, 1, 1, 0, 0, 0}}}) {
+        Case{"N13", 92, {0, 0, 0, 1, 0, 0, 0}}, Case{"N21", 23, {0, 1, 1, 1, 0, 0, 0}},
+        Case{"Places", 12, {0, 0, 0, 1, 0, 0, 0}}}) {
     SCOPED_TRACE(c.action);
     trigger(c.action);
     ASSERT_EQ(f.viewMode(), c.view);
+    EXPECT_EQ(f.action("PlacesPopup")->isEnabled(), c.view == 10);
+    EXPECT_TRUE(f.action("Places")->isEnabled());
     for (size_t i = 0; i < names.size(); ++i)
       EXPECT_EQ(f.action(names[i])->isEnabled(), c.on[i]) << names[i];
   }
