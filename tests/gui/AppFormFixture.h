@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "app/core/SettingsFile.h"
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
+#include "platform/qt/Clipboard.h"
 #include "platform/qt/StringGrid.h"
 
 namespace talvernix {
@@ -43,6 +45,19 @@ class RecordingSink : public MessageSink {
   }
   std::vector<RecordedMessage> messages;
   std::function<void()> onMessage;
+};
+
+// The clipboard as the tests fill and read it.
+class FakeClipboard : public Clipboard {
+ public:
+  std::optional<std::string> cfText() override { return in; }
+  void setText(const std::string& cp932Text) override {
+    out = cp932Text;
+    ++writes;
+  }
+  std::optional<std::string> in;
+  std::string out;
+  int writes = 0;
 };
 
 inline SystemMetrics testMetrics() {

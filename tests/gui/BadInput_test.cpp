@@ -226,13 +226,6 @@ TEST_F(BadInputTest, BadSettingsFiles) {
   }
 }
 
-class FakeClipboard : public Clipboard {
- public:
-  std::optional<std::string> cfText() override { return in; }
-  void setText(const std::string&) override {}
-  std::optional<std::string> in;
-};
-
 // What a folder holds, entry by entry: the kind, the bytes, the permission bits, a link's target.
 struct Entry {
   std::string kind;  // "file", "link", "folder", "other"

@@ -20,18 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FakeClipboard : public Clipboard {
- public:
-  std::optional<std::string> cfText() override { return in; }
-  void setText(const std::string& cp932Text) override {
-    out = cp932Text;
-    ++writes;
-  }
-  std::optional<std::string> in;
-  std::string out;
-  int writes = 0;
-};
-
 class FakeOpener : public UrlOpener {
  public:
   bool openUrl(const QString& address) override {

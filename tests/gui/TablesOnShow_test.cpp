@@ -29,18 +29,6 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 namespace talvernix {
 namespace {
 
-class FakeClipboard : public Clipboard {
- public:
-  std::optional<std::string> cfText() override { return in; }
-  void setText(const std::string& cp932Text) override {
-    out = cp932Text;
-    ++writes;
-  }
-  std::optional<std::string> in;
-  std::string out;
-  int writes = 0;
-};
-
 class TablesOnShowTest : public AppFormTest {
  protected:
   TForm1& startShowing() {
