@@ -1,6 +1,7 @@
 // Reading and replacing the user's files: what is read, what is refused, and the bytes, mode
 // and link of every file before and after a replacement, including one that fails midway.
 #include "platform/FileStore.h"
+#include "tests/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@
 #include <set>
 
 #ifndef _WIN32
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -158,16 +157,11 @@ TEST_F(FileStoreTest, APlantedTemporaryNameIsNeverFollowed) {
 
 TEST_F(FileStoreTest, AWriteThatFailsMidwayLeavesTheOldFileAndNoTemporaryFile) {
   write(dir / "data", "old bytes");
-  // The process may write no file larger than 1 KB: the write fails like one on a full disk.
-  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 1024;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  const std::error_code error = replaceFile(dir / "data", std::string(100000, 'x'));
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous);
+  std::error_code error;
+  {
+    const test::FileSizeLimit limit(1024);
+    error = replaceFile(dir / "data", std::string(100000, 'x'));
+  }
   EXPECT_EQ(error, std::errc::file_too_large);
   EXPECT_EQ(read(dir / "data"), "old bytes");
   EXPECT_EQ(names(), std::set<std::string>{"data"});

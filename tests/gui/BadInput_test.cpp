@@ -10,14 +10,13 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
 #include "AppFormFixture.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/FileDialog.h"
+#include "tests/FileSizeLimit.h"
 
 namespace talvernix {
 namespace {
@@ -449,15 +448,10 @@ TEST_F(BadPasteTest, ACaptureThatCannotBeWrittenLeavesNoFile) {
   startWithSeasonOnly();
   start();
   const Snapshot before = snapshot(folder());
-  const auto previous = ::signal(SIGXFSZ, SIG_IGN);
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit small = saved;
-  small.rlim_cur = 1024;
-  ::setrlimit(RLIMIT_FSIZE, &small);
-  trigger("N12");
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  ::signal(SIGXFSZ, previous);
+  {
+    const test::FileSizeLimit limit(1024);
+    trigger("N12");
+  }
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_TRUE(sink.messages[0].text.starts_with("画面キャプチャを保存できません\n"));
   EXPECT_EQ(snapshot(folder()), before) << describe(snapshot(folder()));
