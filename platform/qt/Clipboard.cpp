@@ -17,26 +17,37 @@ std::string cfTextOf(const QString& text) {
   return cp932(crlf.toStdString());
 }
 
-std::optional<std::string> QtClipboard::cfText() {
-  // Under X11 a large text comes from its owner in pieces; when the owner is slow (another
-  // instance busy with its own paste) Qt gives up after a few seconds and hands out no formats
-  // or an empty text. The request is repeated, waiting longer each time, before giving up.
-  constexpr int kAttempts = 5;
-  QClipboard* clipboard = QGuiApplication::clipboard();
+std::optional<std::string> readClipboardText(const std::function<ClipboardAnswer()>& request,
+                                             const std::function<void(int ms)>& wait) {
   bool offeredText = false;
   for (int attempt = 1;; ++attempt) {
-    const QMimeData* data = clipboard->mimeData();
-    if (data != nullptr && data->hasText()) {
+    const ClipboardAnswer answer = request();
+    if (answer.hasText) {
       offeredText = true;
-      const QString text = data->text();
-      if (!text.isEmpty() || clipboard->ownsClipboard()) return cfTextOf(text);
-    } else if (data != nullptr && !data->formats().isEmpty()) {
+      if (!answer.text.isEmpty() || answer.ownedByUs) return cfTextOf(answer.text);
+    } else if (!answer.formats.isEmpty()) {
       return std::nullopt;  // the clipboard answered and holds no text
     }
-    if (attempt == kAttempts || clipboard->ownsClipboard()) break;
-    QThread::msleep(static_cast<unsigned long>(250 * attempt));
+    if (attempt == kClipboardAttempts || answer.ownedByUs) break;
+    wait(250 * attempt);
   }
   return offeredText ? std::optional<std::string>(std::string()) : std::nullopt;
+}
+
+std::optional<std::string> QtClipboard::cfText() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  return readClipboardText(
+      [clipboard] {
+        ClipboardAnswer answer;
+        answer.ownedByUs = clipboard->ownsClipboard();
+        if (const QMimeData* data = clipboard->mimeData()) {
+          answer.formats = data->formats();
+          answer.hasText = data->hasText();
+          if (answer.hasText) answer.text = data->text();
+        }
+        return answer;
+      },
+      [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); });
 }
 
 void QtClipboard::setText(const std::string& cp932Text) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +25,23 @@ class QtClipboard : public Clipboard {
   std::optional<std::string> cfText() override;
   void setText(const std::string& cp932Text) override;
 };
+
+// What one request for the clipboard's contents brought back.
+struct ClipboardAnswer {
+  QStringList formats;  // empty: no answer (the owner did not hand anything out in time)
+  bool hasText = false;
+  QString text;
+  bool ownedByUs = false;
+};
+
+// The paste's read: under X11 a large text comes from its owner in pieces, and when the owner is
+// slow (another instance busy with its own paste) Qt gives up after a few seconds and hands out
+// no formats or an empty text. The request is repeated up to kClipboardAttempts times, waiting
+// 250 ms longer each time, before giving up; never when we own the clipboard (our own answer
+// cannot change). nullopt when no text was offered; an empty text when only empty ones came.
+constexpr int kClipboardAttempts = 5;
+std::optional<std::string> readClipboardText(const std::function<ClipboardAnswer()>& request,
+                                             const std::function<void(int ms)>& wait);
 
 // Text as CF_TEXT gives it: CP932, every line break (LF or CR LF) as CR LF.
 std::string cfTextOf(const QString& text);
