@@ -35,6 +35,7 @@
 #include "platform/qt/UrlOpener.h"
 #include "presentation/CellRenderer.h"
 #include "standings/Accumulation.h"
+#include "standings/GamesAsOf.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
 #include "views/ViewTable.h"
@@ -53,6 +54,8 @@ constexpr const char* kRadioButton1Text = "4 x 1 （縦）";
 constexpr const char* kRadioButton2Text = "2 x 2 （タイル）";
 constexpr const char* kButton3Text = "画面更新";
 constexpr const char* kButton3Hint = "画面に合わせて表を最適化";
+constexpr const char* kLatestTablesText = "最新";
+constexpr const char* kAsOfBoxHint = "その節が終わった時点の表と図（最新：すべての試合）";
 constexpr const char* kCategoryJ1Text = "J1";
 constexpr const char* kCategoryJ2J3Text = "J2･J3";
 constexpr const char* kButton4Text = "確認";
@@ -277,6 +280,13 @@ void TForm1::createControls() {
   ComboBox1->addItem(qt(kCategoryJ2J3Text));
   ComboBox1->setCurrentIndex(kCategoryJ2J3);
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(); });
+
+  AsOfBox = named(new QComboBox(Panel1), "AsOfBox");
+  AsOfBox->setGeometry(48, 40, 91, 22);
+  AsOfBox->setFont(pixelFont(kMincho, 15));
+  AsOfBox->setToolTip(qt(kAsOfBoxHint));
+  AsOfBox->addItem(qt(kLatestTablesText), 0);
+  connect(AsOfBox, &QComboBox::activated, this, [this] { AsOfBoxSelect(); });
 
   Panel3 = named(new QFrame(Panel1), "Panel3");
   Panel3->setGeometry(8, 40, 377, 25);
@@ -542,19 +552,60 @@ std::optional<std::string> TForm1::loadGameData(bool reportMissing) {
 }
 
 bool TForm1::fullRebuild(const std::string& gameText) {
-  const GameList parsed = parseGameText(gameText, *messages_);
-  if (!parsed.hasGames) {
+  gameText_ = gameText;
+  games_ = parseGameText(gameText_, *messages_);
+  offerMatchdays();
+  if (!games_.hasGames) {
     showNoDataPrompt();
     Label9->clear();  // the date of data no longer loaded
     view.viewMode = kViewLatest;
     return false;
   }
-  setStatusText(parsed.statusText);
-  const std::string dateLabel = accumulateGames(parsed.games, groupLists, *messages_);
-  Label9->setText(fromCp932(dateLabel));
+  setStatusText(games_.statusText);
+  // Games left out before the matchday would otherwise keep their results from earlier data.
+  if (asOfMatchday_ > 0) groupLists.clear();
+  Label9->setText(fromCp932(enterGames(*messages_)));
   Label9->adjustSize();
   rebuildTables(true);
   return true;
+}
+
+std::string TForm1::enterGames(MessageSink& messages) {
+  if (asOfMatchday_ == 0) return accumulateGames(games_.games, groupLists, messages);
+  return accumulateGames(GamesAsOf(games_.games, asOfMatchday_).games(), groupLists, messages);
+}
+
+void TForm1::offerMatchdays() {
+  const std::vector<int> played =
+      games_.hasGames ? playedMatchdays(games_.games, ComboBox1->currentIndex() == kCategoryJ1
+                                                          ? LeagueCategory::J1
+                                                          : LeagueCategory::J2J3)
+                      : std::vector<int>();
+  int chosen = 0;
+  AsOfBox->clear();
+  AsOfBox->addItem(qt(kLatestTablesText), 0);
+  for (int m : played) {
+    AsOfBox->addItem(QStringLiteral("第%1節").arg(m), m);
+    if (m <= asOfMatchday_) chosen = m;
+  }
+  asOfMatchday_ = asOfMatchday_ > 0 ? chosen : 0;
+  AsOfBox->setCurrentIndex(std::max(0, AsOfBox->findData(asOfMatchday_)));
+}
+
+void TForm1::AsOfBoxSelect() {
+  const int chosen = AsOfBox->currentData().toInt();
+  if (chosen == asOfMatchday_ || !games_.hasGames) return;
+  asOfMatchday_ = chosen;
+  markedRow = -1;
+  reenterGames();
+  rebuildTables(false);
+}
+
+void TForm1::reenterGames() {
+  groupLists.clear();
+  QuietMessageSink quiet;  // an unknown group was reported when the data came in
+  Label9->setText(fromCp932(enterGames(quiet)));
+  Label9->adjustSize();
 }
 
 void TForm1::rebuildTables(bool newData) {
@@ -580,9 +631,12 @@ void TForm1::showNoDataPrompt() {
 void TForm1::showView() {
   view.category = ComboBox1->currentIndex();
   view.debugLevel = debugLevel;
+  view.games = &games_.games;
+  view.asOfMatchday = asOfMatchday_;
   talvernix::showView(view, viewCache);
   if (view.outcome.lastGroup > 0)
     currentGrid = groupGridOf(view.groupGrids, view.category, view.outcome.lastGroup);
+  showRaceCharts();
   layoutGroupPanels();
   applyViewOutcome(true);
 }
@@ -722,6 +776,9 @@ void TForm1::ComboBox1Select() {
     view.viewMode = viewShownFor(kViewCategory, kCategoryJ1);
   if (debugLevel > 0) setLabelText(TestT, QString::number(view.viewMode));
   writeSettings();
+  const int asOf = asOfMatchday_;
+  offerMatchdays();
+  if (asOfMatchday_ != asOf && games_.hasGames) reenterGames();
   rebuildTables(false);
 }
 

@@ -17,6 +17,7 @@
 
 #include "app/core/SettingsFile.h"
 #include "matchdata/ClubDirectory.h"
+#include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
 #include "platform/qt/QtTextMeasure.h"
 #include "presentation/PanelLayout.h"
@@ -38,6 +39,7 @@ namespace talvernix {
 
 class Clipboard;
 class FileDialog;
+class RaceChartView;
 class StringGrid;
 class UrlOpener;
 
@@ -81,6 +83,8 @@ class TForm1 : public QMainWindow {
   GridModel* currentGrid = nullptr;
 
   int viewMode() const { return view.viewMode; }
+  // The matchday the tables are shown after; 0 for the latest tables.
+  int asOfMatchday() const { return asOfMatchday_; }
   void setViewMode(int mode) { view.viewMode = mode; }
   const ViewContext& viewContext() const { return view; }
   MessageSink& messages() { return *messages_; }
@@ -152,6 +156,8 @@ class TForm1 : public QMainWindow {
   void N17Click();
   void N18Click();
   void ComboBox1Select();
+  // The matchday box beside the category box: the tables after the chosen matchday.
+  void AsOfBoxSelect();
   void CheckBox4Click();
   void Button3Click();
   void SG001Click(StringGrid* sender);
@@ -215,6 +221,7 @@ class TForm1 : public QMainWindow {
   QRadioButton* RadioButton2 = nullptr;
   QPushButton* Button3 = nullptr;
   QComboBox* ComboBox1 = nullptr;
+  QComboBox* AsOfBox = nullptr;
   QFrame* Panel3 = nullptr;
   QLabel* Label6 = nullptr;
   QPushButton* Button4 = nullptr;
@@ -251,6 +258,9 @@ class TForm1 : public QMainWindow {
   std::array<QFrame*, 4> headerPanels{};
   std::array<QLabel*, 4> groupLabels{};
   std::array<StringGrid*, 4> groupGrids{};
+  // The charts of views 24 and 25, made when first shown; they stand in for the grids.
+  std::array<RaceChartView*, 4> raceCharts{};
+  std::string highlightedClub_;  // CP932; the club every chart draws above the others
 
   // --- State ---
   int debugLevel = 0;
@@ -258,6 +268,11 @@ class TForm1 : public QMainWindow {
   std::filesystem::path defaultDataPath;
   ClubDirectory clubDirectory;
   QtTextMeasure textMeasure;
+  // The data on show and its parse (the records view gameText_); the groups are entered from it,
+  // as of asOfMatchday_.
+  std::string gameText_;
+  GameList games_;
+  int asOfMatchday_ = 0;
   ViewContext view;      // grid models, viewMode, category, the outcome; after the fields it refers to
   BuildCache viewCache;  // the builders' work storage, kept from one build to the next
 
@@ -272,6 +287,13 @@ class TForm1 : public QMainWindow {
   // category switch.
   void rebuildTables(bool newData);
   void showNoDataPrompt();
+  // Offers the matchdays of the category shown that have a played game; a chosen matchday no
+  // longer offered becomes the latest one offered before it, or the latest tables.
+  void offerMatchdays();
+  // Enters games_ into groupLists as of asOfMatchday_; returns the date label's text (CP932).
+  std::string enterGames(MessageSink& messages);
+  // The groups afresh from games_ after the matchday changed, and their date label.
+  void reenterGames();
   // PanelBack holds tables (neither the no-data prompt nor the paste panel stands in its place).
   bool tablesOnShow() const;
   void applyGroupChoice();
@@ -288,6 +310,10 @@ class TForm1 : public QMainWindow {
   // The no-data prompt's hint at a saved file and the name of a data file on show other than
   // "GameData.J23"; see DesktopCommands.cpp.
   void createDesktopControls();
+  // The charts in the group panels in a chart view, the grids otherwise; see ChartPanels.cpp.
+  void showRaceCharts();
+  RaceChartView* raceChartOf(size_t panel);
+  void highlightClub(const std::string& clubName);
   void setShownDataFile(const std::filesystem::path& path);
 
   std::unique_ptr<MessageSink> ownMessages_;

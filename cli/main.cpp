@@ -363,6 +363,8 @@ int main(int argc, char** argv) {
   BuildCache cache;
   ctx.category = options.category;
   ctx.viewMode = options.view;
+  ctx.games = &parsed.games;
+  ctx.asOfMatchday = options.asOf;
   showView(ctx, cache);
 
   // A single selected cell copies the whole grid, as a click before "表のCOPY" leaves it.

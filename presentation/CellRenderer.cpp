@@ -127,6 +127,10 @@ void drawGroupViewSteps(CellPainter& p, CellStyle style, int col, int row) {
         p.plainRedraw(2);
       }
       break;
+    case CellStyle::Race:
+      if (col >= 1) p.centredRedraw();
+      if (col == 2) p.redRightRule();
+      break;
     case CellStyle::Results:
       if (col == 2 && row >= 1) p.centredRedraw();
       if (col == 2) p.redRightRule();

@@ -25,6 +25,8 @@ BuildResult buildPlacesView(ViewModeCode code, const Season& season, GroupGrids&
 void collectRankingRows(const Season& season, BuildCache& cache);  // rows of view 11, unsorted
 BuildResult buildPointsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                             BuildCache& cache);  // 20, 21, 22, 23
+BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                          BuildCache& cache);  // 24, 25
 BuildResult buildResultsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                              BuildCache& cache);  // 30
 BuildResult buildStreakView(ViewModeCode code, const Season& season, GroupGrids& grids,

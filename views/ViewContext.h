@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "matchdata/ClubDirectory.h"
+#include "matchdata/GameRecord.h"
 #include "platform/GridModel.h"
 #include "platform/TextMeasure.h"
 #include "standings/TeamRecord.h"
+#include "views/RaceChart.h"
 
 namespace talvernix {
 
@@ -27,6 +29,8 @@ enum ViewModeCode : int {
   kViewPointsOpponent = 21,
   kViewPointsScore = 22,
   kViewFixtures = 23,
+  kViewRacePlaces = 24,
+  kViewRacePoints = 25,
   kViewResults = 30,
   kViewStreaks = 40,
   kViewHomeAway = 50,
@@ -80,12 +84,15 @@ struct AttendanceRow {  // view 92
 using GroupGrids = std::array<GridModel, 4>;
 
 // What every builder reads: the ranked group lists, the club directory, the text measure of the
-// grids' font and the category shown.
+// grids' font and the category shown. The chart views also read the parsed games the groups were
+// built from, and the matchday the tables are shown after (0: the latest tables).
 struct Season {
   const GroupLists& groups;
   const ClubDirectory& clubs;
   const TextMeasure& measure;
   int category = kCategoryJ2J3;
+  const std::vector<GameRecord>* games = nullptr;
+  int asOfMatchday = 0;
 };
 
 // Work storage of the builders, owned by whoever builds views again and again (the window, the
@@ -98,6 +105,7 @@ struct BuildCache {
   std::string cellText;  // scratch for composing a cell text; any frame operation may reuse it
   std::vector<std::unique_ptr<RankingRow>> rankingRows;
   std::vector<std::unique_ptr<AttendanceRow>> attendanceRows;
+  std::array<RaceChart, 4> raceCharts;  // views 24 and 25, by group (1..4) - 1
 };
 
 // The enabled items of the pop-up menu: one bit per row of the view table (see ViewTable.h,
@@ -142,10 +150,16 @@ struct ViewContext {
   int viewMode = kViewLatest;
   int category = kCategoryJ2J3;
   int debugLevel = 0;
+  // The parsed games behind groups (the chart views read them), kept alive by the owner; and the
+  // matchday the groups were built after, 0 for the latest tables.
+  const std::vector<GameRecord>* games = nullptr;
+  int asOfMatchday = 0;
 
   ViewOutcome outcome;
 
-  Season season() const { return Season{groups, clubs, measure, category}; }
+  Season season() const {
+    return Season{groups, clubs, measure, category, games, asOfMatchday};
+  }
 };
 
 }  // namespace talvernix

@@ -8,14 +8,14 @@
 
 namespace talvernix {
 
-namespace {
-
 int cachedDivisionOf(const ClubDirectory& clubs, BuildCache& cache, const std::string& name) {
   auto it = cache.divisionCache.find(name);
   if (it == cache.divisionCache.end())
     it = cache.divisionCache.emplace(name, clubs.divisionOf(name)).first;
   return it->second;
 }
+
+namespace {
 
 // compareMatchEntries for entries of one club.
 int compareOneClubsEntries(const MatchEntry& a, const MatchEntry& b) {

@@ -14,6 +14,9 @@ int groupCount(const ViewContext& ctx);
 const GroupList* groupListOf(const GroupLists& groups, int category, int k);
 GridModel* groupGridOf(GroupGrids& grids, int category, int k);
 
+// The club's division, looked up in the directory once per name.
+int cachedDivisionOf(const ClubDirectory& clubs, BuildCache& cache, const std::string& name);
+
 // Row label of the club at 0-based position t: "%02d %s" and its division.
 void writeClubLabel(GridModel& grid, const ClubDirectory& clubs, BuildCache& cache, int t,
                     const TeamRecord& team);

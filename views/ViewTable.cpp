@@ -27,7 +27,8 @@ const ViewRow kViewRows[] = {
     {kViewLatest, {M::Main, "N1", "最新順位", "F1"}, "最新順位",
      "最新順位", " 10  勝数～敗数：試合数",
      {11, 45, false, 0, {{{3, 60}}}, "勝点", kStandingsHeaders},
-     buildLatestStandings, nullptr, S::Standings, {kViewOverall, kViewPlaces}},
+     buildLatestStandings, nullptr, S::Standings,
+     {kViewOverall, kViewPlaces, kViewRacePlaces, kViewRacePoints}},
     {kViewOverall, {M::Popup, "AllRank", "総合順位"}, "総合順位",
      "総合順位", nullptr,
      {11, 60, false, 0, {{{1, 20}}}, "勝点", kStandingsHeaders},
@@ -41,7 +42,8 @@ const ViewRow kViewRows[] = {
     {kViewPoints, {M::Main, "N2", "勝点一覧", "F2"}, "勝点一覧",
      "勝点一覧", kPointsLegend,
      {21, 70, true, 3, {{{2, 40}}}, "勝点", "", H::Points, 20},
-     buildPointsView, nullptr, S::Points, {kViewPointsOpponent, kViewPointsScore}, false,
+     buildPointsView, nullptr, S::Points,
+     {kViewPointsOpponent, kViewPointsScore, kViewRacePlaces, kViewRacePoints}, false,
      {{{kViewPointsOpponent, kViewPointsOpponent}, {kViewPointsScore, kViewPointsScore}}}},
     {kViewPointsOpponent, {M::Popup, "AiteTeam", "相手クラブ名表示", "", true}, "相手クラブ名表示",
      "勝点一覧", kPointsLegend,
@@ -58,6 +60,15 @@ const ViewRow kViewRows[] = {
      {21, 120, true, 3, {{{2, 40}}}, "勝点", "", H::Fixtures, 20},
      buildPointsView, nullptr, S::Fixtures, {kViewPointsOpponent, kViewPointsScore}, true,
      {{{kViewPointsOpponent, kViewPointsOpponent}, {kViewPointsScore, kViewPointsScore}}}},
+    // The charts draw these grids; the window shows them in place of the tables.
+    {kViewRacePlaces, {M::Main, "RacePlaces", "順位推移", "", false, "RacePlacesPopup"}, "順位推移",
+     "順位推移", " 24 順位推移：各節終了時の順位　線かクラブ名のクリックでそのクラブを強調　",
+     {21, 30, false, 0, {{{2, 40}}}, "順位", "", H::Plain, 20},
+     buildRaceView, nullptr, S::Race},
+    {kViewRacePoints, {M::Main, "RacePoints", "勝点推移", "", false, "RacePointsPopup"}, "勝点推移",
+     "勝点推移", " 25 勝点推移：各節終了時の勝点　線かクラブ名のクリックでそのクラブを強調　",
+     {21, 30, false, 0, {{{2, 40}}}, "勝点", "", H::Plain, 20},
+     buildRaceView, nullptr, S::Race},
     {kViewResults, {M::Main, "N3", "勝敗一覧", "F3"}, "勝敗一覧",
      "勝敗一覧", " 30 獲得勝点　◆緑：連勝　◆ピンク：連敗　　　■01～18：試合実施順　",
      {21, 30, false, 0, {{{2, 40}}}, "勝点", "", H::Plain, 20},
@@ -178,6 +189,11 @@ const ViewRow* findView(int viewMode) {
 
 bool isKnownView(int viewMode) {
   return indexOfView(viewMode) >= 0;
+}
+
+bool isChartView(int viewMode) {
+  const ViewRow* row = findView(viewMode);
+  return row != nullptr && row->cellStyle == CellStyle::Race;
 }
 
 bool isOverallView(int viewMode) {

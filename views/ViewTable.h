@@ -41,6 +41,7 @@ enum class CellStyle {
   Places,              // 12
   Points,              // 20, 21, 22
   Fixtures,            // 23
+  Race,                // 24, 25
   Results,             // 30
   Streaks,             // 40
   HomeAway,            // 50
@@ -116,6 +117,8 @@ const ViewRow* findView(int viewMode);
 
 bool isKnownView(int viewMode);
 bool isOverallView(int viewMode);  // the view fills the cross-group grid
+// The window draws the view's group grids as charts (BuildCache::raceCharts) in their place.
+bool isChartView(int viewMode);
 
 // The view that is shown when viewMode is asked for under the category (its J1 fallback).
 int viewShownFor(int viewMode, int category);

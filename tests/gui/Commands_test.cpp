@@ -49,6 +49,10 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
                                 {"AiteTeam", "相手クラブ名表示", ""},
                                 {"GetLostTeam", "得失点+相手名", ""},
                                 {"N21", "節順対戦表示", ""},
+                                {"RacePlaces", "順位推移", ""},
+                                {"RacePlacesPopup", "順位推移", ""},
+                                {"RacePoints", "勝点推移", ""},
+                                {"RacePointsPopup", "勝点推移", ""},
                                 {"WLmark", "勝敗マーク表示", ""},
                                 {"N22", "得失点差別試合数", ""},
                                 {"N13", "入場者数：全クラブ", ""},
@@ -76,7 +80,8 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
     popup.push_back(a->isSeparator() ? "-" : a->text().toStdString());
   EXPECT_EQ(popup,
             (std::vector<std::string>{"総合順位", "順位の可能性", "相手クラブ名表示",
-                                      "得失点+相手名", "節順対戦表示", "勝敗マーク表示",
+                                      "得失点+相手名", "節順対戦表示", "順位推移", "勝点推移",
+                                      "勝敗マーク表示",
                                       "得失点差別試合数", "入場者数：全クラブ", "-", "表のCOPY"}));
   for (StringGrid* g :
        {grid("SG001"), grid("SG002"), grid("SG003"), grid("SG004"), grid("StringGrid5")})
@@ -111,6 +116,10 @@ TEST_F(CommandsTest, EveryViewMenuItemShowsItsView) {
       {"N1", "F1", 10, "最新順位", " 10  勝数～敗数：試合数"},
       {"Places", "", 12, "順位の可能性", kPlacesLegend},
       {"N21", "", 23, "勝点一覧", " 23　（得-失）HA.相手クラブ　　青文字：未試合　"},
+      {"RacePlaces", "", 24, "順位推移",
+       " 24 順位推移：各節終了時の順位　線かクラブ名のクリックでそのクラブを強調　"},
+      {"RacePoints", "", 25, "勝点推移",
+       " 25 勝点推移：各節終了時の勝点　線かクラブ名のクリックでそのクラブを強調　"},
   };
   for (const ViewCase& c : cases) {
     SCOPED_TRACE(c.action);
@@ -184,6 +193,8 @@ TEST_F(CommandsTest, PopupItemsAreEnabledPerView) {
     trigger(c.action);
     ASSERT_EQ(f.viewMode(), c.view);
     EXPECT_EQ(f.action("PlacesPopup")->isEnabled(), c.view == 10);
+    for (const char* chart : {"RacePlacesPopup", "RacePointsPopup"})
+      EXPECT_EQ(f.action(chart)->isEnabled(), c.view == 10 || c.view == 20) << chart;
     EXPECT_TRUE(f.action("Places")->isEnabled());
     for (size_t i = 0; i < names.size(); ++i)
       EXPECT_EQ(f.action(names[i])->isEnabled(), c.on[i]) << names[i];

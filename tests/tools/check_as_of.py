@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks talvernix-tables --as-of N against the same data file with the games that do not count
 after matchday N rewritten by hand as games still to be played: every view of both categories
-must print the same tables, messages and exit status.
+must print the same tables, messages and exit status. Then checks the chart views 24 and 25
+against the tables: a club's place and points at matchday m are those of view 10 as of m, and at
+the chart's last matchday those of the tables the chart was asked for.
 
 The rule is worked out here on its own, over the CP932 lines: a game counts when it was played,
 its matchday is 1..N and its "MM/DD" is no later than the last date of a played game of matchday
@@ -120,6 +122,61 @@ def run(args):
     return done.returncode, done.stdout, done.stderr
 
 
+def table_rows(output):
+    """Club name -> (its place in its group, the cells after its label), from printed tables."""
+    rows, place = {}, 0
+    for line in output.decode("utf-8").split("\r\n"):
+        cells = line.split("\t")
+        if cells[0] == "順.Team":
+            place = 0
+        elif len(cells) > 2:
+            place += 1
+            rows[cells[0][3:]] = (place, cells[1:-1])
+    return rows
+
+
+def check_race(exe, root, pool):
+    """Faults of views 24 and 25 against view 10 as of each matchday, and the count compared."""
+    faults, compared = [], 0
+    standings = {}
+
+    def view10(source, category, as_of):
+        key = (source, category, as_of)
+        if key not in standings:
+            args = [exe, "--category", category, "--view", "10", str(source)]
+            standings[key] = pool.submit(run, args + (["--as-of", str(as_of)] if as_of else []))
+        return table_rows(standings[key].result()[1])
+
+    for name, matchdays in CASES:
+        source = root / name
+        for category in CATEGORIES:
+            for as_of in [0] + matchdays:
+                charts = {}
+                for view in ("24", "25"):
+                    args = [exe, "--category", category, "--view", view, str(source)]
+                    charts[view] = run(args + (["--as-of", str(as_of)] if as_of else []))[1]
+                places, points = table_rows(charts["24"]), table_rows(charts["25"])
+                final = view10(source, category, as_of)
+                label = "{} {} as of {}".format(name, category, as_of or "latest")
+                if list(places) != list(final) or list(points) != list(final):
+                    faults.append("{}: the charts' clubs are not in the order of view 10".format(label))
+                    continue
+                for club, (_, cells) in places.items():
+                    club_points = points[club][1]
+                    last = len(cells) - 2
+                    if cells[1] != str(last and cells[-1]) or club_points[1] != club_points[-1]:
+                        faults.append("{} {}: column 勝点/順位 is not the last matchday's".format(label, club))
+                    for m in range(1, last + 1):
+                        table = final if m == last else view10(source, category, m)
+                        place, standing = table[club]
+                        compared += 1
+                        if (int(cells[1 + m]), int(club_points[1 + m])) != (place, int(standing[1])):
+                            faults.append("{} {} matchday {}: chart {}/{}, view 10 {}/{}".format(
+                                label, club, m, cells[1 + m], club_points[1 + m], place,
+                                standing[1]))
+    return faults, compared
+
+
 def main():
     exe, root = sys.argv[1], Path(sys.argv[2])
     faults = []
@@ -159,6 +216,9 @@ def main():
                     label, got[0], want[0], "same" if got[1] == want[1] else "differs",
                     "same" if got[2] == want[2] else "differ"))
 
+        race_faults, race_compared = check_race(exe, root, pool)
+        faults += race_faults
+
     # The data must leave out games of earlier matchdays, or the date limit goes untested.
     if rescheduled_total == 0:
         faults.append("no game of an earlier matchday was left out: the cases test no date limit")
@@ -168,7 +228,8 @@ def main():
         print("{} faults".format(len(faults)))
         return 1
     print("{} tables as of a matchday match the rewritten files ({} games left out, {} of them "
-          "of an earlier matchday)".format(compared, left_out_total, rescheduled_total))
+          "of an earlier matchday); {} chart points match view 10 as of their matchday".format(
+              compared, left_out_total, rescheduled_total, race_compared))
     return 0
 
 

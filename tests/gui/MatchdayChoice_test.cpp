@@ -1,0 +1,184 @@
+// The matchday box (the tables after a chosen matchday) and the chart views in the window.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AppFormFixture.h"
+#include "matchdata/GameData.h"
+#include "platform/TextMeasure.h"
+#include "presentation/TableText.h"
+#include "presentation/qt/RaceChartView.h"
+#include "standings/Accumulation.h"
+#include "standings/GamesAsOf.h"
+#include "views/ViewBuilder.h"
+#include "views/ViewFrame.h"
+
+namespace talvernix {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSample = fs::path(TALVERNIX_SAMPLES) / "GameData.J23";
+
+// The cell texts of every group table of a view, built by the core from the file as of the
+// matchday (0: the latest tables).
+std::vector<std::string> coreTables(const fs::path& file, int category, int viewMode, int asOf) {
+  std::error_code error;
+  const std::string text = loadGameData(file, error).value();
+  QuietMessageSink quiet;
+  const GameList parsed = parseGameText(text, quiet);
+  GroupLists groups;
+  if (asOf > 0) {
+    accumulateGames(GamesAsOf(parsed.games, asOf).games(), groups, quiet);
+  } else {
+    accumulateGames(parsed.games, groups, quiet);
+  }
+  const ClubDirectory clubs;
+  const FixedTextMeasure measure;
+  ViewContext ctx(groups, clubs, measure);
+  BuildCache cache;
+  ctx.category = category;
+  ctx.viewMode = viewMode;
+  ctx.games = &parsed.games;
+  ctx.asOfMatchday = asOf;
+  showView(ctx, cache);
+  std::vector<std::string> tables;
+  for (int g = 1; g <= groupCount(category); ++g)
+    tables.push_back(copyGridText(*groupGridOf(ctx.groupGrids, category, g), {1, 1, 1, 1}));
+  return tables;
+}
+
+class MatchdayChoiceTest : public AppFormTest {
+ protected:
+  TForm1& startWithSample() {
+    fs::copy_file(kSample, folder() / "GameData.J23");
+    writeSettingsText("");
+    return start();
+  }
+  QComboBox* asOfBox() const { return comboBox("AsOfBox"); }
+  // Chooses an item of the box as the user does.
+  void chooseAsOf(const char* itemText) {
+    const int index = asOfBox()->findText(QString::fromUtf8(itemText));
+    ASSERT_GE(index, 0) << itemText;
+    asOfBox()->setCurrentIndex(index);
+    form->AsOfBoxSelect();
+  }
+  void chooseCategory(int category) {
+    comboBox("ComboBox1")->setCurrentIndex(category);
+    form->ComboBox1Select();
+  }
+  std::vector<std::string> windowTables() const {
+    std::vector<std::string> tables;
+    const int n = comboBox("ComboBox1")->currentIndex() == kCategoryJ1 ? 2 : 4;
+    for (int k = 0; k < n; ++k)
+      tables.push_back(copyGridText(groupGrids()[static_cast<size_t>(k)]->model(), {1, 1, 1, 1}));
+    return tables;
+  }
+  std::vector<std::string> items() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < asOfBox()->count(); ++i) out.push_back(asOfBox()->itemText(i).toStdString());
+    return out;
+  }
+  RaceChartView* chart(int k) const {
+    return child<RaceChartView>(("Chart" + std::to_string(k)).c_str());
+  }
+};
+
+TEST_F(MatchdayChoiceTest, EveryViewShowsTheTablesAfterTheChosenMatchday) {
+  TForm1& f = startWithSample();
+  EXPECT_EQ(asOfBox()->currentText().toStdString(), "最新");
+  const std::vector<std::string> offered = items();
+  ASSERT_GE(offered.size(), 6u);
+  EXPECT_EQ(offered[0], "最新");
+  EXPECT_EQ(offered[1], "第1節");
+  const std::string latestDate = text(label("Label9"));
+
+  chooseAsOf("第5節");
+  EXPECT_EQ(f.asOfMatchday(), 5);
+  EXPECT_NE(text(label("Label9")), latestDate);
+  // View commands and the category switch keep the matchday.
+  for (const int category : {kCategoryJ2J3, kCategoryJ1}) {
+    chooseCategory(category);
+    for (const char* item : {"N1", "N2", "N21", "N3", "N20", "N6", "RacePlaces", "RacePoints"}) {
+      SCOPED_TRACE(std::string(item) + (category == kCategoryJ1 ? " J1" : " J2J3"));
+      trigger(item);
+      EXPECT_EQ(f.asOfMatchday(), 5);
+      EXPECT_EQ(windowTables(), coreTables(kSample, category, f.viewMode(), 5));
+    }
+  }
+  chooseAsOf("最新");
+  trigger("N1");
+  EXPECT_EQ(windowTables(), coreTables(kSample, kCategoryJ1, 10, 0));
+  EXPECT_EQ(text(label("Label9")), latestDate);
+  // Not a setting: the settings file is the same, and the next start shows the latest tables.
+  form->close();
+  const std::string latestSettings = settingsText();
+  form.reset();
+  start();
+  chooseAsOf("第3節");
+  form->close();
+  EXPECT_EQ(settingsText(), latestSettings);
+  form.reset();
+  start();
+  EXPECT_EQ(asOfBox()->currentText().toStdString(), "最新");
+}
+
+TEST_F(MatchdayChoiceTest, NewDataKeepsTheMatchdayWhereItWasPlayedAndResetsTheRange) {
+  TForm1& f = startWithSample();
+  chooseAsOf("第12節");
+  // app_season.J23 has two matchdays: the range shrinks and the choice falls back to the last.
+  ASSERT_TRUE(f.openDataFile(fs::path(TALVERNIX_TEST_DATA) / "app_season.J23"));
+  EXPECT_EQ(items(), (std::vector<std::string>{"最新", "第1節", "第2節"}));
+  EXPECT_EQ(f.asOfMatchday(), 2);
+  EXPECT_EQ(asOfBox()->currentText().toStdString(), "第2節");
+  chooseAsOf("第1節");
+  ASSERT_TRUE(f.openDataFile(kSample));
+  EXPECT_EQ(f.asOfMatchday(), 1);
+  EXPECT_EQ(windowTables(), coreTables(kSample, kCategoryJ2J3, 10, 1));
+  // A file without games offers nothing but the latest tables.
+  EXPECT_FALSE(f.openDataFile(fs::path(TALVERNIX_TEST_DATA) / "app_nogames.J23"));
+  EXPECT_EQ(items(), std::vector<std::string>{"最新"});
+}
+
+TEST_F(MatchdayChoiceTest, ChartViewsDrawInPlaceOfTheGridsAndCopyTheirNumbers) {
+  TForm1& f = startWithSample();
+  trigger("N1");
+  ASSERT_TRUE(f.action("RacePlacesPopup")->isEnabled());
+  trigger("RacePlacesPopup");
+  EXPECT_EQ(f.viewMode(), 24);
+  EXPECT_EQ(text(label("LblDispCont")), "順位推移");
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_TRUE(shown(chart(k)));
+    EXPECT_FALSE(shown(groupGrids()[static_cast<size_t>(k - 1)]));
+  }
+  // A click on a chart selects its panel for "表のCOPY", which copies the chart's numbers.
+  FakeClipboard clipboard;
+  f.setClipboard(&clipboard);
+  emit chart(2)->clubClicked(std::string());
+  trigger("N15");
+  EXPECT_EQ(clipboard.out, coreTables(kSample, kCategoryJ2J3, 24, 0)[1]);
+  // A club clicked in one chart is marked in all of them until the next click.
+  const std::string club = cp932("栃木SC");
+  emit chart(1)->clubClicked(club);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(chart(k)->highlightedClub(), club);
+  emit chart(3)->clubClicked(club);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(chart(k)->highlightedClub(), "");
+
+  trigger("N2");
+  ASSERT_TRUE(f.action("RacePointsPopup")->isEnabled());
+  trigger("RacePointsPopup");
+  EXPECT_EQ(f.viewMode(), 25);
+  // J1 has two panels; back in a table view the grids return.
+  chooseCategory(kCategoryJ1);
+  EXPECT_TRUE(shown(chart(1)));
+  EXPECT_FALSE(shown(chart(3)));
+  trigger("N3");
+  EXPECT_FALSE(shown(chart(1)));
+  EXPECT_TRUE(shown(groupGrids()[0]));
+}
+
+}  // namespace
+}  // namespace talvernix

@@ -1,0 +1,91 @@
+// Views 24 (place after each matchday) and 25 (points after each matchday): the numbers of the
+// race charts, one column per matchday, written both into the group grids (what is copied and
+// printed) and into the charts of the build cache (what the window draws).
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "standings/Accumulation.h"
+#include "standings/GamesAsOf.h"
+#include "views/ViewBuilder.h"
+#include "views/ViewFrame.h"
+
+namespace talvernix {
+namespace {
+
+constexpr int kFirstMatchdayCol = 3;
+
+struct Standing {
+  int place = 0;
+  int points = 0;
+};
+// Club name -> its place and points, per matchday 1..last (index m - 1).
+using RaceTable = std::unordered_map<std::string, std::vector<Standing>>;
+
+void noteStandings(const GroupLists& groups, int category, int m, int last, RaceTable& table) {
+  for (int g = 1; g <= groupCount(category); ++g) {
+    const GroupList& list = *groupListOf(groups, category, g);
+    for (size_t t = 0; t < list.size(); ++t) {
+      auto& standings = table[list[t]->clubName];
+      standings.resize(static_cast<size_t>(last));
+      standings[static_cast<size_t>(m - 1)] = {static_cast<int>(t) + 1, list[t]->points[0]};
+    }
+  }
+}
+
+// The last column is the tables on show (so the chart ends where view 10 stands); every earlier
+// matchday m is the tables as of m.
+RaceTable raceTable(const Season& season, int last) {
+  RaceTable table;
+  QuietMessageSink quiet;  // unknown groups were reported when the games were entered
+  for (int m = 1; m < last; ++m) {
+    GroupLists asOf;
+    accumulateGames(GamesAsOf(*season.games, m).games(), asOf, quiet);
+    noteStandings(asOf, season.category, m, last, table);
+  }
+  if (last > 0) noteStandings(season.groups, season.category, last, last, table);
+  return table;
+}
+
+int lastMatchdayOf(const Season& season) {
+  if (season.games == nullptr || season.category == kCategoryNone) return 0;
+  const std::vector<int> played = playedMatchdays(
+      *season.games, season.category == kCategoryJ1 ? LeagueCategory::J1 : LeagueCategory::J2J3);
+  const int latest = played.empty() ? 0 : played.back();
+  return season.asOfMatchday > 0 ? std::min(season.asOfMatchday, latest) : latest;
+}
+
+}  // namespace
+
+BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                          BuildCache& cache) {
+  const bool places = code == kViewRacePlaces;
+  const int last = lastMatchdayOf(season);
+  const RaceTable table = raceTable(season, last);
+  for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
+  int g = 0;
+  forEachClubRow(season, grids, cache, [&](GridModel& grid, int row, const TeamRecord& team) {
+    RaceChart& chart = cache.raceCharts[static_cast<size_t>(g)];
+    RaceLine& line = chart.lines.emplace_back();
+    line.clubName = team.clubName;
+    line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
+    const auto found = table.find(team.clubName);
+    for (int m = 1; m <= last; ++m) {
+      // A club the tables of matchday m do not hold yet has no game entered by then.
+      const Standing s = found == table.end() ? Standing{row, 0}
+                                              : found->second[static_cast<size_t>(m - 1)];
+      line.values.push_back(places ? s.place : s.points);
+      writeNumber(grid, kFirstMatchdayCol + m - 1, row, line.values.back());
+    }
+    writeNumber(grid, 2, row, last > 0 ? line.values.back() : places ? row : team.points[0]);
+  }, [&](GridModel& grid, const GroupList&) {
+    RaceChart& chart = cache.raceCharts[static_cast<size_t>(g++)];
+    chart.places = places;
+    chart.lastMatchday = last;
+    grid.setColCount(kFirstMatchdayCol + last);
+  });
+  return {};
+}
+
+}  // namespace talvernix
