@@ -27,29 +27,39 @@ std::vector<int64_t> viewCodes() {
   return codes;
 }
 
-// The sample season, parsed once for all benchmarks; nullptr when it cannot be read.
-const GroupLists* sampleGroups() {
-  static GroupLists groups;
+// The sample season, parsed once for all benchmarks: its games (the chart views read them) and
+// its groups.
+struct Sample {
+  std::string text;
+  GameList parsed;
+  GroupLists groups;
+};
+
+// nullptr when the sample cannot be read.
+const Sample* sample() {
+  static Sample season;
   static const bool loaded = [] {
-    const auto text = loadGameData(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23");
+    auto text = loadGameData(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23");
     QuietMessageSink sink;
     if (!text) return false;
-    const GameList parsed = parseGameText(*text, sink);
-    if (parsed.hasGames) accumulateGames(parsed.games, groups, sink);
-    return parsed.hasGames;
+    season.text = std::move(*text);
+    season.parsed = parseGameText(season.text, sink);
+    if (season.parsed.hasGames) accumulateGames(season.parsed.games, season.groups, sink);
+    return season.parsed.hasGames;
   }();
-  return loaded ? &groups : nullptr;
+  return loaded ? &season : nullptr;
 }
 
 void BM_ShowView(benchmark::State& state) {
-  const GroupLists* groups = sampleGroups();
-  if (groups == nullptr) {
+  const Sample* season = sample();
+  if (season == nullptr) {
     state.SkipWithError("samples/GameData.J23 cannot be read");
     return;
   }
   const ClubDirectory clubs;
   const FixedTextMeasure measure;
-  ViewContext ctx(*groups, clubs, measure);
+  ViewContext ctx(season->groups, clubs, measure);
+  ctx.games = &season->parsed.games;
   BuildCache cache;
   ctx.category = static_cast<int>(state.range(0));
   const int view = static_cast<int>(state.range(1));
@@ -66,16 +76,17 @@ BENCHMARK(BM_ShowView)
     ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, viewCodes()})
     ->Unit(benchmark::kMicrosecond);
 
-// Every view of the table (seventeen) in both categories in turn on one context.
+// Every view of the table in both categories in turn on one context.
 void BM_ShowEveryView(benchmark::State& state) {
-  const GroupLists* groups = sampleGroups();
-  if (groups == nullptr) {
+  const Sample* season = sample();
+  if (season == nullptr) {
     state.SkipWithError("samples/GameData.J23 cannot be read");
     return;
   }
   const ClubDirectory clubs;
   const FixedTextMeasure measure;
-  ViewContext ctx(*groups, clubs, measure);
+  ViewContext ctx(season->groups, clubs, measure);
+  ctx.games = &season->parsed.games;
   BuildCache cache;
   const std::vector<int64_t> views = viewCodes();
   for (auto _ : state) {

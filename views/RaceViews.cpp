@@ -34,14 +34,28 @@ void noteStandings(const GroupLists& groups, int category, int m, int last, Race
   }
 }
 
+// The category's games only: which games count, and the order of the games of a group, depend on
+// its category alone, and the other category's would double the work of every matchday.
+std::vector<GameRecord> categoryGames(const Season& season) {
+  std::vector<GameRecord> games;
+  for (const GameRecord& game : *season.games) {
+    const GroupId group = classifyGroup(game.field(1));
+    if (group == kGroupNone) continue;
+    if ((group == kJ1East || group == kJ1West) == (season.category == kCategoryJ1))
+      games.push_back(game);
+  }
+  return games;
+}
+
 // The last column is the tables on show (so the chart ends where view 10 stands); every earlier
 // matchday m is the tables as of m.
 RaceTable raceTable(const Season& season, int last) {
   RaceTable table;
   QuietMessageSink quiet;  // unknown groups were reported when the games were entered
+  const std::vector<GameRecord> games = last > 1 ? categoryGames(season) : std::vector<GameRecord>();
   for (int m = 1; m < last; ++m) {
     GroupLists asOf;
-    accumulateGames(GamesAsOf(*season.games, m).games(), asOf, quiet);
+    accumulateGames(GamesAsOf(games, m).games(), asOf, quiet);
     noteStandings(asOf, season.category, m, last, table);
   }
   if (last > 0) noteStandings(season.groups, season.category, last, last, table);
