@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -178,6 +181,35 @@ TEST_F(MatchdayChoiceTest, ChartViewsDrawInPlaceOfTheGridsAndCopyTheirNumbers) {
   trigger("N3");
   EXPECT_FALSE(shown(chart(1)));
   EXPECT_TRUE(shown(groupGrids()[0]));
+}
+
+// The chart views of the sample against images checked by eye and kept in tests/data/screens/
+// (TALVERNIX_RECORD_SCREENS=1 writes them afresh). A few pixels may differ where the raster
+// engine's antialiasing does; a changed chart changes far more than that.
+TEST_F(MatchdayChoiceTest, ChartViewsLookAsRecorded) {
+  startWithSample();
+  const bool record = std::getenv("TALVERNIX_RECORD_SCREENS") != nullptr;
+  for (const char* item : {"RacePlaces", "RacePoints"}) {
+    SCOPED_TRACE(item);
+    trigger(item);
+    QFrame* tables = panel("PanelBack");
+    QImage image(tables->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    tables->render(&painter);
+    painter.end();
+    const QString file = QStringLiteral(TALVERNIX_TEST_DATA "/screens/%1.png").arg(item);
+    if (record) {
+      ASSERT_TRUE(image.save(file));
+      continue;
+    }
+    const QImage recorded = QImage(file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(recorded.size(), image.size());
+    qint64 differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        differing += image.pixel(x, y) != recorded.pixel(x, y);
+    EXPECT_LT(differing, qint64(image.width()) * image.height() / 200) << "pixels differ";
+  }
 }
 
 }  // namespace
