@@ -17,7 +17,6 @@
 
 #include "app/Talvernixu.h"
 #include "platform/MessageSink.h"
-#include "platform/qt/Fonts.h"
 #include "views/ViewContext.h"
 #include "views/ViewTable.h"
 
@@ -114,15 +113,3 @@ void BM_StartWindow(benchmark::State& state) {
 BENCHMARK(BM_StartWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  registerFontSubstitutes();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
