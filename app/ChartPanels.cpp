@@ -35,11 +35,12 @@ void TForm1::showRaceCharts() {
     const bool chartHere = charts && static_cast<int>(k) < groupCount(view);
     if (!chartHere && raceCharts[k] == nullptr) continue;
     RaceChartView* chart = raceChartOf(k);
-    if (chartHere) chart->setRace(viewCache.raceCharts[k], groupGrids[k]->cellFont());
     chart->setVisible(chartHere);
     groupGrids[k]->setVisible(!chartHere);
     groupPanels[k]->setClientChild(chartHere ? static_cast<QWidget*>(chart) : groupGrids[k]);
     groupPanels[k]->relayout();
+    // After the relayout: the chart fits its axis numbers to its size.
+    if (chartHere) chart->setRace(viewCache.raceCharts[k], groupGrids[k]->cellFont());
   }
 }
 

@@ -68,19 +68,23 @@ PointsScale pointsScale(int lowestPoints, int highestPoints, int maxTicks) {
 
 std::vector<double> spreadLabels(const std::vector<double>& wanted, double height, double top,
                                  double bottom) {
+  const double half = height / 2;
   std::vector<size_t> order(wanted.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return wanted[a] < wanted[b]; });
   // Runs of names that would overlap, each stacked around the mean of its wishes; a run that
-  // reaches into the one above joins it. Where they cannot all fit, the bottom one stays in.
+  // reaches into the one above joins it. Where they cannot all fit, they are stacked closer,
+  // overlapping a little, so that every name stays on the chart.
+  if (wanted.size() > 1)
+    height = std::min(height, std::max(0.0, bottom - top - height) /
+                                  static_cast<double>(wanted.size() - 1));
   struct Run {
     size_t first = 0;  // into order
     size_t count = 0;
     double sum = 0;  // of each wish less its offset in the run
     double start = 0;
   };
-  const double half = height / 2;
   const auto place = [&](Run& run) {
     const double last = static_cast<double>(run.count - 1) * height;
     run.start = std::min(std::max(run.sum / static_cast<double>(run.count), top + half),

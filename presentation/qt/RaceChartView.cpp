@@ -2,6 +2,7 @@
 #include "presentation/qt/RaceChartView.h"
 
 #include <QChart>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsSimpleTextItem>
@@ -30,7 +31,9 @@ constexpr qreal kLabelZ = 100;    // above every series
 // Qt Charts gives an axis label its share of the axis less 4 px each side and cuts a number
 // that does not fit to "..."; 2 px more for rounding.
 constexpr qreal kAxisLabelPadding = 10;
-constexpr int kMaxPointsTicks = 11;  // points read by round numbers: 0, 5, 10.. or 0, 10, 20..
+constexpr int kMaxPointsTicks = 11;
+constexpr int kSmallestNamePixels = 10;  // below this the names would not read  // points read by round numbers: 0, 5, 10.. or 0, 10, 20..
+constexpr qreal kNamesTop = 3;          // the first name clear of the panel's header
 
 QColor lineColor(size_t row) {
   const TColor c = raceLineColor(static_cast<int>(row));
@@ -137,11 +140,12 @@ void RaceChartView::setRace(const RaceChart& race, const QFont& font) {
   if (highest_ < lowest_) lowest_ = highest_ = 0;
 
   if (newNames) {
-    // Room for the widest name, bold as when highlighted, right of the plot.
+    // Room for the widest name, bold as when highlighted and at the full size, right of the plot.
     qreal widest = 0;
     for (const Club& club : clubs_) {
-      QFont bold = labelFont(club);
+      QFont bold = font_;
       bold.setBold(true);
+      bold.setItalic(club.division == 3);
       widest = std::max(widest, QFontMetricsF(bold).horizontalAdvance(club.label->text()));
     }
     const int right = static_cast<int>(std::ceil(widest + kLabelGap)) + 6;
@@ -238,6 +242,7 @@ void RaceChartView::fitTicks() {
 }
 
 void RaceChartView::placeLabels() {
+  fitLabelFont();
   std::vector<double> wanted;
   std::vector<size_t> rows;
   qreal x = 0;
@@ -255,7 +260,7 @@ void RaceChartView::placeLabels() {
   if (rows.empty()) return;
   // Above the plot's bottom edge, where the last matchday's number is written.
   const std::vector<double> centres =
-      spreadLabels(wanted, height, chart()->rect().top(), chart()->plotArea().bottom());
+      spreadLabels(wanted, height, chart()->rect().top() + kNamesTop, chart()->plotArea().bottom());
   for (size_t i = 0; i < rows.size(); ++i) {
     QGraphicsSimpleTextItem* label = clubs_[rows[i]].label;
     label->setPos(x, centres[i] - label->boundingRect().height() / 2);
@@ -295,8 +300,26 @@ void RaceChartView::styleClub(size_t row) {
   if (club.label->brush().color() != textColor) club.label->setBrush(textColor);
 }
 
+// Names smaller than the grid's where the panel is too low for all of them at that size.
+void RaceChartView::fitLabelFont() {
+  const auto shown = std::count_if(clubs_.begin(), clubs_.end(),
+                                   [](const Club& club) { return !club.points.isEmpty(); });
+  const int full = QFontInfo(font_).pixelSize();
+  int pixels = full;
+  if (shown > 0 && full > 0) {
+    const qreal lineHeight = QFontMetricsF(font_).height() / full;  // per pixel of size
+    const qreal room = chart()->plotArea().bottom() - chart()->rect().top() - kNamesTop;
+    pixels = std::clamp(static_cast<int>(room / static_cast<qreal>(shown) / lineHeight),
+                        std::min(kSmallestNamePixels, full), full);
+  }
+  if (pixels == labelPixels_) return;
+  labelPixels_ = pixels;
+  for (const Club& club : clubs_) club.label->setFont(labelFont(club));
+}
+
 QFont RaceChartView::labelFont(const Club& club) const {
   QFont font = font_;
+  if (labelPixels_ > 0) font.setPixelSize(labelPixels_);
   font.setBold(club.inFront);
   font.setItalic(club.division == 3);
   return font;

@@ -56,6 +56,7 @@ class RaceChartView : public QChartView {
   void updateAxes();
   void fitTicks();
   void placeLabels();
+  void fitLabelFont();
   void styleClubs();
   void styleClub(size_t row);
   QFont labelFont(const Club& club) const;
@@ -72,6 +73,7 @@ class RaceChartView : public QChartView {
   QFont font_;
   bool fontSet_ = false;
   int rightMargin_ = -1;
+  int labelPixels_ = 0;  // the names' size in pixels; 0 until the chart is laid out
   std::string highlighted_;
 };
 

@@ -88,11 +88,13 @@ TEST(RaceChartLayout, NamesAtTheSameEndAreSpreadAroundItInTheirOrder) {
   }
 }
 
-TEST(RaceChartLayout, NamesThatCannotFitStillDoNotOverlap) {
+// A small panel with a large font: every name stays on the chart, stacked evenly and closer.
+TEST(RaceChartLayout, NamesThatCannotFitAreStackedCloserWithinTheChart) {
   const std::vector<double> wanted(12, 40);
   const std::vector<double> at = spreadLabels(wanted, 10, 0, 100);
-  expectApart(at, 10);
-  EXPECT_DOUBLE_EQ(at.back(), 95);  // the overflow goes above the top, not below the bottom
+  EXPECT_DOUBLE_EQ(at.front(), 5);
+  EXPECT_DOUBLE_EQ(at.back(), 95);
+  expectApart(at, 90.0 / 11);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The matchday box (the tables after a chosen matchday) and the chart views in the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
@@ -192,12 +193,13 @@ TEST_F(MatchdayChoiceTest, ChartViewsLookAsRecorded) {
   for (const char* item : {"RacePlaces", "RacePoints"}) {
     SCOPED_TRACE(item);
     trigger(item);
+    QApplication::processEvents();  // the charts lay themselves out as the window's loop runs
     QFrame* tables = panel("PanelBack");
     QImage image(tables->size(), QImage::Format_RGB32);
     QPainter painter(&image);
     tables->render(&painter);
     painter.end();
-    const QString file = QStringLiteral(TALVERNIX_TEST_DATA "/screens/%1.png").arg(item);
+    const QString file = QStringLiteral(TALVERNIX_TEST_DATA "/screens/%1.png").arg(QString::fromUtf8(item));
     if (record) {
       ASSERT_TRUE(image.save(file));
       continue;
