@@ -214,5 +214,37 @@ TEST_F(MatchdayChoiceTest, ChartViewsLookAsRecorded) {
   }
 }
 
+// The JPEG capture holds the charts as the window paints them.
+TEST_F(MatchdayChoiceTest, CaptureShowsTheCharts) {
+  TForm1& f = startWithSample();
+  trigger("RacePoints");
+  QApplication::processEvents();
+  QFrame* tables = panel("PanelBack");
+  QImage painted(tables->size(), QImage::Format_RGB32);
+  QPainter painter(&painted);
+  tables->render(&painter);
+  painter.end();
+  trigger("N12");
+  fs::path jpeg;
+  for (const auto& entry : fs::directory_iterator(folder()))
+    if (entry.path().extension() == ".jpg") jpeg = entry.path();
+  ASSERT_FALSE(jpeg.empty());
+  const QImage captured = QImage(QString::fromStdString(jpeg.string()));
+  const QPoint at = tables->mapTo(f.centralWidget(), QPoint(0, 0));
+  ASSERT_GE(captured.width(), at.x() + painted.width());
+  ASSERT_GE(captured.height(), at.y() + painted.height());
+  // JPEG blurs the lines' edges (6 on average here); the other chart view differs by about 54.
+  qint64 difference = 0;
+  for (int y = 0; y < painted.height(); ++y) {
+    for (int x = 0; x < painted.width(); ++x) {
+      const QColor a = painted.pixelColor(x, y);
+      const QColor b = captured.pixelColor(at.x() + x, at.y() + y);
+      difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                    std::abs(a.blue() - b.blue());
+    }
+  }
+  EXPECT_LT(difference / (qint64(painted.width()) * painted.height()), 15);
+}
+
 }  // namespace
 }  // namespace talvernix
