@@ -183,19 +183,21 @@ std::optional<std::string> readRegularFile(const fs::path& path, std::uintmax_t 
   } else {
     std::string bytes(static_cast<size_t>(st.st_size), '\0');
     size_t got = 0;
-    // The file may grow while it is read: one byte beyond the limit tells.
+    // The file may grow while it is read: one byte beyond the limit tells. The end is found with
+    // a small buffer of its own, so the usual file is read without growing the string.
+    char more[4096];
     for (;;) {
-      if (got == bytes.size()) {
-        if (bytes.size() > limit) break;
-        bytes.resize(std::min<std::uintmax_t>(limit + 1, bytes.size() + 65536));
-      }
-      const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+      const bool full = got == bytes.size();
+      if (full && bytes.size() > limit) break;
+      const ssize_t n = full ? ::read(fd, more, sizeof more)
+                             : ::read(fd, bytes.data() + got, bytes.size() - got);
       if (n < 0) {
         if (errno == EINTR) continue;
         error = lastError();
         break;
       }
       if (n == 0) break;
+      if (full) bytes.append(more, static_cast<size_t>(n));
       got += static_cast<size_t>(n);
     }
     if (!error) {

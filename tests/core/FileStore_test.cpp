@@ -79,6 +79,14 @@ TEST_F(FileStoreTest, ReadsOnlyRegularFilesUpToTheLimit) {
       EXPECT_EQ(*bytes, "0123456789");
     }
   }
+  // A file longer than its stated size (procfs says 0) is read to its end, and still bounded.
+  std::error_code error;
+  const auto maps = readRegularFile("/proc/self/maps", 1 << 20, error);
+  ASSERT_TRUE(maps.has_value()) << error.message();
+  EXPECT_GT(maps->size(), 4096u);
+  EXPECT_EQ(maps->back(), '\n');
+  EXPECT_FALSE(readRegularFile("/proc/self/maps", 100, error).has_value());
+  EXPECT_EQ(error, FileErrc::TooLarge);
   EXPECT_EQ(reasonText(FileErrc::NotRegular), "not a regular file");
   EXPECT_EQ(reasonText(FileErrc::TooLarge), "too large");
 }
