@@ -102,6 +102,38 @@ BENCHMARK(BM_ShowViewAndRepaint)
     ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, viewCodes()})
     ->Unit(benchmark::kMillisecond);
 
+// From the standings to a chart view, as its menu item does, and a full paint of the charts
+// after the window's layouts: the charts' numbers (the tables as of every matchday) and Qt
+// Charts' drawing. The way back to the standings is not timed.
+void BM_SwitchToChartAndPaint(benchmark::State& state) {
+  TForm1& form = *window().form;
+  QApplication::processEvents();
+  categoryBox(form)->setCurrentIndex(static_cast<int>(state.range(0)));
+  const int view = static_cast<int>(state.range(1));
+  QFrame* panels = panelBack(form);
+  QImage image(panels->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.setViewMode(kViewLatest);
+    form.showView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    state.ResumeTiming();
+    form.setViewMode(view);
+    form.showView();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QPainter painter(&image);
+    panels->render(&painter);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.SetLabel((state.range(0) == kCategoryJ1 ? "J1 view " : "J2J3 view ") +
+                 std::to_string(view));
+}
+BENCHMARK(BM_SwitchToChartAndPaint)
+    ->ArgNames({"category", "view"})
+    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, {kViewRacePlaces, kViewRacePoints}})
+    ->Unit(benchmark::kMillisecond);
+
 // Construction, the first show with the season's parse, and the first full paint.
 void BM_StartWindow(benchmark::State& state) {
   for (auto _ : state) {
