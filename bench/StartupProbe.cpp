@@ -71,49 +71,91 @@ int child(const char* folderText, int writeFd) {
   return written == sizeof painted ? 0 : 1;
 }
 
+struct Run {
+  double millis = 0;
+  long peakKiB = 0;
+};
+
+// One start of a child: exec runs in the forked process with the pipe's write end.
+template <typename Exec>
+bool measure(Exec exec, Run& run) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  const long long started = monotonicMicros();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    exec(std::to_string(fds[1]));
+    _exit(127);
+  }
+  close(fds[1]);
+  long long painted = 0;
+  const auto got = read(fds[0], &painted, sizeof painted);
+  close(fds[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (got != sizeof painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  run = {static_cast<double>(painted - started) / 1000.0, usage.ru_maxrss};
+  return true;
+}
+
+template <typename T>
+T median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--child") == 0) return child(argv[2], std::atoi(argv[3]));
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  // --floor: the window and the bare Qt program (BareWindow) in turn, and the ratios.
+  const bool floor = argc > 1 && std::strcmp(argv[1], "--floor") == 0;
+  const char* runsText = argc > (floor ? 2 : 1) ? argv[floor ? 2 : 1] : "5";
+  const int runs = std::max(1, std::atoi(runsText));
 
   QTemporaryDir dir;
   const std::filesystem::path folder(dir.path().toStdString());
   std::filesystem::copy_file(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23",
                              folder / "GameData.J23");
-  std::vector<double> millis;
-  std::vector<long> peaks;
+  const auto ours = [&](const std::string& fd) {
+    execl("/proc/self/exe", argv[0], "--child", folder.c_str(), fd.c_str(),
+          static_cast<char*>(nullptr));
+  };
+  const auto bare = [](const std::string& fd) {
+    execl(TALVERNIX_BARE_WINDOW, TALVERNIX_BARE_WINDOW, fd.c_str(), static_cast<char*>(nullptr));
+  };
+  std::vector<double> millis, floorMillis;
+  std::vector<long> peaks, floorPeaks;
   for (int i = 0; i < runs; ++i) {
-    int fds[2];
-    if (pipe(fds) != 0) return 1;
-    const std::string fdText = std::to_string(fds[1]);
-    const long long started = monotonicMicros();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(fds[0]);
-      execl("/proc/self/exe", argv[0], "--child", folder.c_str(), fdText.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    long long painted = 0;
-    const auto got = read(fds[0], &painted, sizeof painted);
-    close(fds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (got != sizeof painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    Run run;
+    if (!measure(ours, run)) {
       std::fprintf(stderr, "run %d failed\n", i + 1);
       return 1;
     }
-    millis.push_back(static_cast<double>(painted - started) / 1000.0);
-    peaks.push_back(usage.ru_maxrss);
-    std::printf("run %d: first paint after %.1f ms, peak resident %ld KiB\n", i + 1, millis.back(),
-                peaks.back());
+    millis.push_back(run.millis);
+    peaks.push_back(run.peakKiB);
+    std::printf("run %d: first paint after %.1f ms, peak resident %ld KiB", i + 1, run.millis,
+                run.peakKiB);
+    if (floor) {
+      if (!measure(bare, run)) {
+        std::fprintf(stderr, "\nrun %d of the bare window failed\n", i + 1);
+        return 1;
+      }
+      floorMillis.push_back(run.millis);
+      floorPeaks.push_back(run.peakKiB);
+      std::printf("; bare window %.1f ms, %ld KiB", run.millis, run.peakKiB);
+    }
+    std::printf("\n");
   }
-  std::sort(millis.begin(), millis.end());
-  std::sort(peaks.begin(), peaks.end());
-  std::printf("median: first paint after %.1f ms, peak resident %ld KiB\n",
-              millis[millis.size() / 2], peaks[peaks.size() / 2]);
+  std::printf("median: first paint after %.1f ms, peak resident %ld KiB\n", median(millis),
+              median(peaks));
+  if (floor) {
+    std::printf("bare window median: first paint after %.1f ms, peak resident %ld KiB\n",
+                median(floorMillis), median(floorPeaks));
+    std::printf("ratio: time %.2f, peak resident %.2f\n", median(millis) / median(floorMillis),
+                static_cast<double>(median(peaks)) / static_cast<double>(median(floorPeaks)));
+  }
   return 0;
 }
