@@ -6,38 +6,18 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QFont>
 #include <QMainWindow>
 #include <QTableWidget>
-#include <QTimer>
 #include <chrono>
 #include <cstdlib>
 
-namespace {
-
-class FirstPaint : public QObject {
- public:
-  explicit FirstPaint(QWidget* window) : window_(window) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == window_) {
-      seen_ = true;
-      QTimer::singleShot(0, [] { QApplication::exit(0); });
-    }
-    return false;
-  }
-
- private:
-  QWidget* window_;
-  bool seen_ = false;
-};
-
-}  // namespace
+#include "FirstPaint.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   QMainWindow window;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "FirstPaint.h"
 #include "app/Talvernixu.h"
 #include "platform/MessageSink.h"
 #include "platform/qt/Fonts.h"
@@ -33,23 +34,6 @@ long long monotonicMicros() {
       .count();
 }
 
-// Ends the event loop once the window has been painted and the loop is idle again.
-class FirstPaint : public QObject {
- public:
-  explicit FirstPaint(QWidget* window) : window_(window) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == window_) {
-      seen_ = true;
-      QTimer::singleShot(0, [] { QApplication::exit(0); });
-    }
-    return false;
-  }
-
- private:
-  QWidget* window_;
-  bool seen_ = false;
-};
 
 int child(const char* folderText, int writeFd) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
