@@ -58,25 +58,33 @@ QFrame* panelBack(TForm1& form) {
   return form.findChild<QFrame*>(QStringLiteral("PanelBack"));
 }
 
-void BM_ShowViewAndPaint(benchmark::State& state) {
+// Shows the view as a view command does; with an image, paints the panels into it.
+void showView(TForm1& form, int view, QImage* image = nullptr) {
+  form.setViewMode(view);
+  form.showView();
+  // Only the layouts the view changed; the window's own repaint would paint a second time.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (image == nullptr) return;
+  QPainter painter(image);
+  panelBack(form)->render(&painter);
+  painter.end();
+  benchmark::DoNotOptimize(image->constBits());
+}
+
+// The window in the benchmark's category; its view comes from range 1.
+TForm1& windowFor(benchmark::State& state) {
   TForm1& form = *window().form;
   QApplication::processEvents();
   categoryBox(form)->setCurrentIndex(static_cast<int>(state.range(0)));
-  const int view = static_cast<int>(state.range(1));
-  QFrame* panels = panelBack(form);
-  QImage image(panels->size(), QImage::Format_ARGB32_Premultiplied);
-  for (auto _ : state) {
-    form.setViewMode(view);
-    form.showView();
-    // Only the layouts the view changed; the window's own repaint would paint a second time.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QPainter painter(&image);
-    panels->render(&painter);
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
-  }
   state.SetLabel((state.range(0) == kCategoryJ1 ? "J1 view " : "J2J3 view ") +
-                 std::to_string(view));
+                 std::to_string(state.range(1)));
+  return form;
+}
+
+void BM_ShowViewAndPaint(benchmark::State& state) {
+  TForm1& form = windowFor(state);
+  QImage image(panelBack(form)->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) showView(form, static_cast<int>(state.range(1)), &image);
 }
 BENCHMARK(BM_ShowViewAndPaint)
     ->ArgNames({"category", "view"})
@@ -85,16 +93,10 @@ BENCHMARK(BM_ShowViewAndPaint)
 
 // The same with the window's own repaint into its backing store instead of an image.
 void BM_ShowViewAndRepaint(benchmark::State& state) {
-  TForm1& form = *window().form;
-  QApplication::processEvents();
-  categoryBox(form)->setCurrentIndex(static_cast<int>(state.range(0)));
-  const int view = static_cast<int>(state.range(1));
-  QFrame* panels = panelBack(form);
+  TForm1& form = windowFor(state);
   for (auto _ : state) {
-    form.setViewMode(view);
-    form.showView();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    panels->repaint();
+    showView(form, static_cast<int>(state.range(1)));
+    panelBack(form)->repaint();
   }
 }
 BENCHMARK(BM_ShowViewAndRepaint)
@@ -106,28 +108,14 @@ BENCHMARK(BM_ShowViewAndRepaint)
 // after the window's layouts: the charts' numbers (the tables as of every matchday) and Qt
 // Charts' drawing. The way back to the standings is not timed.
 void BM_SwitchToChartAndPaint(benchmark::State& state) {
-  TForm1& form = *window().form;
-  QApplication::processEvents();
-  categoryBox(form)->setCurrentIndex(static_cast<int>(state.range(0)));
-  const int view = static_cast<int>(state.range(1));
-  QFrame* panels = panelBack(form);
-  QImage image(panels->size(), QImage::Format_ARGB32_Premultiplied);
+  TForm1& form = windowFor(state);
+  QImage image(panelBack(form)->size(), QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     state.PauseTiming();
-    form.setViewMode(kViewLatest);
-    form.showView();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    showView(form, kViewLatest);
     state.ResumeTiming();
-    form.setViewMode(view);
-    form.showView();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QPainter painter(&image);
-    panels->render(&painter);
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
+    showView(form, static_cast<int>(state.range(1)), &image);
   }
-  state.SetLabel((state.range(0) == kCategoryJ1 ? "J1 view " : "J2J3 view ") +
-                 std::to_string(view));
 }
 BENCHMARK(BM_SwitchToChartAndPaint)
     ->ArgNames({"category", "view"})
