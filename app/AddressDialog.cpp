@@ -11,13 +11,14 @@
 
 #include "app/core/SettingsFile.h"
 #include "platform/Text.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/UrlOpener.h"
 
 namespace talvernix {
 
 std::string storedWebAddress(const QString& address) {
   const std::string bytes = cp932(address.toStdString());
-  if (QString::fromStdString(utf8(bytes)) == address) return bytes;
+  if (fromCp932(bytes) == address) return bytes;
   return QUrl(address).toEncoded().toStdString();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/StringGrid.h"
 #include "platform/qt/UrlOpener.h"
 #include "presentation/TableText.h"
@@ -96,7 +97,7 @@ void TForm1::Web1Click() {
   Label7->hide();
   Button1->setFocus();
 
-  const QString address = QString::fromStdString(utf8(webAddress)).trimmed();
+  const QString address = fromCp932(webAddress).trimmed();
   if (!isWebAddress(address)) {
     messages_->messageBox(cp932(kNoWebAddress), std::string());
     return;
@@ -174,7 +175,7 @@ std::string TForm1::makeTimeStamp(const std::string& extension) {
   const std::string stamp =
       makeTimeStampText(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
   const int secondOfDay = t.hour() * 3600 + t.minute() * 60 + t.second();
-  Label6->setText(QString::fromStdString(utf8(timeStampNoticeText(secondOfDay, extension))));
+  Label6->setText(fromCp932(timeStampNoticeText(secondOfDay, extension)));
   Label6->adjustSize();
   Panel3->show();
   return stamp;

@@ -16,8 +16,8 @@
 #include "app/AboutBox.h"
 #include "app/AddressDialog.h"
 #include "app/Talvernixu.h"
-#include "platform/Text.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/QtText.h"
 
 namespace talvernix {
 namespace {
@@ -140,7 +140,7 @@ void TForm1::setDialogRunner(DialogRunner runner) {
 
 // The address is kept at once, as the next start reads it.
 void TForm1::WebAddr1Click() {
-  AddressDialog dialog(QString::fromStdString(utf8(webAddress)), this);
+  AddressDialog dialog(fromCp932(webAddress), this);
   if (runDialog_(dialog) != QDialog::Accepted) return;
   webAddress = storedWebAddress(dialog.address());
   writeSettings();

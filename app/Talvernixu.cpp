@@ -30,6 +30,7 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/QPainterCanvas.h"
 #include "platform/qt/QtMessageSink.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/StringGrid.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/UrlOpener.h"
@@ -98,9 +99,6 @@ const QColor kFrameColour(220, 235, 223);
 
 QString qt(const char* utf8Text) {
   return QString::fromUtf8(utf8Text);
-}
-QString fromCp932(const std::string& cp932Text) {
-  return QString::fromStdString(utf8(cp932Text));
 }
 
 void setBackground(QWidget* w, const QColor& colour) {
@@ -841,8 +839,10 @@ void TForm1::readSettings() {
   std::error_code error;
   const std::optional<std::string> text = readSettingsFile(path, error);
   if (!text) {
-    // The first run: the design values are the settings, and the file starts with them.
+    // The first run: the design values are the settings, and the file starts with them. The
+    // design size is taller than many screens, so it is fitted like a stored one.
     if (error == std::errc::no_such_file_or_directory) {
+      applySettings(currentSettings());
       writeSettings();
       return;
     }

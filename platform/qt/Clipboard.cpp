@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "platform/Text.h"
+#include "platform/qt/QtText.h"
 
 namespace talvernix {
 
@@ -51,7 +52,7 @@ std::optional<std::string> QtClipboard::cfText() {
 }
 
 void QtClipboard::setText(const std::string& cp932Text) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(utf8(cp932Text)));
+  QGuiApplication::clipboard()->setText(fromCp932(cp932Text));
 }
 
 }  // namespace talvernix

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Text.h"
+#include "platform/qt/QtText.h"
 
 namespace talvernix {
 namespace {
@@ -66,8 +66,7 @@ const QString& cachedQString(std::string_view cp932Text) {
   static std::unordered_map<std::string, QString, TextHash, std::equal_to<>> texts;
   if (const auto it = texts.find(cp932Text); it != texts.end()) return it->second;
   if (texts.size() >= kMaxCachedTexts) texts.clear();
-  return texts.emplace(std::string(cp932Text), QString::fromStdString(utf8(cp932Text)))
-      .first->second;
+  return texts.emplace(std::string(cp932Text), fromCp932(cp932Text)).first->second;
 }
 
 void drawTextInBox(QPainter& painter, const QRect& box, const QString& text) {

@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/Text.h"
+#include "platform/qt/QtText.h"
 
 namespace talvernix {
 
 void QtMessageSink::messageBox(const std::string& text, const std::string& caption) {
-  const QString qText = QString::fromStdString(utf8(text));
-  QString qCaption = QString::fromStdString(utf8(caption));
+  const QString qText = fromCp932(text);
+  QString qCaption = fromCp932(caption);
   if (qCaption.isEmpty()) qCaption = QApplication::applicationDisplayName();
   if (presenter_) {
     presenter_(qText, qCaption);

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <string>
 
-#include "platform/Text.h"
+#include "platform/qt/QtText.h"
 
 namespace talvernix {
 
@@ -12,7 +12,7 @@ int QtTextMeasure::textWidth(std::string_view cp932Text, int fontPixelHeight) co
   QFont font = font_;
   font.setPixelSize(fontPixelHeight > 0 ? fontPixelHeight : 1);
   const QFontMetrics metrics(font);
-  return metrics.horizontalAdvance(QString::fromStdString(utf8(cp932Text)));
+  return metrics.horizontalAdvance(fromCp932(cp932Text));
 }
 
 }  // namespace talvernix

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Text.h"
+#include "platform/qt/QtText.h"
 #include "presentation/RaceChartLayout.h"
 
 namespace talvernix {
@@ -31,17 +31,13 @@ constexpr qreal kLabelZ = 100;    // above every series
 // Qt Charts gives an axis label its share of the axis less 4 px each side and cuts a number
 // that does not fit to "..."; 2 px more for rounding.
 constexpr qreal kAxisLabelPadding = 10;
-constexpr int kMaxPointsTicks = 11;
-constexpr int kSmallestNamePixels = 10;  // below this the names would not read  // points read by round numbers: 0, 5, 10.. or 0, 10, 20..
-constexpr qreal kNamesTop = 3;          // the first name clear of the panel's header
+constexpr int kMaxPointsTicks = 11;      // points read by round numbers: 0, 5, 10.. or 0, 10, 20..
+constexpr int kSmallestNamePixels = 10;  // below this the names would not read
+constexpr qreal kNamesTop = 3;           // the first name clear of the panel's header
 
 QColor lineColor(size_t row) {
   const TColor c = raceLineColor(static_cast<int>(row));
   return QColor(colorRed(c), colorGreen(c), colorBlue(c));
-}
-
-QString fromCp932(const std::string& cp932Text) {
-  return QString::fromStdString(utf8(cp932Text));
 }
 
 void setupAxis(QValueAxis* axis) {

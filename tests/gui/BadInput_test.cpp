@@ -568,5 +568,16 @@ TEST_F(BadInputTest, StoredWindowPlacesStayOnTheScreen) {
   }
 }
 
+// Without a settings file the window takes its design size, which a laptop or a 1080p screen
+// with a task bar cannot hold: it is fitted as a stored size would be, and saved so.
+TEST_F(BadInputTest, TheFirstStartFitsTheDesignSizeToTheScreen) {
+  screenAreas = [] { return std::vector<ScreenRect>{{0, 0, 1366, 728}}; };
+  start();
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(QRect(QPoint(form->x(), form->y()), form->outerSize()), QRect(0, 0, 1366, 728));
+  EXPECT_TRUE(settingsText().ends_with("TOP=0\r\nLEFT=0\r\nWID=1366\r\nHI=728\r\n"))
+      << settingsText();
+}
+
 }  // namespace
 }  // namespace talvernix
