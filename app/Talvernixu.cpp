@@ -279,8 +279,9 @@ void TForm1::createControls() {
   ComboBox1->setCurrentIndex(kCategoryJ2J3);
   connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Select(); });
 
+  // Beside the date it decides, clear of the notice strip that a dated save shows at (8, 40).
   AsOfBox = named(new QComboBox(Panel1), "AsOfBox");
-  AsOfBox->setGeometry(48, 40, 91, 22);
+  AsOfBox->setGeometry(920, 44, 91, 22);
   AsOfBox->setFont(pixelFont(kMincho, 15));
   AsOfBox->setToolTip(qt(kAsOfBoxHint));
   AsOfBox->addItem(qt(kLatestTablesText), 0);

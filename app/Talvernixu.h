@@ -156,7 +156,7 @@ class TForm1 : public QMainWindow {
   void N17Click();
   void N18Click();
   void ComboBox1Select();
-  // The matchday box beside the category box: the tables after the chosen matchday.
+  // The matchday box beside the date label: the tables after the chosen matchday.
   void AsOfBoxSelect();
   void CheckBox4Click();
   void Button3Click();

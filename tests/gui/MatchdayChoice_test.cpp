@@ -83,7 +83,8 @@ class MatchdayChoiceTest : public AppFormTest {
   }
   std::vector<std::string> items() const {
     std::vector<std::string> out;
-    for (int i = 0; i < asOfBox()->count(); ++i) out.push_back(asOfBox()->itemText(i).toStdString());
+    for (int i = 0; i < asOfBox()->count(); ++i)
+      out.push_back(asOfBox()->itemText(i).toStdString());
     return out;
   }
   RaceChartView* chart(int k) const {
@@ -99,6 +100,11 @@ TEST_F(MatchdayChoiceTest, EveryViewShowsTheTablesAfterTheChosenMatchday) {
   EXPECT_EQ(offered[0], "最新");
   EXPECT_EQ(offered[1], "第1節");
   const std::string latestDate = text(label("Label9"));
+  // The notice strip of a dated save and the date label leave the box in sight.
+  for (const char* other : {"Panel3", "Label9"}) {
+    EXPECT_FALSE(child<QWidget>(other)->geometry().intersects(asOfBox()->geometry())) << other;
+  }
+  EXPECT_TRUE(child<QWidget>("Panel1")->rect().contains(asOfBox()->geometry()));
 
   chooseAsOf("第5節");
   EXPECT_EQ(f.asOfMatchday(), 5);
@@ -199,7 +205,8 @@ TEST_F(MatchdayChoiceTest, ChartViewsLookAsRecorded) {
     QPainter painter(&image);
     tables->render(&painter);
     painter.end();
-    const QString file = QStringLiteral(TALVERNIX_TEST_DATA "/screens/%1.png").arg(QString::fromUtf8(item));
+    const QString file =
+        QStringLiteral(TALVERNIX_TEST_DATA "/screens/%1.png").arg(QString::fromUtf8(item));
     if (record) {
       ASSERT_TRUE(image.save(file));
       continue;
