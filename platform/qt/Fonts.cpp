@@ -1,6 +1,8 @@
 // Stand-ins for the window's Windows font names, so Japanese text shows with installed fonts.
 #include "platform/qt/Fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -23,9 +25,32 @@ constexpr Substitute kSubstitutes[] = {
     {"Tahoma", "DejaVu Sans,IPAPGothic"},
 };
 
+// A missing family makes Qt search the whole font database before it tries the substitutes,
+// for every font it loads; asking for the installed stand-ins at once saves that search.
+QHash<QString, QStringList>& resolvedFamilies() {
+  static QHash<QString, QStringList> resolved;
+  return resolved;
+}
+
+QStringList installedFamilies(const char* utf8Family) {
+  QHash<QString, QStringList>& resolved = resolvedFamilies();
+  const QString family = QString::fromUtf8(utf8Family);
+  if (const auto it = resolved.constFind(family); it != resolved.constEnd()) return *it;
+  QStringList families{family};
+  if (!QFontDatabase::hasFamily(family)) {
+    QStringList installed;
+    for (const QString& substitute : QFont::substitutes(family)) {
+      if (QFontDatabase::hasFamily(substitute)) installed.append(substitute);
+    }
+    if (!installed.isEmpty()) families = installed;
+  }
+  return *resolved.insert(family, families);
+}
+
 }  // namespace
 
 void registerFontSubstitutes() {
+  resolvedFamilies().clear();
   for (const Substitute& s : kSubstitutes) {
     const QString family = QString::fromUtf8(s.family);
     QFont::removeSubstitutions(family);
@@ -34,7 +59,8 @@ void registerFontSubstitutes() {
 }
 
 QFont pixelFont(const char* utf8Family, int pixelHeight, bool bold) {
-  QFont font(QString::fromUtf8(utf8Family));
+  QFont font;
+  font.setFamilies(installedFamilies(utf8Family));
   font.setPixelSize(std::max(1, pixelHeight));
   font.setBold(bold);
   return font;

@@ -310,6 +310,13 @@ TEST(Fonts, WindowsFontNamesShowWithInstalledFonts) {
   EXPECT_EQ(QFontInfo(pixelFont("メイリオ", 13)).family(), QStringLiteral("IPAPGothic"));
   EXPECT_EQ(QFontInfo(pixelFont("ＭＳ ゴシック", 15)).family(), QStringLiteral("IPAGothic"));
   EXPECT_EQ(pixelFont("Tahoma", 0).pixelSize(), 1);
+  // The stand-ins asked for by name are the faces Qt's own substitution finds.
+  for (const char* family :
+       {"ＭＳ 明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック", "メイリオ", "Tahoma"}) {
+    QFont substituted(QString::fromUtf8(family));
+    substituted.setPixelSize(19);
+    EXPECT_EQ(QFontInfo(pixelFont(family, 19)).family(), QFontInfo(substituted).family()) << family;
+  }
 }
 
 // The unclipped fast path must paint exactly what Qt's clipped drawText paints, for texts that
