@@ -35,8 +35,8 @@ constexpr int kMaxPointsTicks = 11;      // points read by round numbers: 0, 5, 
 constexpr int kSmallestNamePixels = 10;  // below this the names would not read
 constexpr qreal kNamesTop = 3;           // the first name clear of the panel's header
 
-QColor lineColor(size_t row) {
-  const TColor c = raceLineColor(static_cast<int>(row));
+QColor lineColor(size_t index) {
+  const TColor c = raceLineColor(static_cast<int>(index));
   return QColor(colorRed(c), colorGreen(c), colorBlue(c));
 }
 
@@ -136,6 +136,13 @@ void RaceChartView::setRace(const RaceChart& race, const QFont& font) {
   if (highest_ < lowest_) lowest_ = highest_ = 0;
 
   if (newNames) {
+    std::vector<std::string> names;
+    for (const Club& club : clubs_) names.push_back(club.name);
+    std::sort(names.begin(), names.end());
+    for (Club& club : clubs_) {
+      club.colour = static_cast<size_t>(std::lower_bound(names.begin(), names.end(), club.name) -
+                                        names.begin());
+    }
     // Room for the widest name, bold as when highlighted and at the full size, right of the plot.
     qreal widest = 0;
     for (const Club& club : clubs_) {
@@ -282,7 +289,7 @@ void RaceChartView::styleClubs() {
 
 void RaceChartView::styleClub(size_t row) {
   const Club& club = clubs_[row];
-  QColor color = lineColor(row);
+  QColor color = lineColor(club.colour);
   QColor textColor = color;
   if (club.faded) {
     color.setAlpha(kFadedLineAlpha);

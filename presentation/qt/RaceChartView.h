@@ -47,6 +47,7 @@ class RaceChartView : public QChartView {
     QGraphicsSimpleTextItem* label = nullptr;
     std::string name;  // CP932
     int division = 0;
+    size_t colour = 0;  // by the name's order in the group, so reordered rows keep their colours
     QList<QPointF> points;
     bool inFront = false;  // drawn as the highlighted club
     bool faded = false;

@@ -10,7 +10,9 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -274,6 +276,19 @@ TEST_F(RaceChartTest, J3DashedWithSlantedNamesAndEveryClubItsOwnColour) {
     colours.insert(pen.color().rgb());
   }
   EXPECT_EQ(colours.size(), pointsRace().lines.size());
+
+  // Another matchday reorders the rows; a club keeps its colour, so its line can be followed.
+  std::map<std::string, QRgb> before;
+  for (const RaceLine& l : pointsRace().lines)
+    before[l.clubName] = view.lineOf(l.clubName)->pen().color().rgb();
+  RaceChart reordered = pointsRace();
+  std::reverse(reordered.lines.begin(), reordered.lines.end());
+  show(reordered);
+  for (const RaceLine& l : pointsRace().lines) {
+    SCOPED_TRACE(utf8(l.clubName));
+    EXPECT_EQ(view.lineOf(l.clubName)->pen().color().rgb(), before[l.clubName]);
+    EXPECT_EQ(view.labelOf(l.clubName)->brush().color().rgb(), before[l.clubName]);
+  }
 }
 
 TEST_F(RaceChartTest, HighlightedClubThickOnTopBoldAndTheOthersFaded) {
