@@ -1,8 +1,6 @@
 // Stand-ins for the window's Windows font names, so Japanese text shows with installed fonts.
 #include "platform/qt/Fonts.h"
 
-#include <QFontDatabase>
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -26,31 +24,22 @@ constexpr Substitute kSubstitutes[] = {
 };
 
 // A missing family makes Qt search the whole font database before it tries the substitutes,
-// for every font it loads; asking for the installed stand-ins at once saves that search.
-QHash<QString, QStringList>& resolvedFamilies() {
-  static QHash<QString, QStringList> resolved;
-  return resolved;
-}
-
-QStringList installedFamilies(const char* utf8Family) {
-  QHash<QString, QStringList>& resolved = resolvedFamilies();
+// for every font it loads; naming the stand-ins first saves that search where the Windows faces
+// are missing. On Windows the design face comes first, as it is installed there.
+QStringList familiesFor(const char* utf8Family) {
   const QString family = QString::fromUtf8(utf8Family);
-  if (const auto it = resolved.constFind(family); it != resolved.constEnd()) return *it;
-  QStringList families{family};
-  if (!QFontDatabase::hasFamily(family)) {
-    QStringList installed;
-    for (const QString& substitute : QFont::substitutes(family)) {
-      if (QFontDatabase::hasFamily(substitute)) installed.append(substitute);
-    }
-    if (!installed.isEmpty()) families = installed;
-  }
-  return *resolved.insert(family, families);
+#if defined(Q_OS_WIN)
+  return {family};
+#else
+  QStringList families = QFont::substitutes(family);
+  families.append(family);
+  return families;
+#endif
 }
 
 }  // namespace
 
 void registerFontSubstitutes() {
-  resolvedFamilies().clear();
   for (const Substitute& s : kSubstitutes) {
     const QString family = QString::fromUtf8(s.family);
     QFont::removeSubstitutions(family);
@@ -60,7 +49,7 @@ void registerFontSubstitutes() {
 
 QFont pixelFont(const char* utf8Family, int pixelHeight, bool bold) {
   QFont font;
-  font.setFamilies(installedFamilies(utf8Family));
+  font.setFamilies(familiesFor(utf8Family));
   font.setPixelSize(std::max(1, pixelHeight));
   font.setBold(bold);
   return font;
