@@ -300,15 +300,21 @@ TEST(Accumulation, ManyClubsInOneGroupEachGetOneRecord) {
 }
 
 // Clubs met again are found without the finder; names alike in length and in their first and
-// last bytes, and one name in two groups, must still each keep their own record.
+// last bytes or their first eight, and one name in two groups, must still each keep their own
+// record.
 TEST(Accumulation, ClubsMetAgainKeepTheirOwnRecords) {
   Parsed p;
   parseInto(p, {Game().on("第1節").teams("AxB", "AyB").ends("1-0"),
                 Game().on("第1節").teams("AyB", "AxB").ends("2-0").in("EAST-B"),
                 Game().on("第2節").teams("AyB", "AxB").ends("0-3"),
                 Game().on("第3節").teams("AxB", "AzB").ends("4-0"),
-                Game().on("第4節").teams("AzB", "AyB").ends("0-5")});
-  ASSERT_EQ(p.groups[0].size(), 5u);  // with the filler game's two clubs
+                Game().on("第4節").teams("AzB", "AyB").ends("0-5"),
+                Game().on("第1節").teams("ClubName-1", "ClubName-2").ends("1-0"),
+                Game().on("第2節").teams("ClubName-2", "ClubName-1").ends("3-2")});
+  EXPECT_EQ(p.team("ClubName-1")->points[0], 3);
+  EXPECT_EQ(p.team("ClubName-2")->goalsFor[2], 3);
+  EXPECT_EQ(p.team("ClubName-1")->goalsFor[2], 2);
+  ASSERT_EQ(p.groups[0].size(), 7u);  // with the filler game's two clubs
   ASSERT_EQ(p.groups[1].size(), 2u);
   const TeamRecord* x = p.team("AxB");
   const TeamRecord* y = p.team("AyB");
@@ -321,6 +327,16 @@ TEST(Accumulation, ClubsMetAgainKeepTheirOwnRecords) {
   EXPECT_EQ(z->points[0], 0);
   EXPECT_EQ(p.team("AyB", 1)->goalsFor[1], 2);
   EXPECT_EQ(p.team("AxB", 1)->goalsFor[1], 0);
+}
+
+// "EASTｸﾞﾙｰﾌﾟ" and "WESTｸﾞﾙｰﾌﾟ" are alike in length and in their last eight bytes.
+TEST(Accumulation, CompetitionTextsAlikeAtTheEndKeepTheirGroups) {
+  Parsed p;
+  parseInto(p, {Game().teams("E1", "E2").in("EAST"), Game().teams("W1", "W2").in("WEST"),
+                Game().on("第2節").teams("E2", "E1").in("EAST")});
+  ASSERT_EQ(p.groups[4].size(), 2u);
+  ASSERT_EQ(p.groups[5].size(), 2u);
+  EXPECT_TRUE(p.team("E1", 4) && p.team("W1", 5));
 }
 
 TEST(Accumulation, ClassifiesTheGroupOfACompetitionText) {
