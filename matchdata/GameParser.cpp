@@ -177,22 +177,21 @@ std::vector<FoundLine> findGameLines(const ScannedText& scanned) {
   return found;
 }
 
-// Where each found line goes in (matchday, serial) order. Serials follow the scan, so a stable
-// pass by matchday gives that order; matchdays span a small range, so counting them is enough.
-std::vector<size_t> placesInGameOrder(const std::vector<FoundLine>& found) {
-  std::vector<size_t> places(found.size());
-  if (found.empty()) return places;
+// The found lines in (matchday, serial) order, as their indexes. Serials follow the scan, so a
+// stable pass by matchday gives that order; matchdays span a small range, so counting them is
+// enough.
+std::vector<size_t> gameOrder(const std::vector<FoundLine>& found) {
+  std::vector<size_t> order(found.size());
+  if (found.empty()) return order;
   const auto [low, high] = std::minmax_element(
       found.begin(), found.end(),
       [](const FoundLine& a, const FoundLine& b) { return a.matchday < b.matchday; });
   const std::int64_t span = std::int64_t{high->matchday} - low->matchday + 1;
   if (span > 256) {
-    std::vector<size_t> order(found.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return found[a].matchday < found[b].matchday; });
-    for (size_t k = 0; k < order.size(); ++k) places[order[k]] = k;
-    return places;
+    return order;
   }
   const int first = low->matchday;
   std::vector<size_t> starts(static_cast<size_t>(span), 0);
@@ -200,20 +199,21 @@ std::vector<size_t> placesInGameOrder(const std::vector<FoundLine>& found) {
   size_t next = 0;
   for (size_t& start : starts) next += std::exchange(start, next);
   for (size_t i = 0; i < found.size(); ++i)
-    places[i] = starts[static_cast<size_t>(found[i].matchday - first)]++;
-  return places;
+    order[starts[static_cast<size_t>(found[i].matchday - first)]++] = i;
+  return order;
 }
 
-// The lines are found first and split straight into their places in game order, so each
-// record is written once and the list has its final size from the start: moving finished
-// records into order, and growing the list, took a third of a long text's parse.
+// The lines are found first, then split in game order straight into a list reserved at its
+// final size, so each record is written once, where it stays: moving finished records into
+// order, and growing the list, took a third of a long text's parse, and filling a list of empty
+// records before splitting into them a fifth of a season's.
 std::vector<GameRecord> readGameLines(std::string_view gameText) {
   const ScannedText scanned(gameText);
   const std::vector<FoundLine> found = findGameLines(scanned);
-  const std::vector<size_t> places = placesInGameOrder(found);
-  std::vector<GameRecord> games(found.size());
-  for (size_t i = 0; i < found.size(); ++i) {
-    GameRecord& game = games[places[i]];
+  std::vector<GameRecord> games;
+  games.reserve(found.size());
+  for (size_t i : gameOrder(found)) {
+    GameRecord& game = games.emplace_back();
     game.line = found[i].line;
     game.serial = static_cast<int>(i + 1);
     game.matchday = found[i].matchday;
