@@ -187,9 +187,10 @@ class GameAccumulator {
 
  private:
   // A club met before, with the record its list's finder gave for it.
+  // Small, so that the table stays in the nearest cache: the name itself is the record's.
   struct MetClub {
-    std::uint64_t prefix = 0;  // namePrefix(name)
-    std::string_view name;
+    std::uint64_t prefix = 0;  // namePrefix of the name
+    std::uint32_t size = 0;    // of the name
     int list = -1;
     TeamRecord* team = nullptr;
   };
@@ -205,13 +206,13 @@ class GameAccumulator {
     // Open addressing, never filled past three quarters, so an empty slot ends every search.
     for (; met_[slot].team != nullptr; slot = (slot + 1) % met_.size()) {
       const MetClub& met = met_[slot];
-      if (met.prefix == prefix && met.list == list && met.name.size() == name.size() &&
-          (name.size() <= sizeof prefix || met.name == name))
+      if (met.prefix == prefix && met.list == list && met.size == name.size() &&
+          (name.size() <= sizeof prefix || met.team->clubName == name))
         return met.team;
     }
     TeamRecord* team = finders_[static_cast<size_t>(list)].findOrAddTeam(name);
     if (team != nullptr && metCount_ < met_.size() / 4 * 3) {
-      met_[slot] = {prefix, name, list, team};
+      met_[slot] = {prefix, static_cast<std::uint32_t>(name.size()), list, team};
       ++metCount_;
     }
     return team;
@@ -235,7 +236,7 @@ class GameAccumulator {
   std::unordered_set<std::string> reportedUnknown_;
   std::string latest_;
   std::vector<TeamFinder> finders_;
-  std::array<MetClub, 256> met_{};
+  std::array<MetClub, 128> met_{};
   size_t metCount_ = 0;
   // The few competition texts of a season, with their list, so each is classified once.
   struct KnownCompetition {
