@@ -33,6 +33,7 @@ const Texts& texts() {
 
 constexpr std::string_view kNotPlayed = "VS";
 constexpr std::string_view kNoPk = "(PK0-0)";
+constexpr std::string_view kPkPrefix = "(PK";
 constexpr std::string_view kNoDate = "0000000000";
 constexpr size_t kAttendanceBytes = 19;
 constexpr size_t kKnownCompetitions = 16;
@@ -90,28 +91,38 @@ struct Score {
   bool played() const { return home >= 0; }
 };
 
+// Nearly every played game reads "2-1" and every shoot-out "(PK4-3)": one digit each side and no
+// digit after, read here as scanScore reads it, without the general reader.
+bool readOneDigitPair(std::string_view text, int& a, int& b) {
+  if (text.size() < 3 || !isDigit(text[0]) || text[1] != '-' || !isDigit(text[2]) ||
+      (text.size() > 3 && isDigit(text[3])))
+    return false;
+  a = text[0] - '0';
+  b = text[2] - '0';
+  return true;
+}
+
 // A score or PK text that does not read as numbers counts as a game not played.
 Score readScore(const GameRecord& game, const Texts& t) {
   const std::string_view scoreText = game.field(6);
   Score s;
   Score read;
-  // Nearly every played game reads "2-1"; taken here without the general reader (and it is
-  // neither "VS" nor "中止").
-  if (scoreText.size() >= 3 && isDigit(scoreText[0]) && scoreText[1] == '-' &&
-      isDigit(scoreText[2]) && (scoreText.size() == 3 || !isDigit(scoreText[3]))) {
-    read.home = scoreText[0] - '0';
-    read.away = scoreText[2] - '0';
-  } else if (equalsIgnoringAsciiCase(scoreText, kNotPlayed) ||
-             equalsIgnoringAsciiCase(scoreText, t.calledOff) ||
-             !scanScore(scoreText, read.home, read.away)) {
+  // A one-digit score is neither "VS" nor "中止".
+  if (!readOneDigitPair(scoreText, read.home, read.away) &&
+      (equalsIgnoringAsciiCase(scoreText, kNotPlayed) ||
+       equalsIgnoringAsciiCase(scoreText, t.calledOff) ||
+       !scanScore(scoreText, read.home, read.away)))
     return s;
-  }
+  const std::string_view pkText = game.field(7);
   // Most games carry the placeholder the parse put in; it reads as 0-0.
-  if (game.field(7) == kNoPk) {
+  if (pkText == kNoPk) {
     read.pkHome = read.pkAway = 0;
     return read;
   }
-  if (!scanPk(game.field(7), read.pkHome, read.pkAway)) return s;
+  if (!(pkText.starts_with(kPkPrefix) &&
+        readOneDigitPair(pkText.substr(kPkPrefix.size()), read.pkHome, read.pkAway)) &&
+      !scanPk(pkText, read.pkHome, read.pkAway))
+    return s;
   return read;
 }
 

@@ -138,7 +138,7 @@ TEST(Accumulation, EntersTheResultForBothSides) {
   }
 }
 
-// The one-digit scores read without the general reader must read as it does.
+// The one-digit scores and PK texts read without the general reader must read as it does.
 TEST(Accumulation, ScoresReadAsTheGeneralReaderReadsThem) {
   for (const char* score : {"2-1", "0-0", "2-1 ", "9-9", "2-1x", "10-2", "2-10", " 2-1", "+2-1",
                             "2--1", "2- 1", "2-+1", "2-x", "2-", "2", "-2-1", "2:1"}) {
@@ -151,6 +151,18 @@ TEST(Accumulation, ScoresReadAsTheGeneralReaderReadsThem) {
     ASSERT_TRUE(team) << score;
     EXPECT_EQ(team->goalsFor[2], read ? home : -1) << score;
     EXPECT_EQ(team->goalsAgainst[2], read ? away : -1) << score;
+  }
+  for (const char* pk : {"(PK4-3)", "(PK0-0)", "(PK9-8) ", "(PK4-3", "(PK10-9)", "(PK4-12)",
+                         "(PK 4-3)", "(PK+4-3)", "(PK4-)", "(PK4)", "(PK4:3)"}) {
+    int home = -1;
+    int away = -1;
+    const bool read = scanPk(pk, home, away);
+    Parsed p;
+    parseInto(p, {Game().on("第2節").ends("1-1", pk)});
+    const TeamRecord* team = p.team("甲府");
+    ASSERT_TRUE(team) << pk;
+    EXPECT_EQ(team->pkFor[2], read ? home : -1) << pk;
+    EXPECT_EQ(team->pkAgainst[2], read ? away : -1) << pk;
   }
 }
 
