@@ -153,6 +153,9 @@ std::vector<FoundLine> findGameLines(const ScannedText& scanned) {
   const std::string_view text = scanned.text;
   const BytePositions feeds(text, '\n');
   std::vector<FoundLine> found;
+  // At most one game a line. Growing the list instead left freed copies that the allocator gave
+  // back to the system and faulted in again at every parse of a ten-season text.
+  found.reserve(feeds.count());
   KeptChars keptChars;
   bool headerSeen = false;
   size_t lineStart = 0;

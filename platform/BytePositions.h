@@ -32,6 +32,13 @@ class BytePositions {
     return w * 64 + static_cast<size_t>(std::countr_zero(bits));
   }
 
+  // How many positions hold the byte.
+  size_t count() const {
+    size_t n = 0;
+    for (std::uint64_t word : words_) n += static_cast<size_t>(std::popcount(word));
+    return n;
+  }
+
   // Calls visit(position) for each position in [from, to) that holds the byte, in order, for as
   // long as visit returns true. to is at most the text's size.
   template <typename Visit>

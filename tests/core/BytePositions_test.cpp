@@ -63,6 +63,7 @@ TEST(BytePositions, FindsEachPositionOnceAcrossWords) {
     EXPECT_EQ(visited(positions, c.from, c.to), c.expected) << c.name;
     EXPECT_EQ(stepped(positions, c.from, c.to), c.expected) << c.name;
   }
+  EXPECT_EQ(positions.count(), tabs.size());
   EXPECT_EQ(positions.next(200), 200u);
   EXPECT_EQ(positions.next(1000), 200u);
   EXPECT_EQ(BytePositions("", '\t').next(0), 0u);
