@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <utility>
 
+#include "platform/BytePositions.h"
 #include "platform/HalfWidth.h"
 #include "platform/NumberReader.h"
 #include "platform/Text.h"
@@ -33,51 +32,37 @@ const Texts& texts() {
 
 constexpr std::string_view kPkPrefix = "(PK";
 
-// The first tab at or after from, or the end of the line. Eight bytes at a time: fields are a
-// few bytes long, so a library search per field costs more in calls than it saves.
-size_t nextTab(std::string_view line, size_t from) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHighs = 0x8080808080808080u;
-  constexpr std::uint64_t kTabs = kOnes * '\t';
-  const size_t n = line.size();
-  size_t i = from;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; i + 8 <= n; i += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, line.data() + i, sizeof word);
-      word ^= kTabs;  // a tab becomes a zero byte; the lowest flagged byte is the first zero
-      if (const std::uint64_t zero = (word - kOnes) & ~word & kHighs; zero != 0)
-        return i + static_cast<size_t>(std::countr_zero(zero) / 8);
-    }
-  }
-  while (i < n && line[i] != '\t') ++i;
-  return i;
-}
-
 bool isGameLine(std::string_view line, const Texts& t) {
   return line.starts_with(t.season) && line.find(t.playoff) == std::string_view::npos;
 }
 
-// Fields beyond the twentieth are dropped; a game without PK text gets the placeholder.
-void splitGameLine(GameRecord& game) {
+// Fields beyond the twentieth are dropped; a game without PK text gets the placeholder. The
+// line starts at offset in the text whose tabs are given.
+void splitGameLine(GameRecord& game, const BytePositions& tabs, size_t offset) {
   const std::string_view line = game.line;
   int k = 0;  // fields filled, the placeholder counted
   size_t p = 0;
   size_t start = 0;
-  const size_t n = line.size();
-  for (;;) {
-    const size_t tab = nextTab(line, start);
+  // Closes the field that ends at end (a tab, or the line's end); false once there are enough.
+  auto close = [&](size_t end) {
     game.fieldStarts[p++] = static_cast<std::uint32_t>(start);
-    ++k;
-    if (tab == n || k == kGameFieldCount) {
-      game.fieldStarts[p] = static_cast<std::uint32_t>(tab + 1);
-      break;
+    if (++k == kGameFieldCount) {
+      game.fieldStarts[p] = static_cast<std::uint32_t>(end + 1);
+      return false;
     }
-    start = tab + 1;
+    start = end + 1;
     if (k == kPkField && !line.substr(start).starts_with(kPkPrefix)) {
       game.pkInserted = true;
       ++k;
     }
+    return true;
+  };
+  bool open = true;
+  tabs.visit(offset, offset + line.size(), [&](size_t tab) { return open = close(tab - offset); });
+  if (open) {
+    game.fieldStarts[p++] = static_cast<std::uint32_t>(start);
+    game.fieldStarts[p] = static_cast<std::uint32_t>(line.size() + 1);
+    ++k;
   }
   game.fieldCount = k;
 }
@@ -119,13 +104,15 @@ int readDigits(std::string_view digits) {
   return value;
 }
 
-// Field 2 of a line, empty when the line has none.
-std::string_view matchdayField(std::string_view line) {
-  const size_t first = nextTab(line, 0);
-  if (first == line.size()) return {};
-  const size_t second = nextTab(line, first + 1);
-  if (second == line.size()) return {};
-  return line.substr(second + 1, nextTab(line, second + 1) - second - 1);
+// Field 2 of the line at offset in the text, empty when the line has none.
+std::string_view matchdayField(std::string_view line, const BytePositions& tabs, size_t offset) {
+  const size_t end = offset + line.size();
+  const size_t first = tabs.next(offset);
+  if (first >= end) return {};
+  const size_t second = tabs.next(first + 1);
+  if (second >= end) return {};
+  const size_t third = std::min(tabs.next(second + 1), end);
+  return line.substr(second + 1 - offset, third - second - 1);
 }
 
 // "第3節" -> 3: one double-byte character, then the number (full-width digits allowed), read
@@ -148,18 +135,32 @@ int readMatchday(std::string_view field, KeptChars& keptChars) {
 // A game line as the scan finds it, before its fields are split.
 struct FoundLine {
   std::string_view line;
+  size_t offset = 0;  // where the line starts in the text
   int matchday = 0;
 };
 
-std::vector<FoundLine> findGameLines(std::string_view gameText) {
+// The text up to its first NUL, and where its tabs stand: every line's fields are found from
+// them, so the text is searched for tabs once rather than field by field.
+struct ScannedText {
+  explicit ScannedText(std::string_view gameText)
+      : text(gameText.substr(0, gameText.find('\0'))), tabs(text, '\t') {}
+  std::string_view text;
+  BytePositions tabs;
+};
+
+std::vector<FoundLine> findGameLines(const ScannedText& scanned) {
   const Texts& t = texts();
-  const std::string_view text = gameText.substr(0, gameText.find('\0'));
+  const std::string_view text = scanned.text;
+  const BytePositions feeds(text, '\n');
   std::vector<FoundLine> found;
+  // At most one game a line. Growing the list instead left freed copies that the allocator gave
+  // back to the system and faulted in again at every parse of a ten-season text.
+  found.reserve(feeds.count());
   KeptChars keptChars;
   bool headerSeen = false;
   size_t lineStart = 0;
   // The first byte is never a line end, so the first line is never taken for a header.
-  for (size_t j = text.find('\n', 1); j != std::string_view::npos; j = text.find('\n', j + 1)) {
+  for (size_t j = feeds.next(1); j != text.size(); j = feeds.next(j + 1)) {
     if (!headerSeen) {
       headerSeen = text.substr(j + 1).starts_with(t.header);
     } else {
@@ -170,7 +171,8 @@ std::vector<FoundLine> findGameLines(std::string_view gameText) {
         // Field offsets are 32-bit: a longer line (it cannot come from a real page) is cut short.
         constexpr size_t kLongest = UINT32_MAX - 1;
         if (line.size() > kLongest) line = line.substr(0, kLongest);
-        found.push_back({line, readMatchday(matchdayField(line), keptChars)});
+        const int matchday = readMatchday(matchdayField(line, scanned.tabs, lineStart), keptChars);
+        found.push_back({line, lineStart, matchday});
       }
     }
     lineStart = j + 1;
@@ -178,22 +180,21 @@ std::vector<FoundLine> findGameLines(std::string_view gameText) {
   return found;
 }
 
-// Where each found line goes in (matchday, serial) order. Serials follow the scan, so a stable
-// pass by matchday gives that order; matchdays span a small range, so counting them is enough.
-std::vector<size_t> placesInGameOrder(const std::vector<FoundLine>& found) {
-  std::vector<size_t> places(found.size());
-  if (found.empty()) return places;
+// The found lines in (matchday, serial) order, as their indexes. Serials follow the scan, so a
+// stable pass by matchday gives that order; matchdays span a small range, so counting them is
+// enough.
+std::vector<size_t> gameOrder(const std::vector<FoundLine>& found) {
+  std::vector<size_t> order(found.size());
+  if (found.empty()) return order;
   const auto [low, high] = std::minmax_element(
       found.begin(), found.end(),
       [](const FoundLine& a, const FoundLine& b) { return a.matchday < b.matchday; });
   const std::int64_t span = std::int64_t{high->matchday} - low->matchday + 1;
   if (span > 256) {
-    std::vector<size_t> order(found.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return found[a].matchday < found[b].matchday; });
-    for (size_t k = 0; k < order.size(); ++k) places[order[k]] = k;
-    return places;
+    return order;
   }
   const int first = low->matchday;
   std::vector<size_t> starts(static_cast<size_t>(span), 0);
@@ -201,23 +202,25 @@ std::vector<size_t> placesInGameOrder(const std::vector<FoundLine>& found) {
   size_t next = 0;
   for (size_t& start : starts) next += std::exchange(start, next);
   for (size_t i = 0; i < found.size(); ++i)
-    places[i] = starts[static_cast<size_t>(found[i].matchday - first)]++;
-  return places;
+    order[starts[static_cast<size_t>(found[i].matchday - first)]++] = i;
+  return order;
 }
 
-// The lines are found first and split straight into their places in game order, so each
-// record is written once and the list has its final size from the start: moving finished
-// records into order, and growing the list, took a third of a long text's parse.
+// The lines are found first, then split in game order straight into a list reserved at its
+// final size, so each record is written once, where it stays: moving finished records into
+// order, and growing the list, took a third of a long text's parse, and filling a list of empty
+// records before splitting into them a fifth of a season's.
 std::vector<GameRecord> readGameLines(std::string_view gameText) {
-  const std::vector<FoundLine> found = findGameLines(gameText);
-  const std::vector<size_t> places = placesInGameOrder(found);
-  std::vector<GameRecord> games(found.size());
-  for (size_t i = 0; i < found.size(); ++i) {
-    GameRecord& game = games[places[i]];
+  const ScannedText scanned(gameText);
+  const std::vector<FoundLine> found = findGameLines(scanned);
+  std::vector<GameRecord> games;
+  games.reserve(found.size());
+  for (size_t i : gameOrder(found)) {
+    GameRecord& game = games.emplace_back();
     game.line = found[i].line;
     game.serial = static_cast<int>(i + 1);
     game.matchday = found[i].matchday;
-    splitGameLine(game);
+    splitGameLine(game, scanned.tabs, found[i].offset);
   }
   return games;
 }

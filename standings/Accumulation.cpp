@@ -33,6 +33,7 @@ const Texts& texts() {
 
 constexpr std::string_view kNotPlayed = "VS";
 constexpr std::string_view kNoPk = "(PK0-0)";
+constexpr std::string_view kPkPrefix = "(PK";
 constexpr std::string_view kNoDate = "0000000000";
 constexpr size_t kAttendanceBytes = 19;
 constexpr size_t kKnownCompetitions = 16;
@@ -90,28 +91,38 @@ struct Score {
   bool played() const { return home >= 0; }
 };
 
+// Nearly every played game reads "2-1" and every shoot-out "(PK4-3)": one digit each side and no
+// digit after, read here as scanScore reads it, without the general reader.
+bool readOneDigitPair(std::string_view text, int& a, int& b) {
+  if (text.size() < 3 || !isDigit(text[0]) || text[1] != '-' || !isDigit(text[2]) ||
+      (text.size() > 3 && isDigit(text[3])))
+    return false;
+  a = text[0] - '0';
+  b = text[2] - '0';
+  return true;
+}
+
 // A score or PK text that does not read as numbers counts as a game not played.
 Score readScore(const GameRecord& game, const Texts& t) {
   const std::string_view scoreText = game.field(6);
   Score s;
-  if (equalsIgnoringAsciiCase(scoreText, kNotPlayed) ||
-      equalsIgnoringAsciiCase(scoreText, t.calledOff))
-    return s;
   Score read;
-  // Nearly every played game reads "2-1"; taken here without the general reader.
-  if (scoreText.size() >= 3 && isDigit(scoreText[0]) && scoreText[1] == '-' &&
-      isDigit(scoreText[2]) && (scoreText.size() == 3 || !isDigit(scoreText[3]))) {
-    read.home = scoreText[0] - '0';
-    read.away = scoreText[2] - '0';
-  } else if (!scanScore(scoreText, read.home, read.away)) {
+  // A one-digit score is neither "VS" nor "中止".
+  if (!readOneDigitPair(scoreText, read.home, read.away) &&
+      (equalsIgnoringAsciiCase(scoreText, kNotPlayed) ||
+       equalsIgnoringAsciiCase(scoreText, t.calledOff) ||
+       !scanScore(scoreText, read.home, read.away)))
     return s;
-  }
+  const std::string_view pkText = game.field(7);
   // Most games carry the placeholder the parse put in; it reads as 0-0.
-  if (game.field(7) == kNoPk) {
+  if (pkText == kNoPk) {
     read.pkHome = read.pkAway = 0;
     return read;
   }
-  if (!scanPk(game.field(7), read.pkHome, read.pkAway)) return s;
+  if (!(pkText.starts_with(kPkPrefix) &&
+        readOneDigitPair(pkText.substr(kPkPrefix.size()), read.pkHome, read.pkAway)) &&
+      !scanPk(pkText, read.pkHome, read.pkAway))
+    return s;
   return read;
 }
 
@@ -187,31 +198,47 @@ class GameAccumulator {
 
  private:
   // A club met before, with the record its list's finder gave for it.
+  // Small, so that the table stays in the nearest cache: the name itself is the record's.
   struct MetClub {
-    std::string_view name;
+    std::uint64_t prefix = 0;  // namePrefix of the name
+    std::uint32_t size = 0;    // of the name
     int list = -1;
     TeamRecord* team = nullptr;
   };
 
-  // The finder reads a name byte by byte and walks its list; nearly every game names clubs met
-  // before, found here in one probe. Exact: the finder's answer for a name stays the same while
-  // games are entered, and a probe that misses asks the finder.
+  // The finder walks its list; nearly every game names clubs met before, found here in a probe
+  // or two that compare most names in one step. Exact: the finder's answer for a name stays the
+  // same while games are entered, and a name not met asks the finder.
   TeamRecord* findOrAddTeam(int list, std::string_view name) {
-    const size_t hash = name.size() * 31 + static_cast<unsigned char>(name.front()) * 7 +
-                        static_cast<unsigned char>(name.back()) + static_cast<size_t>(list);
-    MetClub& met = met_[hash % met_.size()];
-    if (met.list == list && met.name == name) return met.team;
+    const std::uint64_t prefix = namePrefix(name);
+    const std::uint64_t key =
+        prefix ^ (std::uint64_t{name.size()} << 40 | static_cast<unsigned>(list));
+    size_t slot = ((key * 0x9E3779B97F4A7C15u) >> 32) % met_.size();
+    // Open addressing, never filled past three quarters, so an empty slot ends every search.
+    for (; met_[slot].team != nullptr; slot = (slot + 1) % met_.size()) {
+      const MetClub& met = met_[slot];
+      if (met.prefix == prefix && met.list == list && met.size == name.size() &&
+          (name.size() <= sizeof prefix || met.team->clubName == name))
+        return met.team;
+    }
     TeamRecord* team = finders_[static_cast<size_t>(list)].findOrAddTeam(name);
-    if (team != nullptr) met = {name, list, team};
+    if (team != nullptr && metCount_ < met_.size() / 4 * 3) {
+      met_[slot] = {prefix, static_cast<std::uint32_t>(name.size()), list, team};
+      ++metCount_;
+    }
     return team;
   }
 
+  // A season's texts differ in their last bytes ("EAST-Aｸﾞﾙｰﾌﾟ"), so those are compared before
+  // the whole text.
   int listOf(std::string_view competition) {
-    for (const auto& [text, list] : knownCompetitions_)
-      if (text == competition) return list;
+    const std::uint64_t tail =
+        namePrefix(competition.substr(competition.size() > 8 ? competition.size() - 8 : 0));
+    for (const KnownCompetition& known : knownCompetitions_)
+      if (known.tail == tail && known.text == competition) return known.list;
     const int list = GroupLists::indexOf(classifyGroup(competition));
     if (knownCompetitions_.size() < kKnownCompetitions)
-      knownCompetitions_.emplace_back(std::string(competition), list);
+      knownCompetitions_.push_back({std::string(competition), tail, list});
     return list;
   }
 
@@ -220,9 +247,15 @@ class GameAccumulator {
   std::unordered_set<std::string> reportedUnknown_;
   std::string latest_;
   std::vector<TeamFinder> finders_;
-  std::array<MetClub, 256> met_{};
+  std::array<MetClub, 128> met_{};
+  size_t metCount_ = 0;
   // The few competition texts of a season, with their list, so each is classified once.
-  std::vector<std::pair<std::string, int>> knownCompetitions_;
+  struct KnownCompetition {
+    std::string text;
+    std::uint64_t tail;  // namePrefix of the last eight bytes
+    int list;
+  };
+  std::vector<KnownCompetition> knownCompetitions_;
 };
 
 }  // namespace

@@ -13,6 +13,19 @@
 
 namespace talvernix {
 
+// The first eight bytes of a text in one number, zero-padded, so that most names compare in one
+// step: texts of the same size up to eight bytes are equal exactly when their prefixes are.
+inline std::uint64_t namePrefix(std::string_view name) {
+  std::uint64_t prefix = 0;
+  if (name.size() >= sizeof prefix) {
+    std::memcpy(&prefix, name.data(), sizeof prefix);
+  } else {
+    for (size_t i = 0; i < name.size(); ++i)
+      prefix |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  }
+  return prefix;
+}
+
 // The names sit together in one small array (views of the records' own names, which neither
 // move nor change while games are entered), so a lookup does not visit every club's record; an
 // index takes over once the list is long. No record may leave the list while a finder is in use.
@@ -25,14 +38,14 @@ class TeamFinder {
   TeamRecord* findOrAddTeam(std::string_view name) {
     for (; known_.size() < list_->size();) {
       TeamRecord* team = (*list_)[known_.size()].get();
-      known_.push_back({team->clubName, prefixOf(team->clubName), team});
+      known_.push_back({team->clubName, namePrefix(team->clubName), team});
       if (known_.size() > kLinearLimit) {
         for (; indexed_ < known_.size(); ++indexed_)
           index_.emplace(known_[indexed_].name, known_[indexed_].team);  // first of equal names
       }
     }
     if (known_.size() <= kLinearLimit) {
-      const std::uint64_t prefix = prefixOf(name);
+      const std::uint64_t prefix = namePrefix(name);
       for (const Known& k : known_) {
         if (k.prefix == prefix && k.name.size() == name.size() &&
             (name.size() <= sizeof prefix || k.name == name))
@@ -52,16 +65,6 @@ class TeamFinder {
     std::uint64_t prefix;  // the first eight bytes, so most names compare in one step
     TeamRecord* team;
   };
-  static std::uint64_t prefixOf(std::string_view name) {
-    std::uint64_t prefix = 0;
-    if (name.size() >= sizeof prefix) {
-      std::memcpy(&prefix, name.data(), sizeof prefix);
-    } else {
-      for (size_t i = 0; i < name.size(); ++i)
-        prefix |= std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
-    }
-    return prefix;
-  }
   static constexpr size_t kLinearLimit = 32;
   GroupList* list_;
   std::vector<Known> known_;

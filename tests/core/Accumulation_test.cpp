@@ -138,7 +138,7 @@ TEST(Accumulation, EntersTheResultForBothSides) {
   }
 }
 
-// The one-digit scores read without the general reader must read as it does.
+// The one-digit scores and PK texts read without the general reader must read as it does.
 TEST(Accumulation, ScoresReadAsTheGeneralReaderReadsThem) {
   for (const char* score : {"2-1", "0-0", "2-1 ", "9-9", "2-1x", "10-2", "2-10", " 2-1", "+2-1",
                             "2--1", "2- 1", "2-+1", "2-x", "2-", "2", "-2-1", "2:1"}) {
@@ -151,6 +151,18 @@ TEST(Accumulation, ScoresReadAsTheGeneralReaderReadsThem) {
     ASSERT_TRUE(team) << score;
     EXPECT_EQ(team->goalsFor[2], read ? home : -1) << score;
     EXPECT_EQ(team->goalsAgainst[2], read ? away : -1) << score;
+  }
+  for (const char* pk : {"(PK4-3)", "(PK0-0)", "(PK9-8) ", "(PK4-3", "(PK10-9)", "(PK4-12)",
+                         "(PK 4-3)", "(PK+4-3)", "(PK4-)", "(PK4)", "(PK4:3)"}) {
+    int home = -1;
+    int away = -1;
+    const bool read = scanPk(pk, home, away);
+    Parsed p;
+    parseInto(p, {Game().on("第2節").ends("1-1", pk)});
+    const TeamRecord* team = p.team("甲府");
+    ASSERT_TRUE(team) << pk;
+    EXPECT_EQ(team->pkFor[2], read ? home : -1) << pk;
+    EXPECT_EQ(team->pkAgainst[2], read ? away : -1) << pk;
   }
 }
 
@@ -300,15 +312,21 @@ TEST(Accumulation, ManyClubsInOneGroupEachGetOneRecord) {
 }
 
 // Clubs met again are found without the finder; names alike in length and in their first and
-// last bytes, and one name in two groups, must still each keep their own record.
+// last bytes or their first eight, and one name in two groups, must still each keep their own
+// record.
 TEST(Accumulation, ClubsMetAgainKeepTheirOwnRecords) {
   Parsed p;
   parseInto(p, {Game().on("第1節").teams("AxB", "AyB").ends("1-0"),
                 Game().on("第1節").teams("AyB", "AxB").ends("2-0").in("EAST-B"),
                 Game().on("第2節").teams("AyB", "AxB").ends("0-3"),
                 Game().on("第3節").teams("AxB", "AzB").ends("4-0"),
-                Game().on("第4節").teams("AzB", "AyB").ends("0-5")});
-  ASSERT_EQ(p.groups[0].size(), 5u);  // with the filler game's two clubs
+                Game().on("第4節").teams("AzB", "AyB").ends("0-5"),
+                Game().on("第1節").teams("ClubName-1", "ClubName-2").ends("1-0"),
+                Game().on("第2節").teams("ClubName-2", "ClubName-1").ends("3-2")});
+  EXPECT_EQ(p.team("ClubName-1")->points[0], 3);
+  EXPECT_EQ(p.team("ClubName-2")->goalsFor[2], 3);
+  EXPECT_EQ(p.team("ClubName-1")->goalsFor[2], 2);
+  ASSERT_EQ(p.groups[0].size(), 7u);  // with the filler game's two clubs
   ASSERT_EQ(p.groups[1].size(), 2u);
   const TeamRecord* x = p.team("AxB");
   const TeamRecord* y = p.team("AyB");
@@ -321,6 +339,16 @@ TEST(Accumulation, ClubsMetAgainKeepTheirOwnRecords) {
   EXPECT_EQ(z->points[0], 0);
   EXPECT_EQ(p.team("AyB", 1)->goalsFor[1], 2);
   EXPECT_EQ(p.team("AxB", 1)->goalsFor[1], 0);
+}
+
+// "EASTｸﾞﾙｰﾌﾟ" and "WESTｸﾞﾙｰﾌﾟ" are alike in length and in their last eight bytes.
+TEST(Accumulation, CompetitionTextsAlikeAtTheEndKeepTheirGroups) {
+  Parsed p;
+  parseInto(p, {Game().teams("E1", "E2").in("EAST"), Game().teams("W1", "W2").in("WEST"),
+                Game().on("第2節").teams("E2", "E1").in("EAST")});
+  ASSERT_EQ(p.groups[4].size(), 2u);
+  ASSERT_EQ(p.groups[5].size(), 2u);
+  EXPECT_TRUE(p.team("E1", 4) && p.team("W1", 5));
 }
 
 TEST(Accumulation, ClassifiesTheGroupOfACompetitionText) {

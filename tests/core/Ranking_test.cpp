@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "standings/ListSort.h"
+
 using namespace talvernix;
 
 namespace {
@@ -79,6 +83,45 @@ TEST(Ranking, TiedClubsFollowTheSequenceOfSorts) {
   levelPair.push_back(club("B", 3, 1, 1));
   rankGroup(levelPair);
   EXPECT_EQ(names(levelPair), (std::vector<std::string>{"A", "B"}));
+}
+
+// The ranking as the totals of each matchday copied into slot 0 and sorted with compareStandings,
+// on groups full of ties, where the order of work shows.
+TEST(Ranking, MatchesSortingEachMatchdayFromSlotZero) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 200; ++round) {
+    GroupList ranked;
+    GroupList expected;
+    const int clubs = 2 + round % 15;
+    for (int c = 0; c < clubs; ++c) {
+      auto team = std::make_unique<TeamRecord>(std::to_string(c));
+      for (size_t m = 1; m <= kMatchdayCount; ++m) {
+        team->points[m] = static_cast<int>(random() % 3);
+        team->goalDifference[m] = static_cast<int>(random() % 3) - 1;
+        team->goalsForTotal[m] = static_cast<int>(random() % 2);
+        team->goalsAgainstTotal[m] = static_cast<int>(random() % 4);
+      }
+      expected.push_back(std::make_unique<TeamRecord>(*team));
+      ranked.push_back(std::move(team));
+    }
+    rankGroup(ranked);
+    for (size_t m = 1; m <= kMatchdayCount; ++m) {
+      for (auto& team : expected) {
+        team->points[0] = team->points[m];
+        team->goalDifference[0] = team->goalDifference[m];
+        team->goalsForTotal[0] = team->goalsForTotal[m];
+        team->goalsAgainstTotal[0] = team->goalsAgainstTotal[m];
+      }
+      listSort(expected, compareStandings);
+    }
+    ASSERT_EQ(names(ranked), names(expected)) << round;
+    for (size_t i = 0; i < ranked.size(); ++i) {
+      EXPECT_EQ(ranked[i]->points[0], expected[i]->points[0]);
+      EXPECT_EQ(ranked[i]->goalDifference[0], expected[i]->goalDifference[0]);
+      EXPECT_EQ(ranked[i]->goalsForTotal[0], expected[i]->goalsForTotal[0]);
+      EXPECT_EQ(ranked[i]->goalsAgainstTotal[0], expected[i]->goalsAgainstTotal[0]);
+    }
+  }
 }
 
 TEST(Ranking, ShortListsAreLeftAlone) {
