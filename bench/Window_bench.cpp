@@ -75,7 +75,11 @@ void showView(TForm1& form, int view, QImage* image = nullptr) {
 TForm1& windowFor(benchmark::State& state) {
   TForm1& form = *window().form;
   QApplication::processEvents();
-  categoryBox(form)->setCurrentIndex(static_cast<int>(state.range(0)));
+  // As a choice in the box does: J1 hides the panels of groups 3 and 4.
+  if (categoryBox(form)->currentIndex() != state.range(0)) {
+    categoryBox(form)->setCurrentIndex(static_cast<int>(state.range(0)));
+    form.ComboBox1Select();
+  }
   state.SetLabel((state.range(0) == kCategoryJ1 ? "J1 view " : "J2J3 view ") +
                  std::to_string(state.range(1)));
   return form;
