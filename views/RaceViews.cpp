@@ -2,6 +2,7 @@
 // race charts, one column per matchday, written both into the group grids (what is copied and
 // printed) and into the charts of the build cache (what the window draws).
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,10 +17,7 @@ namespace {
 
 constexpr int kFirstMatchdayCol = 3;
 
-struct Standing {
-  int place = 0;
-  int points = 0;
-};
+using Standing = RaceStanding;
 // Club name -> its place and points, per matchday 1..last (index m - 1).
 using RaceTable = std::unordered_map<std::string, std::vector<Standing>>;
 
@@ -47,17 +45,39 @@ std::vector<GameRecord> categoryGames(const Season& season) {
   return games;
 }
 
-// The last column is the tables on show (so the chart ends where view 10 stands); every earlier
-// matchday m is the tables as of m.
-RaceTable raceTable(const Season& season, int last) {
-  RaceTable table;
-  QuietMessageSink quiet;  // unknown groups were reported when the games were entered
-  const std::vector<GameRecord> games = last > 1 ? categoryGames(season) : std::vector<GameRecord>();
-  for (int m = 1; m < last; ++m) {
-    GroupLists asOf;
-    accumulateGames(GamesAsOf(games, m).games(), asOf, quiet);
-    noteStandings(asOf, season.category, m, last, table);
+// FNV-1a over what the tables as of a matchday are entered from (a game's fields all come from
+// its line); never 0.
+std::uint64_t gamesKey(const std::vector<GameRecord>& games, int category, int last) {
+  std::uint64_t key = 14695981039346656037u;
+  const auto add = [&key](std::uint64_t value) { key = (key ^ value) * 1099511628211u; };
+  add(static_cast<std::uint64_t>(category));
+  add(static_cast<std::uint64_t>(last));
+  for (const GameRecord& game : games) {
+    add(static_cast<std::uint64_t>(game.matchday));
+    add(static_cast<std::uint64_t>(game.serial));
+    add(game.line.size());
+    for (const char c : game.line) add(static_cast<unsigned char>(c));
   }
+  return key == 0 ? 1 : key;
+}
+
+// The last column is the tables on show (so the chart ends where view 10 stands); every earlier
+// matchday m is the tables as of m, entered afresh only when the games differ from the last build.
+RaceTable raceTable(const Season& season, int last, RaceHistory& history) {
+  const std::vector<GameRecord> games =
+      last > 1 ? categoryGames(season) : std::vector<GameRecord>();
+  const std::uint64_t key = gamesKey(games, season.category, last);
+  if (history.gamesKey != key) {
+    history.standings.clear();
+    QuietMessageSink quiet;  // unknown groups were reported when the games were entered
+    for (int m = 1; m < last; ++m) {
+      GroupLists asOf;
+      accumulateGames(GamesAsOf(games, m).games(), asOf, quiet);
+      noteStandings(asOf, season.category, m, last, history.standings);
+    }
+    history.gamesKey = key;
+  }
+  RaceTable table = history.standings;
   if (last > 0) noteStandings(season.groups, season.category, last, last, table);
   return table;
 }
@@ -76,29 +96,32 @@ BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& g
                           BuildCache& cache) {
   const bool places = code == kViewRacePlaces;
   const int last = lastMatchdayOf(season);
-  const RaceTable table = raceTable(season, last);
+  const RaceTable table = raceTable(season, last, cache.raceHistory);
   for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
   int g = 0;
-  forEachClubRow(season, grids, cache, [&](GridModel& grid, int row, const TeamRecord& team) {
-    RaceChart& chart = cache.raceCharts[static_cast<size_t>(g)];
-    RaceLine& line = chart.lines.emplace_back();
-    line.clubName = team.clubName;
-    line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
-    const auto found = table.find(team.clubName);
-    for (int m = 1; m <= last; ++m) {
-      // A club the tables of matchday m do not hold yet has no game entered by then.
-      const Standing s = found == table.end() ? Standing{row, 0}
-                                              : found->second[static_cast<size_t>(m - 1)];
-      line.values.push_back(places ? s.place : s.points);
-      writeNumber(grid, kFirstMatchdayCol + m - 1, row, line.values.back());
-    }
-    writeNumber(grid, 2, row, last > 0 ? line.values.back() : places ? row : team.points[0]);
-  }, [&](GridModel& grid, const GroupList&) {
-    RaceChart& chart = cache.raceCharts[static_cast<size_t>(g++)];
-    chart.places = places;
-    chart.lastMatchday = last;
-    grid.setColCount(kFirstMatchdayCol + last);
-  });
+  forEachClubRow(
+      season, grids, cache,
+      [&](GridModel& grid, int row, const TeamRecord& team) {
+        RaceChart& chart = cache.raceCharts[static_cast<size_t>(g)];
+        RaceLine& line = chart.lines.emplace_back();
+        line.clubName = team.clubName;
+        line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
+        const auto found = table.find(team.clubName);
+        for (int m = 1; m <= last; ++m) {
+          // A club the tables of matchday m do not hold yet has no game entered by then.
+          const Standing s =
+              found == table.end() ? Standing{row, 0} : found->second[static_cast<size_t>(m - 1)];
+          line.values.push_back(places ? s.place : s.points);
+          writeNumber(grid, kFirstMatchdayCol + m - 1, row, line.values.back());
+        }
+        writeNumber(grid, 2, row, last > 0 ? line.values.back() : places ? row : team.points[0]);
+      },
+      [&](GridModel& grid, const GroupList&) {
+        RaceChart& chart = cache.raceCharts[static_cast<size_t>(g++)];
+        chart.places = places;
+        chart.lastMatchday = last;
+        grid.setColCount(kFirstMatchdayCol + last);
+      });
   return {};
 }
 

@@ -106,6 +106,7 @@ struct BuildCache {
   std::vector<std::unique_ptr<RankingRow>> rankingRows;
   std::vector<std::unique_ptr<AttendanceRow>> attendanceRows;
   std::array<RaceChart, 4> raceCharts;  // views 24 and 25, by group (1..4) - 1
+  RaceHistory raceHistory;              // views 24 and 25
 };
 
 // The enabled items of the pop-up menu: one bit per row of the view table (see ViewTable.h,
@@ -157,9 +158,7 @@ struct ViewContext {
 
   ViewOutcome outcome;
 
-  Season season() const {
-    return Season{groups, clubs, measure, category, games, asOfMatchday};
-  }
+  Season season() const { return Season{groups, clubs, measure, category, games, asOfMatchday}; }
 };
 
 }  // namespace talvernix
