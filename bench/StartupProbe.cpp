@@ -46,6 +46,9 @@ int child(const char* folderText, int writeFd) {
   registerFontSubstitutes();
   QuietMessageSink sink;
   TForm1 form{std::filesystem::path(folderText), 0, &sink};
+  // The design size, as on a desktop screen and as the bare window has it: a first start fits
+  // the window to the offscreen platform's 800 x 800 screen otherwise.
+  form.setScreenAreasSource([] { return std::vector<ScreenRect>{{0, 0, 2560, 1440}}; });
   FirstPaint watcher(&form);
   app.installEventFilter(&watcher);
   form.show();

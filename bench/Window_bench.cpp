@@ -38,6 +38,9 @@ struct Window {
     std::filesystem::copy_file(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23",
                                folder / "GameData.J23");
     form = std::make_unique<TForm1>(folder, 0, &sink);
+    // The design size, as on a desktop screen: a first start fits the window to the offscreen
+    // platform's 800 x 800 screen otherwise.
+    form->setScreenAreasSource([] { return std::vector<ScreenRect>{{0, 0, 2560, 1440}}; });
     form->show();
     QApplication::processEvents();
   }
