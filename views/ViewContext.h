@@ -95,6 +95,19 @@ struct Season {
   int asOfMatchday = 0;
 };
 
+struct RaceStanding {
+  int place = 0;
+  int points = 0;
+};
+
+// Club name (CP932) -> its place and points after matchday m (index m - 1), for the matchdays
+// before the last. Kept between builds: every view command rebuilds its view, and these tables
+// cost more than the rest of a chart view.
+struct RaceHistory {
+  std::uint64_t gamesKey = 0;  // the games, category and last matchday it was built from; 0: none
+  std::unordered_map<std::string, std::vector<RaceStanding>> standings;
+};
+
 // Work storage of the builders, owned by whoever builds views again and again (the window, the
 // exporter, a benchmark) and passed explicitly: match entries kept for reuse, divisions already
 // looked up (the directory never changes), a scratch cell text, and the rows of views 11 and 92.
