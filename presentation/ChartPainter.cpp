@@ -91,12 +91,15 @@ int roundedPixel(double v) {
 
 }  // namespace
 
-RaceChartGeometry layoutRaceChart(const RaceChart& race, int width, int height,
+RaceChartGeometry layoutRaceChart(const RaceChart& race, const CellRect& panel,
                                   const CanvasFont& font, const std::string& highlighted,
                                   Canvas& measure) {
   RaceChartGeometry g;
-  g.width = std::max(width, 0);
-  g.height = std::max(height, 0);
+  g.panel = panel;
+  g.width = std::max(panel.width(), 0);
+  g.height = std::max(panel.height(), 0);
+  g.panel.right = panel.left + g.width;
+  g.panel.bottom = panel.top + g.height;
   g.axisFont = font;
   g.places = race.places;
   const int lastMatchday = std::max(race.lastMatchday, 0);
@@ -117,10 +120,11 @@ RaceChartGeometry layoutRaceChart(const RaceChart& race, int width, int height,
   if (highest < lowest) lowest = highest = 0;
   std::sort(names.begin(), names.end());
 
-  // The plot's height first: the number of ticks up the axis follows from it.
-  // The top number is centred on the plot's top edge.
-  g.plot.top = std::max<double>(kMarginTop, std::ceil(numberHeight / 2) + 2);
-  g.plot.bottom = std::max(g.plot.top + 1, g.height - kMarginBottom - numberHeight - kAxisGap);
+  // The plot's height first: the number of ticks up the axis follows from it. The top number
+  // is centred on the plot's top edge.
+  g.plot.top = g.panel.top + std::max<double>(kMarginTop, std::ceil(numberHeight / 2) + 2);
+  g.plot.bottom =
+      std::max(g.plot.top + 1, g.panel.bottom - kMarginBottom - numberHeight - kAxisGap);
   const int maxUp = ticksThatFit(g.plot.height(), numberHeight + kAxisLabelPadding);
   std::vector<int> values;
   if (g.places) {
@@ -137,7 +141,7 @@ RaceChartGeometry layoutRaceChart(const RaceChart& race, int width, int height,
   int numbersWidth = 0;
   for (int v : values)
     numbersWidth = std::max(numbersWidth, widthOf(measure, font, std::to_string(v)));
-  g.plot.left = kMarginLeft + numbersWidth + kAxisGap;
+  g.plot.left = panel.left + kMarginLeft + numbersWidth + kAxisGap;
 
   // Room for the widest name, bold as when highlighted and at the full size, up to a share of
   // the panel; longer names are shortened to it.
@@ -154,7 +158,7 @@ RaceChartGeometry layoutRaceChart(const RaceChart& race, int width, int height,
     widest = std::max(widest, static_cast<double>(measure.textWidth(labels.back())));
   }
   g.plot.right =
-      std::max(g.plot.left + 1, g.width - std::ceil(widest + kLabelGap + kNamesRightGap));
+      std::max(g.plot.left + 1, g.panel.right - std::ceil(widest + kLabelGap + kNamesRightGap));
 
   if (lastMatchday <= 1) {
     g.xMin = 0.5;
@@ -182,7 +186,7 @@ RaceChartGeometry layoutRaceChart(const RaceChart& race, int width, int height,
   });
   int namePixels = font.pixelSize;
   if (shown > 0 && font.pixelSize > 0) {
-    const double room = g.plot.bottom - kNamesTop;
+    const double room = g.plot.bottom - panel.top - kNamesTop;
     namePixels = std::clamp(static_cast<int>(room / static_cast<double>(shown) / kTextBoxPerPixel),
                             std::min(kSmallestNamePixels, font.pixelSize), font.pixelSize);
   }
@@ -217,7 +221,8 @@ RaceChartGeometry layoutRaceChart(const RaceChart& race, int width, int height,
   for (ChartClub& club : g.clubs) club.faded = anyFront && !club.front;
 
   // Above the plot's bottom edge, where the last matchday's number is written.
-  const std::vector<double> centres = spreadLabels(wanted, nameHeight, kNamesTop, g.plot.bottom);
+  const std::vector<double> centres =
+      spreadLabels(wanted, nameHeight, panel.top + kNamesTop, g.plot.bottom);
   for (size_t i = 0; i < withPoints.size(); ++i) {
     ChartClub& club = g.clubs[withPoints[i]];
     const double left = club.points.back().x + kLabelGap;
@@ -230,7 +235,7 @@ RaceChartGeometry layoutRaceChart(const RaceChart& race, int width, int height,
 
 void paintRaceChart(Canvas& canvas, const RaceChartGeometry& g) {
   canvas.setFillColor(kClWhite);
-  canvas.fillRect(CellRect{0, 0, g.width, g.height});
+  canvas.fillRect(g.panel);
   const CellRect plot{roundedPixel(g.plot.left), roundedPixel(g.plot.top),
                       roundedPixel(g.plot.right), roundedPixel(g.plot.bottom)};
 

@@ -41,6 +41,7 @@ struct ChartClub {
 };
 
 struct RaceChartGeometry {
+  CellRect panel;  // where the chart is drawn
   int width = 0;
   int height = 0;
   RectF plot;
@@ -59,9 +60,9 @@ struct RaceChartGeometry {
 // Names take at most this share of the panel's width; longer ones are shortened.
 inline constexpr double kChartNamesShare = 0.25;
 
-// The chart of a race in a panel of width x height pixels, its numbers in the given font (the
-// group grid's); highlighted is a club's name (CP932) or empty. The canvas only measures texts.
-RaceChartGeometry layoutRaceChart(const RaceChart& race, int width, int height,
+// The chart of a race in a panel, its numbers in the given font (the group grid's); highlighted
+// is a club's name (CP932) or empty. The canvas only measures texts.
+RaceChartGeometry layoutRaceChart(const RaceChart& race, const CellRect& panel,
                                   const CanvasFont& font, const std::string& highlighted,
                                   Canvas& measure);
 

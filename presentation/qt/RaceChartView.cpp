@@ -42,7 +42,7 @@ const RaceChartGeometry& RaceChartView::chartGeometry() {
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     QPainterCanvas measure(painter);
-    geometry_ = layoutRaceChart(race_, width(), height(), font_, highlighted_, measure);
+    geometry_ = layoutRaceChart(race_, toCellRect(rect()), font_, highlighted_, measure);
   }
   return *geometry_;
 }
@@ -56,7 +56,7 @@ void RaceChartView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QPainterCanvas canvas(painter);
   if (!geometry_)
-    geometry_ = layoutRaceChart(race_, width(), height(), font_, highlighted_, canvas);
+    geometry_ = layoutRaceChart(race_, toCellRect(rect()), font_, highlighted_, canvas);
   paintRaceChart(canvas, *geometry_);
 }
 

@@ -30,7 +30,7 @@ struct Painted {
 Painted paint(const RaceChart& race, const std::string& highlighted = {}, int width = kWidth,
               int height = kHeight) {
   Painted p;
-  p.chart = layoutRaceChart(race, width, height, kFont, highlighted, p.canvas);
+  p.chart = layoutRaceChart(race, CellRect{0, 0, width, height}, kFont, highlighted, p.canvas);
   p.canvas.log.clear();
   paintRaceChart(p.canvas, p.chart);
   return p;
