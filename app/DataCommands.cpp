@@ -39,6 +39,7 @@ constexpr const char* kPasteHasNoGames =
 constexpr const char* kCopyOpenError = "入力ファイルor出力ファイルがOPENできません";
 constexpr const char* kCopyOpenErrorCaption = "File Open Error";
 constexpr const char* kCopyDone = " ◆確認◆ 出力ファイル：";
+constexpr const char* kWrittenFileNotice = "File名   ";
 constexpr const char* kOpenTitle = "読込む結果Fileを指定";
 constexpr const char* kOpenFilter = "試合結果|*.J23|全てのファイル|*.*";
 constexpr const char* kSelectTableFirst = "表をクリックしてから再実行";
@@ -189,8 +190,15 @@ void TForm1::N7Click() {
     messages_->messageBox(cp932(kCopyOpenError), kCopyOpenErrorCaption);
     return;
   }
+  showWrittenFile(name);
+}
+
+void TForm1::showWrittenFile(const std::filesystem::path& file) {
+  Label6->setText(fromCp932(cp932(kWrittenFileNotice) + pathText(file.filename())));
+  Label6->adjustSize();
+  Panel3->show();
   setStatusColour(kRed);
-  setStatusText(cp932(kCopyDone) + pathText(name));
+  setStatusText(cp932(kCopyDone) + pathText(file));
 }
 
 void TForm1::N8Click() {
@@ -259,7 +267,9 @@ void TForm1::N12Click() {
   if (!saved) {
     wait.release();
     messages_->messageBox(cp932(kCaptureNotWritten) + pathText(path), std::string());
+    return;
   }
+  showWrittenFile(path);
 }
 
 }  // namespace talvernix

@@ -176,6 +176,8 @@ class TForm1 : public QMainWindow {
   void Button4Click();
   void N12Click();
   void N15Click();
+  // "表を画像で保存…": the selected table or chart alone, as PNG or SVG; see ChartPanels.cpp.
+  void SaveTableImageClick();
   // "YYYYMMDD_S" of now; also puts it into the notice strip with the extension.
   std::string makeTimeStamp(const std::string& extension);
 
@@ -273,7 +275,7 @@ class TForm1 : public QMainWindow {
   std::string gameText_;
   GameList games_;
   int asOfMatchday_ = 0;
-  ViewContext view;      // grid models, viewMode, category, the outcome; after the fields it refers to
+  ViewContext view;  // grid models, viewMode, category, the outcome; after the fields it refers to
   BuildCache viewCache;  // the builders' work storage, kept from one build to the next
 
   void createControls();
@@ -314,6 +316,8 @@ class TForm1 : public QMainWindow {
   void showRaceCharts();
   RaceChartView* raceChartOf(size_t panel);
   void highlightClub(const std::string& clubName);
+  // The notice strip and the status line name a file just written, with its folder.
+  void showWrittenFile(const std::filesystem::path& file);
   void setShownDataFile(const std::filesystem::path& path);
 
   std::unique_ptr<MessageSink> ownMessages_;

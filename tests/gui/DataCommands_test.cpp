@@ -202,7 +202,8 @@ TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile
   const fs::path first = folder() / "TX20260315_50709.j23";
   trigger("N7");
   EXPECT_EQ(fileBytes(first), fixtureBytes("app_season.J23"));
-  EXPECT_EQ(text(label("Label6")), "File名   日付_50709.J23");
+  // The notice names the file written; the status line its folder as well.
+  EXPECT_EQ(text(label("Label6")), "File名   TX20260315_50709.j23");
   EXPECT_TRUE(shown(panel("Panel3")));
   EXPECT_EQ(text(label("Lmess")), " ◆確認◆ 出力ファイル：" + first.string());
   EXPECT_EQ(label("Lmess")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
