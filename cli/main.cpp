@@ -88,12 +88,14 @@ class Output {
 #endif
   }
 
-  // text is CP932.
-  void out(const std::string& text) {
-    if (!write(stdout, text) && outError_ == 0) outError_ = errno != 0 ? errno : EIO;
+  // Tables are CP932.
+  void out(const std::string& table) {
+    if (!write(stdout, cp932_ ? table : utf8(table)) && outError_ == 0)
+      outError_ = errno != 0 ? errno : EIO;
   }
-  void err(const std::string& text) const {
-    write(stderr, text);
+  // Messages are UTF-8.
+  void err(const std::string& message) const {
+    write(stderr, cp932_ ? cp932(message) : message);
   }
 
   // Flushes and closes standard output: 0, or the errno of the first write that failed.
@@ -105,8 +107,7 @@ class Output {
   }
 
  private:
-  bool write(std::FILE* stream, const std::string& text) const {
-    const std::string bytes = cp932_ ? text : utf8(text);
+  static bool write(std::FILE* stream, const std::string& bytes) {
     errno = 0;
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
            std::ferror(stream) == 0;
@@ -328,8 +329,7 @@ int main(int argc, char** argv) {
   const FixedTextMeasure measure;
   SeasonOnShow season(measure);
   season.setCategory(options.category);
-  QuietMessageSink quiet;  // the parse's own no-games box is replaced by the line below
-  const FileLoad load = season.loadFile(options.file, quiet);
+  const FileLoad load = season.loadFile(options.file, messages);
   if (load.status == FileLoad::Status::Unreadable)
     return dataError(options.file.string(), reasonText(load.error));
   if (!load.loaded())
