@@ -72,7 +72,7 @@ void TForm1::showRaceCharts() {
     groupPanels[k]->setClientChild(chartHere ? static_cast<QWidget*>(chart) : groupGrids[k]);
     groupPanels[k]->relayout();
     // After the relayout: the chart fits its axis numbers to its size.
-    if (chartHere) chart->setRace(viewCache.raceCharts[k], groupGrids[k]->cellFont());
+    if (chartHere) chart->setRace(season_.cache().raceCharts[k], groupGrids[k]->cellFont());
   }
 }
 
@@ -86,10 +86,10 @@ void TForm1::highlightClub(const std::string& clubName) {
 void TForm1::SaveTableImageClick() {
   const bool overall = isOverallView(view.viewMode);
   if (!overall && selectedGroupPanel == 0) {
-    messages_->messageBox(cp932(kSelectTableFirst), cp932(kNoTableSelected));
+    messages_->messageBox(kSelectTableFirst, kNoTableSelected);
     return;
   }
-  TableImage image = viewImage(view, viewCache, overall ? 0 : selectedGroupPanel);
+  TableImage image = viewImage(view, season_.cache(), overall ? 0 : selectedGroupPanel);
   if (image.panels.empty()) return;
   const StringGrid* grid =
       overall ? StringGrid5 : groupGrids[static_cast<size_t>(selectedGroupPanel - 1)];
@@ -123,7 +123,7 @@ void TForm1::SaveTableImageClick() {
       saveTableImage(image, *chosen, kImageDensity * devicePixelRatioF(), textMeasure);
   QApplication::restoreOverrideCursor();
   if (!saved) {
-    messages_->messageBox(cp932(kImageNotWritten) + pathText(*chosen), std::string());
+    messages_->messageBox(std::string(kImageNotWritten) + pathText(*chosen), std::string());
     return;
   }
   showWrittenFile(*chosen);
