@@ -2,12 +2,14 @@
 #include "platform/qt/QPainterCanvas.h"
 
 #include <QFontMetrics>
+#include <QLineF>
 #include <QPainter>
 #include <QPen>
-#include <QPolygonF>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -37,6 +39,7 @@ constexpr size_t kMaxCachedFonts = 8;
 struct TextMetrics {
   std::optional<int> width;
   std::optional<QRectF> ink;  // the glyphs' bounds, from the top left of a single-line layout
+  std::optional<QStaticText> laidOut;  // the text shaped and placed once, drawn as glyphs
 };
 using MetricsMap = std::unordered_map<QString, TextMetrics>;
 
@@ -74,7 +77,6 @@ const QString& cachedQString(std::string_view cp932Text) {
 }
 
 void drawTextInBox(QPainter& painter, const QRect& box, const QString& text) {
-  constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
   // A clip costs more than the glyphs of a short text and only cuts pixels outside the glyphs'
   // bounds, so it is left out where those stay clear of the box's edges (by half a pixel
   // across the baseline's rounding, by a whole one sideways).
@@ -83,7 +85,22 @@ void drawTextInBox(QPainter& painter, const QRect& box, const QString& text) {
   const bool inside =
       !metrics.ink->isEmpty() &&
       QRectF(box).adjusted(1, 0.5, -1, -0.5).contains(metrics.ink->translated(box.topLeft()));
-  painter.drawText(box, inside ? kFlags | Qt::TextDontClip : kFlags, text);
+  // Laying a text out costs about as much as drawing its glyphs, and the grids draw the same
+  // texts at every paint: each is laid out once.
+  if (!metrics.laidOut) {
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), painter.font());
+    metrics.laidOut = std::move(laidOut);
+  }
+  if (inside) {
+    painter.drawStaticText(box.topLeft(), *metrics.laidOut);
+    return;
+  }
+  painter.save();
+  painter.setClipRect(box, Qt::IntersectClip);
+  painter.drawStaticText(box.topLeft(), *metrics.laidOut);
+  painter.restore();
 }
 
 QColor toQColor(TColor c) {
@@ -211,13 +228,14 @@ void QPainterCanvas::drawPolyline(std::span<const PointF> points, const Stroke& 
     const double r = stroke.width * 1.5;
     painter_.drawEllipse(QPointF(points[0].x, points[0].y), r, r);
   } else {
-    QPen pen(color, stroke.width, stroke.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap,
-             Qt::RoundJoin);
-    painter_.setPen(pen);
-    QPolygonF line;
-    line.reserve(static_cast<qsizetype>(points.size()));
-    for (const PointF& p : points) line.append(QPointF(p.x, p.y));
-    painter_.drawPolyline(line);
+    // As separate segments with square caps, which cover the joins: the raster engine draws
+    // those a segment at a time, a tenth of the cost of stroking the polyline as one path.
+    painter_.setPen(QPen(color, stroke.width, stroke.dashed ? Qt::DashLine : Qt::SolidLine,
+                         Qt::SquareCap, Qt::BevelJoin));
+    QVarLengthArray<QLineF, 40> segments;
+    for (size_t i = 1; i < points.size(); ++i)
+      segments.append(QLineF(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y));
+    painter_.drawLines(segments.constData(), static_cast<int>(segments.size()));
   }
   painter_.restore();
 }
