@@ -85,20 +85,25 @@ void drawTextInBox(QPainter& painter, const QRect& box, const QString& text) {
   const bool inside =
       !metrics.ink->isEmpty() &&
       QRectF(box).adjusted(1, 0.5, -1, -0.5).contains(metrics.ink->translated(box.topLeft()));
+  drawLaidOut(painter, box, text, inside ? QRect() : box);
+}
+
+void drawLaidOut(QPainter& painter, const QRect& box, const QString& text, const QRect& clip) {
   // Laying a text out costs about as much as drawing its glyphs, and the grids draw the same
   // texts at every paint: each is laid out once.
+  TextMetrics& metrics = metricsFor(painter.font(), text);
   if (!metrics.laidOut) {
     QStaticText laidOut(text);
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.prepare(QTransform(), painter.font());
     metrics.laidOut = std::move(laidOut);
   }
-  if (inside) {
+  if (clip.isNull()) {
     painter.drawStaticText(box.topLeft(), *metrics.laidOut);
     return;
   }
   painter.save();
-  painter.setClipRect(box, Qt::IntersectClip);
+  painter.setClipRect(clip, Qt::IntersectClip);
   painter.drawStaticText(box.topLeft(), *metrics.laidOut);
   painter.restore();
 }
@@ -147,11 +152,7 @@ void QPainterCanvas::flushText() {
   if (!pending_->clipped) {
     drawTextInBox(painter_, pending_->box, pending_->text);
   } else {
-    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
-    painter_.save();
-    painter_.setClipRect(pending_->clip, Qt::IntersectClip);
-    painter_.drawText(pending_->box, kFlags, pending_->text);
-    painter_.restore();
+    drawLaidOut(painter_, pending_->box, pending_->text, pending_->clip & pending_->box);
   }
   pending_.reset();
 }

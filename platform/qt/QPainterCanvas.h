@@ -22,6 +22,9 @@ const QString& cachedQString(std::string_view cp932Text);
 
 // Draws as QPainter::drawText(box, AlignLeft | AlignTop | TextSingleLine, text) does.
 void drawTextInBox(QPainter& painter, const QRect& box, const QString& text);
+// Draws one line of text from box's top-left corner, clipped to clip unless that is null; the
+// text is laid out once per font and kept.
+void drawLaidOut(QPainter& painter, const QRect& box, const QString& text, const QRect& clip);
 
 QColor toQColor(TColor c);
 TColor toTColor(const QColor& c);
