@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -135,6 +136,28 @@ void setLabelText(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
+constexpr int kTitleTop = 11;
+constexpr int kTitlePixels = 21;
+constexpr int kSmallestTitlePixels = 12;
+
+// The view's title at its design size, or smaller where a long one (a chosen matchday's) would
+// run under the control that starts at `right`; centred on the design size's line.
+void setTitleText(QLabel* title, const QString& text, int right) {
+  QFont font = title->font();
+  font.setPixelSize(kTitlePixels);
+  const int designHeight = QFontMetrics(font).height();
+  while (font.pixelSize() > kSmallestTitlePixels &&
+         title->x() + QFontMetrics(font).horizontalAdvance(text) >= right)
+    font.setPixelSize(font.pixelSize() - 1);
+  title->setFont(font);
+  title->move(title->x(), kTitleTop + (designHeight - QFontMetrics(font).height()) / 2);
+  setLabelText(title, text);
+}
+
+LeagueCategory leagueCategoryOf(int category) {
+  return category == kCategoryJ1 ? LeagueCategory::J1 : LeagueCategory::J2J3;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -224,8 +247,8 @@ void TForm1::createControls() {
   // Panel1: the tool strip.
   Panel1 = named(new QFrame(client_), "Panel1");
   Panel1->setFrameShape(QFrame::StyledPanel);
-  LblDispCont =
-      makeLabel(Panel1, "LblDispCont", kLblDispContText, pixelFont(kGothic, 21, true), 152, 11);
+  LblDispCont = makeLabel(Panel1, "LblDispCont", kLblDispContText,
+                          pixelFont(kGothic, kTitlePixels, true), 152, kTitleTop);
   TestT = makeLabel(Panel1, "TestT", "", font(), 904, 15);
   Label9 = makeLabel(Panel1, "Label9", "", pixelFont(kGothic, 15), 792, 48);
   L123 = makeLabel(Panel1, "L123", "", pixelFont(kMincho, 21, true), 16, 16);
@@ -571,14 +594,13 @@ bool TForm1::fullRebuild(const std::string& gameText) {
 
 std::string TForm1::enterGames(MessageSink& messages) {
   if (asOfMatchday_ == 0) return accumulateGames(games_.games, groupLists, messages);
-  return accumulateGames(GamesAsOf(games_.games, asOfMatchday_).games(), groupLists, messages);
+  accumulateGames(GamesAsOf(games_.games, asOfMatchday_).games(), groupLists, messages);
+  return asOfDateLabel(games_.games, asOfMatchday_, leagueCategoryOf(ComboBox1->currentIndex()));
 }
 
 void TForm1::offerMatchdays() {
   const std::vector<int> played =
-      games_.hasGames ? playedMatchdays(games_.games, ComboBox1->currentIndex() == kCategoryJ1
-                                                          ? LeagueCategory::J1
-                                                          : LeagueCategory::J2J3)
+      games_.hasGames ? playedMatchdays(games_.games, leagueCategoryOf(ComboBox1->currentIndex()))
                       : std::vector<int>();
   int chosen = 0;
   AsOfBox->clear();
@@ -651,7 +673,7 @@ void TForm1::setupGrids() {
 void TForm1::applyViewOutcome(bool afterShowView) {
   const ViewOutcome& out = view.outcome;
   if (out.statusBlue) setTextColour(Lmess, kBlue);
-  if (!out.title.empty()) setLabelText(LblDispCont, fromCp932(out.title));
+  if (!out.title.empty()) setTitleText(LblDispCont, fromCp932(out.title), GroupBox1->x());
   if (!out.overallTitle.empty()) setLabelText(Label8, fromCp932(out.overallTitle));
   if (out.overallHeaderSized) sizeOverallHeader();
   if (!out.testT.empty()) setLabelText(TestT, fromCp932(out.testT));
@@ -777,7 +799,8 @@ void TForm1::ComboBox1Select() {
   writeSettings();
   const int asOf = asOfMatchday_;
   offerMatchdays();
-  if (asOfMatchday_ != asOf && games_.hasGames) reenterGames();
+  // The date of a chosen matchday is the category's.
+  if ((asOfMatchday_ != asOf || asOfMatchday_ > 0) && games_.hasGames) reenterGames();
   rebuildTables(false);
 }
 

@@ -56,11 +56,19 @@ constexpr std::string_view kHelpGroup =
     "  --group K              print only group K's table: 1 EAST, 2 WEST for J1;\n"
     "                         1 EAST-A, 2 EAST-B, 3 WEST-A, 4 WEST-B for J2J3.\n"
     "                         Views @ have one table across the groups and take no group.\n"
-    "  --as-of N              the tables as they stood after matchday N (1 to 18): a game counts\n"
-    "                         when it was played, its matchday is N or lower and it was played\n"
-    "                         by the last date of matchday N in its group (in a group where no\n"
-    "                         game of matchday N was played, by that date in the category's\n"
-    "                         other groups); every other game shows as still to be played.\n"
+    "  --as-of N              the tables as they stood when round N ended (N from 1 to 18): a\n"
+    "                         game counts when it was played, its matchday is N or lower and it\n"
+    "                         was played no later than the day round N ended in its group. A\n"
+    "                         game played on or after the middle date (of two, the earlier) of\n"
+    "                         the category's played games of the next matchday was put off: it\n"
+    "                         does not end its round, and it\n"
+    "                         counts from the first round that ended after it. Round N ends in a\n"
+    "                         group on the date of its last game of matchday N not put off\n"
+    "                         (without one, that of the category's other groups; without any,\n"
+    "                         when round N - 1 ended), and never before round N - 1 ended; so a\n"
+    "                         club's games and points never go down from one matchday to the\n"
+    "                         next. Every other game shows as still to be played. With --titles\n"
+    "                         each title ends in \"（第N節終了時）\".\n"
     "  --titles               a line with the group's name (EAST-A, J1 EAST, ...) before each\n"
     "                         table; for views 11 and 92 the title of their one table. Off by\n"
     "                         default, so the text is what \"表のCOPY\" gives.\n"
@@ -241,7 +249,7 @@ std::string tableTitle(const ViewContext& ctx, int panel) {
   static constexpr std::array<const char*, 2> kJ1{"J1 EAST", "J1 WEST"};
   if (isOverallView(ctx.viewMode)) return ctx.outcome.overallTitle;
   const auto k = static_cast<size_t>(panel - 1);
-  return ctx.category == kCategoryJ1 ? kJ1.at(k) : kJ2J3.at(k);
+  return titleAsOf(ctx.category == kCategoryJ1 ? kJ1.at(k) : kJ2J3.at(k), ctx.asOfMatchday);
 }
 
 // Returns an exit code when the command line is not to be run.

@@ -105,11 +105,11 @@ void setupGrids(ViewContext& ctx) {
     grid.setDefaultRowHeight(sg001.defaultRowHeight());
     grid.setFontSize(sg001.fontSize());
     applyShape(grid, *row, dw);
-    ctx.outcome.overallTitle = viewTitle(view);
+    ctx.outcome.overallTitle = viewTitleAsOf(view, ctx.asOfMatchday);
     return;
   }
   for (GridModel& grid : ctx.groupGrids) applyShape(grid, *row, dw);
-  ctx.outcome.title = viewTitle(view);
+  ctx.outcome.title = viewTitleAsOf(view, ctx.asOfMatchday);
 }
 
 void showView(ViewContext& ctx, BuildCache& cache) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "views/ViewContext.h"
@@ -130,6 +131,10 @@ int viewAfterMenuItem(ViewModeCode item, int currentView);
 // Texts in CP932; empty for a code without a row (and the legend of a row without one).
 const std::string& viewTitle(int viewMode);
 const std::string& viewLegend(int viewMode);
+// A title as the tables after a chosen matchday show it (CP932): "最新順位（第10節終了時）", in the
+// words of the race charts' captions; the title alone for the latest tables (matchday 0).
+std::string titleAsOf(std::string_view title, int asOfMatchday);
+std::string viewTitleAsOf(int viewMode, int asOfMatchday);
 bool hasLegend(int viewMode);
 
 // The pop-up items enabled once showView has shown viewMode (the items of viewMode's row and
