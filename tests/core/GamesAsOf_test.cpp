@@ -270,7 +270,7 @@ TEST(GamesAsOf, GamesAndPointsNeverGoDown) {
 
 // A hand-made season: EAST-A's 八戸 plays its game of matchday 2 after round 3, EAST-B's 福島 its
 // game of matchday 4 after round 5 (EAST-B has no other game of matchday 4 played), and
-// EAST-B alone plays matchday 6.
+// EAST-B alone plays matchday 6; J1 plays matchdays 1 and 5.
 TEST(GamesAsOf, AGamePutOffPastTheNextRound) {
   std::string text;
   const GameList parsed =
@@ -288,9 +288,9 @@ TEST(GamesAsOf, AGamePutOffPastTheNextRound) {
       {2, {1, 0}, {2, 3}, "26/03/15(日)", "26/03/08(日)"},
       {3, {2, 0}, {3, 3}, "26/03/22(日)", "26/03/08(日)"},
       {4, {4, 3}, {3, 3}, "26/03/29(日)", "26/03/08(日)"},  // EAST-B goes by EAST-A's date
-      {5, {5, 6}, {4, 3}, "26/04/08(水)", "26/03/08(日)"},  // the last game of matchday 5
-      {6, {5, 6}, {6, 6}, "26/04/11(土)", "26/03/08(日)"},
-      {7, {5, 6}, {6, 6}, "26/04/11(土)", "26/03/08(日)"},
+      {5, {5, 6}, {4, 3}, "26/04/08(水)", "26/04/04(土)"},  // the last game of matchday 5
+      {6, {5, 6}, {6, 6}, "26/04/11(土)", "26/04/04(土)"},
+      {7, {5, 6}, {6, 6}, "26/04/11(土)", "26/04/04(土)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("matchday " + std::to_string(c.matchday));

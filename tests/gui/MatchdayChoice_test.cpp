@@ -167,6 +167,19 @@ TEST_F(MatchdayChoiceTest, NewDataKeepsTheMatchdayWhereItWasPlayedAndResetsTheRa
   EXPECT_EQ(items(), std::vector<std::string>{"最新"});
 }
 
+// The date beside the box is the day the chosen round ended in the category on show.
+TEST_F(MatchdayChoiceTest, TheDateIsTheDayTheRoundEndedInTheCategory) {
+  TForm1& f = startWithSample();
+  ASSERT_TRUE(f.openDataFile(fs::path(TALVERNIX_TEST_DATA) / "asof_postponed.J23"));
+  chooseAsOf("第5節");
+  EXPECT_EQ(text(label("Label9")), "26/04/08(水)現在");
+  chooseCategory(kCategoryJ1);
+  EXPECT_EQ(f.asOfMatchday(), 5);
+  EXPECT_EQ(text(label("Label9")), "26/04/04(土)現在");
+  chooseCategory(kCategoryJ2J3);
+  EXPECT_EQ(text(label("Label9")), "26/04/08(水)現在");
+}
+
 TEST_F(MatchdayChoiceTest, ChartViewsDrawInPlaceOfTheGridsAndCopyTheirNumbers) {
   TForm1& f = startWithSample();
   trigger("N1");
