@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -135,6 +136,24 @@ void setLabelText(QLabel* label, const QString& text) {
   label->adjustSize();
 }
 
+constexpr int kTitleTop = 11;
+constexpr int kTitlePixels = 21;
+constexpr int kSmallestTitlePixels = 12;
+
+// The view's title at its design size, or smaller where a long one (a chosen matchday's) would
+// run under the control that starts at `right`; centred on the design size's line.
+void setTitleText(QLabel* title, const QString& text, int right) {
+  QFont font = title->font();
+  font.setPixelSize(kTitlePixels);
+  const int designHeight = QFontMetrics(font).height();
+  while (font.pixelSize() > kSmallestTitlePixels &&
+         title->x() + QFontMetrics(font).horizontalAdvance(text) >= right)
+    font.setPixelSize(font.pixelSize() - 1);
+  title->setFont(font);
+  title->move(title->x(), kTitleTop + (designHeight - QFontMetrics(font).height()) / 2);
+  setLabelText(title, text);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -225,8 +244,8 @@ void TForm1::createControls() {
   // Panel1: the tool strip.
   Panel1 = named(new QFrame(client_), "Panel1");
   Panel1->setFrameShape(QFrame::StyledPanel);
-  LblDispCont =
-      makeLabel(Panel1, "LblDispCont", kLblDispContText, pixelFont(kGothic, 21, true), 152, 11);
+  LblDispCont = makeLabel(Panel1, "LblDispCont", kLblDispContText,
+                          pixelFont(kGothic, kTitlePixels, true), 152, kTitleTop);
   TestT = makeLabel(Panel1, "TestT", "", font(), 904, 15);
   Label9 = makeLabel(Panel1, "Label9", "", pixelFont(kGothic, 15), 792, 48);
   L123 = makeLabel(Panel1, "L123", "", pixelFont(kMincho, 21, true), 16, 16);
@@ -616,7 +635,8 @@ void TForm1::setupGrids() {
 void TForm1::applyViewOutcome(bool afterShowView) {
   const ViewOutcome& out = view.outcome;
   if (out.statusBlue) setTextColour(Lmess, kBlue);
-  if (!out.title.empty()) setLabelText(LblDispCont, QString::fromStdString(out.title));
+  if (!out.title.empty())
+    setTitleText(LblDispCont, QString::fromStdString(out.title), GroupBox1->x());
   if (!out.overallTitle.empty()) setLabelText(Label8, QString::fromStdString(out.overallTitle));
   if (out.overallHeaderSized) sizeOverallHeader();
   if (!out.diagnosticView.empty()) setLabelText(TestT, QString::fromStdString(out.diagnosticView));
@@ -697,8 +717,8 @@ SettingsState TForm1::currentSettings() const {
   for (size_t k = 0; k < 4; ++k) s.panelShown[k] = groupChecks[k]->isChecked();
   s.category = ComboBox1->currentIndex();
   s.webAddress = webAddress;
-  s.rb1 = RadioButton1->isChecked();
-  s.rb2 = RadioButton2->isChecked();
+  s.verticalLayout = RadioButton1->isChecked();
+  s.squareLayout = RadioButton2->isChecked();
   // Outer placement and size, as the settings have always stored them.
   s.top = y();
   s.left = x();
@@ -727,8 +747,8 @@ void TForm1::applySettings(const SettingsState& s) {
   ComboBox1->setCurrentIndex(s.category);
   season_.setCategory(ComboBox1->currentIndex());
   webAddress = s.webAddress;
-  setRadioChecked(RadioButton1, s.rb1);
-  setRadioChecked(RadioButton2, s.rb2);
+  setRadioChecked(RadioButton1, s.verticalLayout);
+  setRadioChecked(RadioButton2, s.squareLayout);
   // A stored place off every screen, or a size no screen holds, would leave the window unusable.
   const ScreenRect placed =
       fitWindowToScreens({s.left, s.top, s.width, s.height}, screensSource_());
@@ -885,7 +905,7 @@ void TForm1::N17Click() {
   in.arrangement = arrangementOf(RadioButton1->isChecked(), RadioButton2->isChecked());
   in.toolStripHeight = Panel1->height();
   in.statusHeight = Lmess->height();
-  in.button3Right = Button3->x() + Button3->width();
+  in.refreshButtonRight = Button3->x() + Button3->width();
   in.metrics = metricsSource_();
 
   const TableSizing sizing = sizeWindowToTables(in);
