@@ -1,11 +1,12 @@
-// TForm1's data commands: the results page, the paste, the paste panel, dated copies, opening
-// another data file and the notice strip; the table copy and the screen capture.
+// TForm1's data commands: loading a data file, the paste, dated copies, opening another data
+// file and the notice strip; the table copy and the screen capture.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/FormDesign.h"
 #include "app/Talvernixu.h"
 #include "app/core/SettingsFile.h"
 #include "matchdata/GameData.h"
@@ -25,12 +26,12 @@
 #include "views/ViewTable.h"
 
 namespace talvernix {
+
+using namespace form;
+
 namespace {
 
 // The commands' own texts (UTF-8).
-constexpr const char* kNoWebAddress =
-    "Webサイトのアドレスがないか、http:// または https:// で始まっていません\n\n"
-    "メニュー [File]-[結果ページのアドレス…] でアドレスを設定してください";
 constexpr const char* kNoClipboardText = "クリップボードに貼り付けるテキストがありません";
 constexpr const char* kDataNotWritten = "試合データファイルに書き込めません\n";
 constexpr const char* kPasteHasNoGames =
@@ -46,8 +47,6 @@ constexpr const char* kSelectTableFirst = "表をクリックしてから再実�
 constexpr const char* kNoTableSelected = "表が未選択";
 constexpr const char* kCopiedToClipboard = "クリップボードに貼り付けました";
 constexpr const char* kCaptureNotWritten = "画面キャプチャを保存できません\n";
-
-const QColor kRed(255, 0, 0);
 
 // The hourglass for the length of a command; taken off before a message box of the command.
 class WaitCursor {
@@ -88,23 +87,6 @@ class CategoryLabelSwap {
 };
 
 }  // namespace
-
-void TForm1::Web1Click() {
-  PanelBack->hide();
-  Panel2->move(1, Panel1->height() + 1);
-  Panel2->show();
-  Panel2->raise();
-  LabelWeb->show();
-  Label7->hide();
-  Button1->setFocus();
-
-  const QString address = fromCp932(webAddress).trimmed();
-  if (!isWebAddress(address)) {
-    messages_->messageBox(kNoWebAddress, std::string());
-    return;
-  }
-  urlOpener_->openUrl(address);  // a page that does not open leaves the paste panel all the same
-}
 
 void TForm1::Button1Click() {
   Panel2->hide();
@@ -164,11 +146,6 @@ std::error_code TForm1::storePastedText(const std::string& text) {
     if (const std::error_code error = replaceFile(backup, *previous, mode)) return error;
   }
   return replaceFile(defaultDataPath, text);
-}
-
-void TForm1::Button2Click() {
-  PanelBack->show();
-  Panel2->hide();
 }
 
 std::string TForm1::makeTimeStamp(const std::string& extension) {
@@ -265,6 +242,49 @@ void TForm1::N12Click() {
     return;
   }
   showWrittenFile(path);
+}
+
+// A file that cannot be read or holds no games leaves the season on show, and its tables, in
+// place; the status line still says that the file could not be read.
+bool TForm1::loadDataFile(const std::filesystem::path& path, bool reportMissing) {
+  const FileLoad load = season_.loadFile(path, *messages_);
+  if (load.status == FileLoad::Status::Unreadable) {
+    setStatusText(noDataStatusText());
+    if (reportMissing || load.error != std::errc::no_such_file_or_directory)
+      messages_->messageBox(kDataNotReadable + pathText(path) + "\n" + reasonText(load.error),
+                            std::string());
+  }
+  if (load.status == FileLoad::Status::NoGames) reportNoGames(*messages_);
+  if (!load.loaded()) {
+    if (!season_.hasGames()) showNoDataPrompt();
+    return false;
+  }
+  showNewData();
+  return true;
+}
+
+void TForm1::showNewData() {
+  offerMatchdays();
+  setStatusText(season_.statusText());
+  showDateText();
+  rebuildTables(true);
+}
+
+void TForm1::rebuildTables(bool newData) {
+  showView();
+  sizeGroupHeaders();
+  if (!newData) return;
+  // New data has always shaped the grids once more after the build, which drops the widths a
+  // builder fitted to its texts; kept so that a paste looks as it always has.
+  setupGrids();
+  layoutGroupPanels();
+}
+
+// No data file, or a parse without games: the tables go away, the prompt stays.
+void TForm1::showNoDataPrompt() {
+  PanelBack->hide();
+  Label7->move(LabelWeb->x(), LabelWeb->y() + LabelWeb->height() + 30);
+  Panel2->hide();
 }
 
 }  // namespace talvernix

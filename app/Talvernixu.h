@@ -286,7 +286,7 @@ class TForm1 : public QMainWindow {
   void setOuterSize(int width, int height);
   void installCellDrawing();
   // The no-data prompt's hint at a saved file and the name of a data file on show other than
-  // "GameData.J23"; see DesktopCommands.cpp.
+  // "GameData.J23"; see DataFileOnShow.cpp.
   void createDesktopControls();
   // The charts in the group panels in a chart view, the grids otherwise; see ChartPanels.cpp.
   void showRaceCharts();

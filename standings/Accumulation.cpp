@@ -346,7 +346,11 @@ std::string accumulateGames(const std::vector<GameRecord>& games, GroupLists& gr
                             MessageSink& messages) {
   GameAccumulator accumulator(groups, messages);
   for (const GameRecord& game : games) accumulator.enter(game);
-  return accumulator.finish() + texts().asOf;
+  return dateLabel(accumulator.finish());
+}
+
+std::string dateLabel(std::string_view date) {
+  return std::string(date.empty() ? kNoDate : date) + texts().asOf;
 }
 
 }  // namespace talvernix

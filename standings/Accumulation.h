@@ -19,6 +19,10 @@ namespace talvernix {
 std::string accumulateGames(const std::vector<GameRecord>& games, GroupLists& groups,
                             MessageSink& messages);
 
+// The date label for the latest played date: date followed by "現在" (CP932); for an empty
+// date, "0000000000現在".
+std::string dateLabel(std::string_view date);
+
 // Whether a game has a score that counts: not "VS" or "中止", and readable as numbers (with its
 // PK text). The same test decides whether accumulation enters a result.
 bool isPlayed(const GameRecord& game);

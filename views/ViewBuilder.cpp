@@ -100,16 +100,16 @@ void setupGrids(ViewContext& ctx) {
   if (row == nullptr) return;
   if (row->usesOverallGrid()) {
     GridModel& grid = ctx.overallGrid;
-    const GridModel& sg001 = ctx.groupGrids[0];
-    ctx.outcome.overallHeaderSized = true;  // sizeOverallHeader, which also clears markedOverallRow
-    grid.setDefaultRowHeight(sg001.defaultRowHeight());
-    grid.setFontSize(sg001.fontSize());
+    const GridModel& first = ctx.groupGrids[0];
+    ctx.outcome.overallHeaderSized = true;  // its mark is cleared too
+    grid.setDefaultRowHeight(first.defaultRowHeight());
+    grid.setFontSize(first.fontSize());
     applyShape(grid, *row, dw);
-    ctx.outcome.overallTitle = viewTitle(view);
+    ctx.outcome.overallTitle = viewTitleAsOf(view, ctx.asOfMatchday);
     return;
   }
   for (GridModel& grid : ctx.groupGrids) applyShape(grid, *row, dw);
-  ctx.outcome.title = viewTitle(view);
+  ctx.outcome.title = viewTitleAsOf(view, ctx.asOfMatchday);
 }
 
 void showView(ViewContext& ctx, BuildCache& cache) {

@@ -13,6 +13,7 @@
 #include "matchdata/GameRecord.h"
 #include "platform/GridModel.h"
 #include "platform/TextMeasure.h"
+#include "standings/GamesAsOf.h"
 #include "standings/TeamRecord.h"
 #include "views/RaceChart.h"
 
@@ -46,6 +47,10 @@ enum ViewModeCode : int {
 
 // Category: the item index of the category box.
 enum Category : int { kCategoryNone = -1, kCategoryJ1 = 0, kCategoryJ2J3 = 1 };
+
+inline LeagueCategory leagueCategoryOf(int category) {
+  return category == kCategoryJ1 ? LeagueCategory::J1 : LeagueCategory::J2J3;
+}
 
 // One played game of one club, flattened from its TeamRecord.
 struct MatchEntry {

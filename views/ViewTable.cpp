@@ -2,6 +2,7 @@
 // pop-up enabling, variants and the J1 fallback of every view.
 #include "views/ViewTable.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/Text.h"
@@ -222,6 +223,17 @@ int viewAfterMenuItem(ViewModeCode item, int currentView) {
 const std::string& viewTitle(int viewMode) {
   const int i = indexOfView(viewMode);
   return i < 0 ? kNone : texts().titles[static_cast<size_t>(i)];
+}
+
+std::string titleAsOf(std::string_view title, int asOfMatchday) {
+  std::string text(title);
+  if (asOfMatchday > 0 && !text.empty())
+    text += "（第" + std::to_string(asOfMatchday) + "節終了時）";
+  return text;
+}
+
+std::string viewTitleAsOf(int viewMode, int asOfMatchday) {
+  return titleAsOf(viewTitle(viewMode), asOfMatchday);
 }
 
 const std::string& viewLegend(int viewMode) {
