@@ -19,6 +19,7 @@
 #include <unistd.h>
 #endif
 
+#include "matchdata/GameData.h"
 #include "platform/Text.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST(Cli, AnInputThatCannotBeReadIsNamedWithItsReason) {
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   // Sparse: one byte over the limit costs no disk.
   std::ofstream(dir / "huge.J23").put('x');
-  fs::resize_file(dir / "huge.J23", 256u * 1024 * 1024 + 1);
+  fs::resize_file(dir / "huge.J23", talvernix::kGameDataLimit + 1);
   struct Case {
     std::string file;
     std::string reason;
@@ -137,7 +138,7 @@ TEST(Cli, AnInputThatCannotBeReadIsNamedWithItsReason) {
       {(dir / "folder").string(), "not a regular file"},
       {(dir / "fifo").string(), "not a regular file"},
       {"/dev/zero", "not a regular file"},
-      {(dir / "huge.J23").string(), "too large"},
+      {(dir / "huge.J23").string(), "larger than 16 MB, the limit of a data file"},
   };
   if (::geteuid() != 0) {
     std::ofstream(dir / "secret.J23") << "x";
