@@ -273,7 +273,7 @@ class TForm1 : public QMainWindow {
   std::string gameText_;
   GameList games_;
   int asOfMatchday_ = 0;
-  ViewContext view;      // grid models, viewMode, category, the outcome; after the fields it refers to
+  ViewContext view;  // grid models, viewMode, category, the outcome; after the fields it refers to
   BuildCache viewCache;  // the builders' work storage, kept from one build to the next
 
   void createControls();
@@ -300,7 +300,6 @@ class TForm1 : public QMainWindow {
   void relayoutGroupChoice();
   void stepGroupGridFonts(int step);
   static std::string pathText(const std::filesystem::path& path);  // CP932, for messages
-  std::error_code storePastedText(const std::string& text);
   void refreshGroupGrids();
   void setRadioChecked(QRadioButton* button, bool checked);
   SettingsState currentSettings() const;

@@ -23,6 +23,9 @@ struct Texts {
       cp932("ゲームデータ（2026特別）がありません。\n\nWebから再取得してください");
   std::string noGamesCaption = cp932("ゲームデータエラー");
   std::string lineCount = cp932(" 行数 ");
+  std::string outOfRange = cp932("節が1～18の範囲にない試合は数えていません：");
+  std::string games = cp932("試合");
+  std::string outOfRangeCaption = cp932("ゲームデータ");
 };
 
 const Texts& texts() {
@@ -237,6 +240,11 @@ GameList parseGameText(std::string_view gameText, MessageSink& messages) {
   }
   result.hasGames = true;
   result.statusText = t.lineCount + std::to_string(result.games.size());
+  const auto outOfRange = std::count_if(
+      result.games.begin(), result.games.end(),
+      [](const GameRecord& g) { return g.matchday < 1 || g.matchday > kMatchdayCount; });
+  if (outOfRange > 0)
+    messages.messageBox(t.outOfRange + std::to_string(outOfRange) + t.games, t.outOfRangeCaption);
   return result;
 }
 

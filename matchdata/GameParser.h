@@ -18,8 +18,9 @@ struct GameList {
 };
 
 // The game lines of a text, split into fields, numbered and sorted. With fewer than two of them
-// the error message of the parse goes to messages and hasGames is false. The records view the
-// text, which must outlive them.
+// the error message of the parse goes to messages and hasGames is false; otherwise the games of
+// a matchday outside 1 to 18, which are not entered, are counted in one message. The records
+// view the text, which must outlive them.
 GameList parseGameText(std::string_view gameText, MessageSink& messages);
 
 // Whether a text holds the two game lines a parse needs; no message.

@@ -7,6 +7,7 @@
 
 namespace talvernix {
 
+constexpr int kMatchdayCount = 18;  // a game of another matchday is not entered
 constexpr int kGameFieldCount = 20;
 constexpr int kPkField = 7;
 constexpr std::string_view kPkPlaceholder = "(PK0-0)";
@@ -18,7 +19,7 @@ struct GameRecord {
   std::string_view line;  // CP932, the whole game line without its line end
   int serial = 0;         // position among the game lines of the text, from 1
   int matchday = 0;
-  int fieldCount = 0;  // fields after the PK insertion, at most kGameFieldCount
+  int fieldCount = 0;       // fields after the PK insertion, at most kGameFieldCount
   bool pkInserted = false;  // the line had no PK text: field 7 is kPkPlaceholder
   // Where each field of the line begins; a field ends one byte (its tab) before the next one
   // begins, the last one before the entry after it.
