@@ -380,8 +380,9 @@ std::error_code checkReplaceable(const fs::path& path) {
 std::error_code replaceFile(const fs::path& path, std::string_view bytes,
                             std::optional<fs::perms> modeIfNew, AtLink atLink) {
   std::error_code error;
+  std::error_code missing;  // a name without a file is no link
   const bool replacesLink =
-      atLink == AtLink::ReplaceLink && fs::is_symlink(fs::symlink_status(path, error));
+      atLink == AtLink::ReplaceLink && fs::is_symlink(fs::symlink_status(path, missing));
   const fs::path target = atLink == AtLink::WriteTarget ? resolveLinks(path, error) : path;
   if (error) return error;
   if (!replacesLink) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace talvernix {
 
@@ -23,6 +24,7 @@ using Mask = std::uint32_t;
 constexpr int kGamePoints = 3;
 constexpr int kLowBits = 8;  // a club's points against a set are looked up in two halves
 constexpr Mask kLowMask = (Mask{1} << kLowBits) - 1;
+static_assert(kMaxPlaceClubs - 1 <= 2 * kLowBits, "every rival's bit falls in one of the halves");
 
 // Points of the games left between candidates, a count x count table.
 class PairPoints {
