@@ -273,7 +273,7 @@ class TForm1 : public QMainWindow {
   std::string gameText_;
   GameList games_;
   int asOfMatchday_ = 0;
-  ViewContext view;  // grid models, viewMode, category, the outcome; after the fields it refers to
+  ViewContext view;      // grid models, viewMode, category, the outcome; after the fields it refers to
   BuildCache viewCache;  // the builders' work storage, kept from one build to the next
 
   void createControls();
