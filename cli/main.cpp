@@ -350,6 +350,7 @@ int main(int argc, char** argv) {
   const GameList parsed = parseGameText(*gameText, quiet);
   if (!parsed.hasGames)
     return dataError(options.file.string(), "fewer than two games of the season; nothing to print");
+  reportOutsideMatchdays(parsed, messages);
 
   GroupLists groups;
   if (options.asOf > 0)

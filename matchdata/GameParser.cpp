@@ -240,12 +240,18 @@ GameList parseGameText(std::string_view gameText, MessageSink& messages) {
   }
   result.hasGames = true;
   result.statusText = t.lineCount + std::to_string(result.games.size());
-  const auto outOfRange = std::count_if(
+  result.outsideMatchdays = static_cast<int>(std::count_if(
       result.games.begin(), result.games.end(),
-      [](const GameRecord& g) { return g.matchday < 1 || g.matchday > kMatchdayCount; });
-  if (outOfRange > 0)
-    messages.messageBox(t.outOfRange + std::to_string(outOfRange) + t.games, t.outOfRangeCaption);
+      [](const GameRecord& g) { return g.matchday < 1 || g.matchday > kMatchdayCount; }));
+  reportOutsideMatchdays(result, messages);
   return result;
+}
+
+void reportOutsideMatchdays(const GameList& parsed, MessageSink& messages) {
+  const Texts& t = texts();
+  if (parsed.outsideMatchdays > 0)
+    messages.messageBox(t.outOfRange + std::to_string(parsed.outsideMatchdays) + t.games,
+                        t.outOfRangeCaption);
 }
 
 bool holdsGames(std::string_view gameText) {

@@ -15,6 +15,7 @@ struct GameList {
   std::vector<GameRecord> games;  // in compareGameOrder; views into the parsed text
   bool hasGames = false;          // at least two game lines; otherwise the message box was shown
   std::string statusText;         // " 行数 N" (CP932), for the status line; empty without games
+  int outsideMatchdays = 0;       // games of a matchday outside 1 to 18, which are not entered
 };
 
 // The game lines of a text, split into fields, numbered and sorted. With fewer than two of them
@@ -22,6 +23,9 @@ struct GameList {
 // a matchday outside 1 to 18, which are not entered, are counted in one message. The records
 // view the text, which must outlive them.
 GameList parseGameText(std::string_view gameText, MessageSink& messages);
+
+// The one message that counts a parse's games outside matchdays 1 to 18, when there are any.
+void reportOutsideMatchdays(const GameList& parsed, MessageSink& messages);
 
 // Whether a text holds the two game lines a parse needs; no message.
 bool holdsGames(std::string_view gameText);

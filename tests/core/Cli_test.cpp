@@ -244,6 +244,21 @@ TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {
   EXPECT_NE(run.err.find("チームデータがありません。"), std::string::npos) << run.err;
 }
 
+TEST(Cli, GamesOutsideTheMatchdaysAreCountedOnStandardError) {
+  const fs::path file =
+      fs::temp_directory_path() / ("cli_test_md19_" + std::to_string(std::random_device{}()));
+  std::string text = readFile(kData + "/cli_season.J23");
+  const std::string first = talvernix::cp932("第1節第1日");
+  text.replace(text.find(first), first.size(), talvernix::cp932("第19節"));
+  std::ofstream(file, std::ios::binary) << text;
+  const ToolRun run = runTables("--view 10 --category J1 " + quoted(file.string()));
+  fs::remove(file);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("ゲームデータ: 節が1～18の範囲にない試合は数えていません：1試合\n"),
+            std::string::npos)
+      << run.err;
+}
+
 TEST(Cli, J1FallsBackToView10ForTheCategoryViews) {
   const std::string view10 = runTables("--category J1 " + kSeason).out;
   EXPECT_EQ(runTables("--category J1 --view 60 " + kSeason).out, view10);
