@@ -19,6 +19,7 @@
 #include <unistd.h>
 #endif
 
+#include "matchdata/GameData.h"
 #include "platform/Text.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST(Cli, AnInputThatCannotBeReadIsNamedWithItsReason) {
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   // Sparse: one byte over the limit costs no disk.
   std::ofstream(dir / "huge.J23").put('x');
-  fs::resize_file(dir / "huge.J23", 256u * 1024 * 1024 + 1);
+  fs::resize_file(dir / "huge.J23", talvernix::kGameDataLimit + 1);
   struct Case {
     std::string file;
     std::string reason;
@@ -137,7 +138,7 @@ TEST(Cli, AnInputThatCannotBeReadIsNamedWithItsReason) {
       {(dir / "folder").string(), "not a regular file"},
       {(dir / "fifo").string(), "not a regular file"},
       {"/dev/zero", "not a regular file"},
-      {(dir / "huge.J23").string(), "too large"},
+      {(dir / "huge.J23").string(), "larger than 16 MB, the limit of a data file"},
   };
   if (::geteuid() != 0) {
     std::ofstream(dir / "secret.J23") << "x";
@@ -246,6 +247,21 @@ TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {
   const ToolRun run = runTables("--view 10 --group 1 " + kSeason);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(run.err.find("チームデータがありません。"), std::string::npos) << run.err;
+}
+
+TEST(Cli, GamesOutsideTheMatchdaysAreCountedOnStandardError) {
+  const fs::path file =
+      fs::temp_directory_path() / ("cli_test_md19_" + std::to_string(std::random_device{}()));
+  std::string text = readFile(kData + "/cli_season.J23");
+  const std::string first = talvernix::cp932("第1節第1日");
+  text.replace(text.find(first), first.size(), talvernix::cp932("第19節"));
+  std::ofstream(file, std::ios::binary) << text;
+  const ToolRun run = runTables("--view 10 --category J1 " + quoted(file.string()));
+  fs::remove(file);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("ゲームデータ: 節が1～18の範囲にない試合は数えていません：1試合\n"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST(Cli, J1FallsBackToView10ForTheCategoryViews) {
