@@ -21,6 +21,7 @@
 
 #include "matchdata/GameData.h"
 #include "platform/Text.h"
+#include "views/ViewTable.h"
 
 namespace {
 
@@ -273,7 +274,8 @@ TEST(Cli, J1FallsBackToView10ForTheCategoryViews) {
 TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
   for (const char* category : {"J1", "J2J3"}) {
     const size_t groups = std::string(category) == "J1" ? 2 : 4;
-    for (int view : {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92}) {
+    for (const talvernix::ViewRow& row : talvernix::viewRows()) {
+      const int view = row.code;
       const std::string args =
           std::string("--category ") + category + " --view " + std::to_string(view) + " " + kSample;
       const ToolRun run = runTables(args);
@@ -282,7 +284,7 @@ TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
       const auto rows = lines(run.out);
       size_t blank = 0;
       for (const auto& row : rows) blank += row.empty() ? 1 : 0;
-      const bool overall = view == 11 || view == 92;
+      const bool overall = row.usesOverallGrid();
       EXPECT_EQ(blank, overall ? 0 : groups - 1) << args;
       const size_t clubs = overall ? groups * 10 : 10;
       EXPECT_EQ(rows.size(), overall ? clubs + 1 : groups * 11 + groups - 1) << args;
