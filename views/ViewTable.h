@@ -66,7 +66,7 @@ struct ColWidth {
 
 // The grid shape a view gets before its builder runs. Group views: column 0 is 10 digits wide
 // and column 1 (the division) 0 unless widths say otherwise. The cross-group grid takes row
-// height and font from SG001.
+// height and font from the first group grid.
 struct GridShape {
   int cols = 0;
   int defaultTenths = 0;  // default column width, tenths of the digit width
