@@ -34,7 +34,8 @@ constexpr int kExitUsage = 2;
 
 constexpr std::string_view kUsage =
     "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K] [--titles]\n"
-    "                        [--as-of N] [--encoding utf8|cp932] [--format text|svg] FILE\n";
+    "                        [--as-of N] [--encoding utf8|cp932] [--format text|svg] FILE\n"
+    "       talvernix-tables --list-views\n";
 
 constexpr std::string_view kHelpHead =
     "Prints a table of a Talvernix game data file (such as GameData.J23) as the tab-separated\n"
@@ -70,6 +71,7 @@ constexpr std::string_view kHelpGroup =
     "                         window paints them, under the view's title and each group's\n"
     "                         name; the image and the messages are UTF-8 whatever\n"
     "                         --encoding says\n"
+    "  --list-views           the code of every view, one a line, and nothing else\n"
     "  --help                 this text\n"
     "\n"
     "Without --group every group's table is printed in panel order, separated by one empty line.\n"
@@ -258,6 +260,10 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
     if (arg == "--") {
       onlyFiles = true;
       continue;
+    }
+    if (arg == "--list-views") {
+      for (const ViewRow& row : viewRows()) std::printf("%d\n", static_cast<int>(row.code));
+      return 0;
     }
     if (arg == "--titles") {
       options.titles = true;

@@ -31,7 +31,7 @@ struct PanelRect {
 std::optional<CellSize> panelCellSize(int shownCount, PanelArrangement arrangement, int areaHeight,
                                       int areaWidth);
 
-// Rectangles of the four group panels inside PanelBack; none for a panel that is not shown.
+// Rectangles of the four group panels inside the tables area; none for a panel not shown.
 std::array<std::optional<PanelRect>, 4> layoutGroupPanels(const std::array<bool, 4>& shown,
                                                           PanelArrangement arrangement,
                                                           int areaHeight, int areaWidth);

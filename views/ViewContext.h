@@ -85,7 +85,7 @@ struct AttendanceRow {  // view 92
   int averageAttendance = 0;
 };
 
-// The four group grids SG001..SG004.
+// The four group grids, by group panel.
 using GroupGrids = std::array<GridModel, 4>;
 
 // What every builder reads: the ranked group lists, the club directory, the text measure of the

@@ -66,7 +66,7 @@ struct ColWidth {
 
 // The grid shape a view gets before its builder runs. Group views: column 0 is 10 digits wide
 // and column 1 (the division) 0 unless widths say otherwise. The cross-group grid takes row
-// height and font from SG001.
+// height and font from the first group grid.
 struct GridShape {
   int cols = 0;
   int defaultTenths = 0;  // default column width, tenths of the digit width
@@ -91,16 +91,18 @@ struct VariantSwitch {
   ViewModeCode view = kViewNoData;
 };
 
+// Rows are written with designated initializers, so a row reads by its field names; a field left
+// out takes the default here.
 struct ViewRow {
-  ViewModeCode code;
+  ViewModeCode code = kViewNoData;
   ViewMenuItem menu;
-  const char* helpName;  // UTF-8, the exporter's --help list
-  const char* title;     // UTF-8: above the group panels, or the cross-group table's
-  const char* legend;    // UTF-8: the status line; nullptr leaves it alone
+  const char* helpName = "";     // UTF-8, the exporter's --help list
+  const char* title = "";        // UTF-8: above the group panels, or the cross-group table's
+  const char* legend = nullptr;  // UTF-8: the status line; nullptr leaves it alone
   GridShape shape;
-  GroupBuilder buildGroups;     // set for a group view
-  OverallBuilder buildOverall;  // set for a view of the cross-group grid
-  CellStyle cellStyle;
+  GroupBuilder buildGroups = nullptr;     // set for a group view
+  OverallBuilder buildOverall = nullptr;  // set for a view of the cross-group grid
+  CellStyle cellStyle = CellStyle::None;
   // Pop-up items (by their rows' codes) this view enables; kViewNoData ends the list.
   std::array<ViewModeCode, 4> enablesPopup{};
   bool popupAlwaysEnabled = false;  // this row's pop-up item is enabled in every view

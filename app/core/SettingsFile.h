@@ -24,8 +24,8 @@ struct SettingsLine {
 
 // The values the file stores, as the controls hold them.
 struct SettingsState {
-  std::array<bool, 4> panelShown{true, true, true, true};  // CheckBox1..CheckBox4
-  int category = 1;                                        // item index of ComboBox1
+  std::array<bool, 4> panelShown{true, true, true, true};  // the group check boxes
+  int category = 1;                                        // item index of the category box
   std::string webAddress;                                  // CP932
   bool verticalLayout = true;                              // "4 x 1 （縦）", stored as RB1
   bool squareLayout = false;                               // "2 x 2 （タイル）", stored as RB2
