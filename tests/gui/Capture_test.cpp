@@ -72,6 +72,7 @@ TEST_F(CaptureTest, SavesTheWindowAsJpegNamedByTheSecond) {
   trigger("N12");
   EXPECT_EQ(fs::file_size(file), 10u);
   EXPECT_EQ(jpegSize(folder() / "Form20260315_50709-2.jpg"), f.outerSize());
+  EXPECT_EQ(text(label("Label6")), "File名   Form20260315_50709-2.jpg");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
 }
 
