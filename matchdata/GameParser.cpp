@@ -258,9 +258,4 @@ void reportOutsideMatchdays(const GameList& parsed, MessageSink& messages) {
                         t.outOfRangeCaption);
 }
 
-bool holdsGames(std::string_view gameText) {
-  QuietMessageSink quiet;
-  return parseGameText(gameText, quiet).hasGames;
-}
-
 }  // namespace talvernix

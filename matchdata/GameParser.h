@@ -26,10 +26,8 @@ GameList parseGameText(std::string_view gameText, MessageSink& messages);
 
 // The parse's message for a text with fewer than two game lines.
 void reportNoGames(MessageSink& messages);
+
 // The one message that counts a parse's games outside matchdays 1 to 18, when there are any.
 void reportOutsideMatchdays(const GameList& parsed, MessageSink& messages);
-
-// Whether a text holds the two game lines a parse needs; no message.
-bool holdsGames(std::string_view gameText);
 
 }  // namespace talvernix
