@@ -16,19 +16,11 @@
 #include <io.h>
 #endif
 
-#include "matchdata/ClubDirectory.h"
-#include "matchdata/GameData.h"
-#include "matchdata/GameParser.h"
 #include "platform/FileStore.h"
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
 #include "platform/TextMeasure.h"
-#include "presentation/TableText.h"
-#include "standings/Accumulation.h"
-#include "standings/GamesAsOf.h"
-#include "standings/TeamRecord.h"
-#include "views/ViewBuilder.h"
-#include "views/ViewContext.h"
+#include "season/SeasonOnShow.h"
 #include "views/ViewFrame.h"
 #include "views/ViewTable.h"
 
@@ -234,16 +226,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// What the window shows above a table: the group panel's name, or the title of the one table
-// across the groups (CP932).
-std::string tableTitle(const ViewContext& ctx, int panel) {
-  static constexpr std::array<const char*, 4> kJ2J3{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
-  static constexpr std::array<const char*, 2> kJ1{"J1 EAST", "J1 WEST"};
-  if (isOverallView(ctx.viewMode)) return ctx.outcome.overallTitle;
-  const auto k = static_cast<size_t>(panel - 1);
-  return ctx.category == kCategoryJ1 ? kJ1.at(k) : kJ2J3.at(k);
-}
-
 // Returns an exit code when the command line is not to be run.
 std::optional<int> parseArguments(int argc, char** argv, Options& options) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -343,47 +325,26 @@ int main(int argc, char** argv) {
   Output output(options.cp932Output);
   PrintingSink messages(output);
 
-  std::error_code readError;
-  const std::optional<std::string> gameText = loadGameData(options.file, readError);
-  if (!gameText) return dataError(options.file.string(), reasonText(readError));
-  QuietMessageSink quiet;  // the parse's own no-games box is replaced by the line below
-  const GameList parsed = parseGameText(*gameText, quiet);
-  if (!parsed.hasGames)
-    return dataError(options.file.string(), "fewer than two games of the season; nothing to print");
-
-  GroupLists groups;
-  if (options.asOf > 0)
-    accumulateGames(GamesAsOf(parsed.games, options.asOf).games(), groups, messages);
-  else
-    accumulateGames(parsed.games, groups, messages);
-
-  const ClubDirectory clubs;
   const FixedTextMeasure measure;
-  ViewContext ctx(groups, clubs, measure);
-  BuildCache cache;
-  ctx.category = options.category;
-  ctx.viewMode = options.view;
-  ctx.games = &parsed.games;
-  ctx.asOfMatchday = options.asOf;
-  showView(ctx, cache);
+  SeasonOnShow season(measure);
+  season.setCategory(options.category);
+  QuietMessageSink quiet;  // the parse's own no-games box is replaced by the line below
+  const FileLoad load = season.loadFile(options.file, quiet);
+  if (load.status == FileLoad::Status::Unreadable)
+    return dataError(options.file.string(), reasonText(load.error));
+  if (!load.loaded())
+    return dataError(options.file.string(), "fewer than two games of the season; nothing to print");
+  season.chooseMatchday(options.asOf);
+  season.setView(options.view);
+  season.build();
 
-  // A single selected cell copies the whole grid, as a click before "表のCOPY" leaves it.
-  const GridRect oneCell{1, 1, 1, 1};
-  std::vector<const GridModel*> grids;
-  if (isOverallView(ctx.viewMode)) {
-    grids.push_back(&ctx.overallGrid);
-  } else {
-    for (int k = 1; k <= groupCount(ctx); ++k)
-      if (options.group == 0 || options.group == k)
-        grids.push_back(groupGridOf(ctx.groupGrids, ctx.category, k));
-  }
+  const int panels = isOverallView(season.view()) ? 1 : season.panelCount();
   std::string text;
-  for (size_t i = 0; i < grids.size(); ++i) {
-    if (i > 0) text += "\r\n";
-    if (options.titles)
-      text +=
-          tableTitle(ctx, options.group != 0 ? options.group : static_cast<int>(i) + 1) + "\r\n";
-    text += copyGridText(*grids[i], oneCell);
+  for (int k = 1; k <= panels; ++k) {
+    if (options.group != 0 && k != options.group) continue;
+    if (!text.empty()) text += "\r\n";
+    if (options.titles) text += cp932(season.tableTitle(k)) + "\r\n";
+    text += season.tableText(k);
   }
   output.out(text);
   if (const int error = output.finish())

@@ -10,6 +10,9 @@ namespace talvernix {
 constexpr int kGameFieldCount = 20;
 constexpr int kPkField = 7;
 constexpr std::string_view kPkPlaceholder = "(PK0-0)";
+constexpr int kScoreField = 6;
+constexpr int kAttendanceField = 10;
+constexpr std::string_view kNotPlayedScore = "VS";
 
 // A game line as views into the text it was read from, so a parse copies nothing: a record is
 // valid as long as that text is, and copies as a plain value. The fields are kept as offsets
@@ -18,8 +21,11 @@ struct GameRecord {
   std::string_view line;  // CP932, the whole game line without its line end
   int serial = 0;         // position among the game lines of the text, from 1
   int matchday = 0;
-  int fieldCount = 0;  // fields after the PK insertion, at most kGameFieldCount
+  int fieldCount = 0;       // fields after the PK insertion, at most kGameFieldCount
   bool pkInserted = false;  // the line had no PK text: field 7 is kPkPlaceholder
+  // A played game the tables as of an earlier matchday do not count yet: it reads as one still
+  // to be played (score "VS", the PK placeholder, no attendance), its line untouched.
+  bool heldBack = false;
   // Where each field of the line begins; a field ends one byte (its tab) before the next one
   // begins, the last one before the entry after it.
   std::array<std::uint32_t, kGameFieldCount + 1> fieldStarts{};
@@ -27,6 +33,11 @@ struct GameRecord {
   // Field k (0..19) after the PK insertion; empty beyond the last field of the line.
   std::string_view field(int k) const {
     if (k < 0 || k >= fieldCount) return {};
+    if (heldBack) {
+      if (k == kScoreField) return kNotPlayedScore;
+      if (k == kPkField) return kPkPlaceholder;
+      if (k == kAttendanceField) return {};
+    }
     if (pkInserted && k >= kPkField) {
       if (k == kPkField) return kPkPlaceholder;
       --k;

@@ -14,10 +14,7 @@
 namespace talvernix {
 namespace {
 
-constexpr std::string_view kNotPlayed = "VS";
 constexpr int kDateField = 3;
-constexpr int kScoreField = 6;
-constexpr int kAttendanceField = 10;
 constexpr size_t kListCount = 6;
 
 // "26/05/16(土)" -> "05/16": a season runs from February to December of one year, so these
@@ -48,34 +45,6 @@ std::vector<int> listsOf(const std::vector<GameRecord>& games) {
     lists.push_back(list);
   }
   return lists;
-}
-
-// A played game as one still to be played, appended to store: its fields with the score "VS",
-// the PK text left out (the record then gives the placeholder, as the parse does for a line
-// without one) and the attendance empty. The line's view is set by the caller once store is
-// complete; fieldStarts are offsets into the line, so they hold.
-GameRecord rewriteAsUnplayed(const GameRecord& game, std::vector<char>& store, size_t& lineStart) {
-  GameRecord out = game;
-  out.fieldStarts = {};
-  lineStart = store.size();
-  size_t raw = 0;
-  for (int k = 0; k < game.fieldCount; ++k) {
-    // A played game has field 6, so field 7, where there is one, is its PK text.
-    if (k == kPkField) continue;
-    const std::string_view text = k == kScoreField        ? kNotPlayed
-                                  : k == kAttendanceField ? std::string_view()
-                                                          : game.field(k);
-    if (raw > 0) store.push_back('\t');
-    out.fieldStarts[raw++] = static_cast<std::uint32_t>(store.size() - lineStart);
-    store.insert(store.end(), text.begin(), text.end());
-  }
-  out.fieldStarts[raw] = static_cast<std::uint32_t>(store.size() - lineStart + 1);
-  // Past field 6 the parse would put the placeholder in again.
-  out.pkInserted = raw > kPkField;
-  out.fieldCount =
-      static_cast<int>(out.pkInserted ? std::min<size_t>(raw + 1, kGameFieldCount) : raw);
-  out.line = {};
-  return out;
 }
 
 struct Counting {
@@ -118,22 +87,16 @@ std::vector<bool> countedAfterMatchday(const std::vector<GameRecord>& games, int
   return countAfterMatchday(games, matchday).counted;
 }
 
-GamesAsOf::GamesAsOf(const std::vector<GameRecord>& games, int matchday) {
+GamesAsOf::GamesAsOf(const std::vector<GameRecord>& games, int matchday) : games_(games) {
   const Counting counting = countAfterMatchday(games, matchday);
-  games_ = games;
-  std::vector<std::pair<size_t, size_t>> rewritten;  // game, line start in lines_
-  for (size_t i = 0; i < games_.size(); ++i) {
-    // A game not played reads as one still to be played already.
-    if (counting.counted[i] || !counting.played[i]) continue;
-    size_t lineStart = 0;
-    games_[i] = rewriteAsUnplayed(games[i], lines_, lineStart);
-    rewritten.emplace_back(i, lineStart);
-  }
-  for (size_t r = 0; r < rewritten.size(); ++r) {
-    const size_t start = rewritten[r].second;
-    const size_t end = r + 1 < rewritten.size() ? rewritten[r + 1].second : lines_.size();
-    games_[rewritten[r].first].line = std::string_view(lines_.data() + start, end - start);
-  }
+  for (size_t i = 0; i < games_.size(); ++i)
+    games_[i].heldBack = counting.played[i] && !counting.counted[i];
+}
+
+std::string enterGamesAsOf(const std::vector<GameRecord>& games, int matchday, GroupLists& groups,
+                           MessageSink& messages) {
+  if (matchday == 0) return accumulateGames(games, groups, messages);
+  return accumulateGames(GamesAsOf(games, matchday).games(), groups, messages);
 }
 
 std::vector<int> playedMatchdays(const std::vector<GameRecord>& games, LeagueCategory category) {

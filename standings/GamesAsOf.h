@@ -2,9 +2,12 @@
 // games with the others turned back into games still to be played.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "matchdata/GameRecord.h"
+#include "platform/MessageSink.h"
+#include "standings/TeamRecord.h"
 
 namespace talvernix {
 
@@ -21,10 +24,10 @@ enum class LeagueCategory { J1, J2J3 };
 std::vector<bool> countedAfterMatchday(const std::vector<GameRecord>& games, int matchday);
 
 // The games of a parse as the tables after matchday N see them: each played game that does not
-// count yet (countedAfterMatchday) reads as one still to be played, its score "VS", no PK text
-// and its attendance empty; every other game is the parse's own. Every view built from these
-// games shows exactly what it would show were the games not counted still to be played.
-// The records view the parsed text, which must outlive this object, or lines of its own.
+// count yet (countedAfterMatchday) is held back (GameRecord::heldBack) and reads as one still to
+// be played; every other game is the parse's own. Every view built from these games shows exactly
+// what it would show were the games not counted still to be played. The records view the parsed
+// text, which must outlive this object.
 class GamesAsOf {
  public:
   GamesAsOf(const std::vector<GameRecord>& games, int matchday);
@@ -38,9 +41,13 @@ class GamesAsOf {
   const std::vector<GameRecord>& games() const { return games_; }
 
  private:
-  std::vector<char> lines_;  // the rewritten lines; a move keeps their bytes where they are
   std::vector<GameRecord> games_;
 };
+
+// Enters the games into the groups as the tables after matchday N count them (0: every game) and
+// returns the date label, as accumulateGames does.
+std::string enterGamesAsOf(const std::vector<GameRecord>& games, int matchday, GroupLists& groups,
+                           MessageSink& messages);
 
 // The matchdays 1..18 on which at least one game of the category's groups was played, in
 // ascending order: the matchdays that tables can be shown after, besides the latest tables.

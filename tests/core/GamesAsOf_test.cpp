@@ -115,13 +115,12 @@ TEST(GamesAsOf, GamesThatCountAfterEachMatchday) {
     EXPECT_EQ(countedSerials(parsed.games, c.matchday), c.counted) << c.name;
 }
 
-// A game left out reads exactly as the same line with "VS" and no attendance would; a game that
-// counts, or that was not played anyway, is the parse's own record.
+// A game left out reads exactly as the same line with "VS" and no attendance would, from its own
+// line; a game that counts, or that was not played anyway, is the parse's own record.
 TEST(GamesAsOf, LeftOutGamesReadAsTheirVsLines) {
   RecordingSink sink;
   const std::string season = text(kSeason);
   const GameList parsed = parseGameText(season, sink);
-  // Moved out of its scope: the rewritten lines must stay where the records look.
   GamesAsOf asOf = [&] { return GamesAsOf(parsed.games, 3); }();
   const GamesAsOf moved = std::move(asOf);
   ASSERT_EQ(moved.games().size(), parsed.games.size());
@@ -136,8 +135,7 @@ TEST(GamesAsOf, LeftOutGamesReadAsTheirVsLines) {
     const GameRecord& want = expected.games.front();
     const GameRecord& got = bySerial(moved.games(), serial);
     EXPECT_EQ(got.matchday, want.matchday) << serial;
-    EXPECT_EQ(got.fieldCount, want.fieldCount) << serial;
-    EXPECT_EQ(got.pkInserted, want.pkInserted) << serial;
+    EXPECT_TRUE(got.heldBack) << serial;
     for (int k = 0; k < kGameFieldCount; ++k)
       EXPECT_EQ(got.field(k), want.field(k)) << serial << " field " << k;
   }

@@ -12,7 +12,8 @@ import re
 import sys
 from pathlib import Path
 
-LAYERS = ["platform", "matchdata", "standings", "views", "presentation", "app/core", "app cli"]
+LAYERS = ["platform", "matchdata", "standings", "views", "presentation", "season", "app/core",
+          "app cli web"]
 QT_FOLDERS = {"platform/qt": "platform", "presentation/qt": "presentation"}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -1,0 +1,148 @@
+// The season on show, shared by the window, the exporter and the browser page.
+#include "season/SeasonOnShow.h"
+
+#include <utility>
+
+#include "matchdata/GameData.h"
+#include "platform/Text.h"
+#include "presentation/TableText.h"
+#include "standings/GamesAsOf.h"
+#include "views/ViewBuilder.h"
+#include "views/ViewFrame.h"
+#include "views/ViewTable.h"
+
+namespace talvernix {
+
+std::optional<ParsedSeason> ParsedSeason::parse(std::string gameText, MessageSink& messages) {
+  ParsedSeason season;
+  season.text_ = std::make_unique<const std::string>(std::move(gameText));
+  season.games_ = parseGameText(*season.text_, messages);
+  if (!season.games_.hasGames) return std::nullopt;
+  return season;
+}
+
+SeasonOnShow::SeasonOnShow(const TextMeasure& measure) : view_(groups_, clubs_, measure) {}
+
+SeasonOnShow::~SeasonOnShow() = default;
+
+void SeasonOnShow::take(ParsedSeason season, Arrival arrival, MessageSink& messages) {
+  season_ = std::move(season);
+  offerMatchdays();
+  // Games left out before the matchday would otherwise keep their results from earlier data.
+  if (arrival == Arrival::Load || asOfMatchday_ > 0) groups_.clear();
+  enterGames(messages);
+}
+
+FileLoad SeasonOnShow::loadFile(const std::filesystem::path& path, MessageSink& messages) {
+  FileLoad load;
+  std::optional<std::string> text = loadGameData(path, load.error);
+  if (!text) return load;
+  std::optional<ParsedSeason> season = ParsedSeason::parse(std::move(*text), messages);
+  if (!season) {
+    load.status = FileLoad::Status::NoGames;
+    return load;
+  }
+  take(std::move(*season), Arrival::Load, messages);
+  load.status = FileLoad::Status::Loaded;
+  return load;
+}
+
+const std::string& SeasonOnShow::gameText() const {
+  static const std::string kNone;
+  return season_ ? season_->text() : kNone;
+}
+
+const std::vector<GameRecord>& SeasonOnShow::games() const {
+  static const std::vector<GameRecord> kNone;
+  return season_ ? season_->games().games : kNone;
+}
+
+std::string SeasonOnShow::statusText() const {
+  return season_ ? utf8(season_->games().statusText) : std::string();
+}
+
+void SeasonOnShow::setCategory(int category) {
+  view_.category = category;
+  if (category == kCategoryJ1 && view_.viewMode == kViewCategory)
+    view_.viewMode = viewShownFor(kViewCategory, kCategoryJ1);
+  const int asOf = asOfMatchday_;
+  offerMatchdays();
+  if (asOfMatchday_ != asOf && hasGames()) {
+    groups_.clear();
+    QuietMessageSink quiet;  // an unknown group was reported when the data came in
+    enterGames(quiet);
+  }
+}
+
+void SeasonOnShow::chooseMatchday(int matchday) {
+  if (matchday < 0 || matchday > kMatchdayCount || matchday == asOfMatchday_ || !hasGames()) return;
+  asOfMatchday_ = matchday;
+  groups_.clear();
+  QuietMessageSink quiet;  // an unknown group was reported when the data came in
+  enterGames(quiet);
+}
+
+void SeasonOnShow::offerMatchdays() {
+  offered_ = hasGames()
+                 ? playedMatchdays(games(), view_.category == kCategoryJ1 ? LeagueCategory::J1
+                                                                          : LeagueCategory::J2J3)
+                 : std::vector<int>();
+  int chosen = 0;
+  for (int m : offered_)
+    if (m <= asOfMatchday_) chosen = m;
+  asOfMatchday_ = asOfMatchday_ > 0 ? chosen : 0;
+}
+
+void SeasonOnShow::enterGames(MessageSink& messages) {
+  dateText_ = utf8(enterGamesAsOf(games(), asOfMatchday_, groups_, messages));
+}
+
+bool SeasonOnShow::chooseViewItem(ViewModeCode item) {
+  const ViewRow* row = findView(item);
+  if (row == nullptr) return false;
+  const int next = viewAfterMenuItem(item, view_.viewMode);
+  if (row->menu.switchesVariant && next == view_.viewMode) return false;
+  view_.viewMode = next;
+  return true;
+}
+
+void SeasonOnShow::build() {
+  view_.games = &games();
+  view_.asOfMatchday = asOfMatchday_;
+  showView(view_, cache_);
+}
+
+void SeasonOnShow::shapeGrids() {
+  view_.outcome = ViewOutcome{};
+  setupGrids(view_);
+}
+
+int SeasonOnShow::panelCount() const {
+  return groupCount(view_.category);
+}
+
+const GridModel& SeasonOnShow::tableGrid(int panel) const {
+  if (isOverallView(view_.viewMode)) return view_.overallGrid;
+  auto& grids = const_cast<GroupGrids&>(view_.groupGrids);
+  return *groupGridOf(grids, view_.category, panel);
+}
+
+std::string SeasonOnShow::tableText(int panel) const {
+  // A single selected cell copies the whole grid, as a click before "表のCOPY" leaves it.
+  return copyGridText(tableGrid(panel), GridRect{1, 1, 1, 1});
+}
+
+std::string SeasonOnShow::tableTitle(int panel) const {
+  static constexpr std::array<const char*, 4> kJ2J3{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
+  static constexpr std::array<const char*, 2> kJ1{"J1 EAST", "J1 WEST"};
+  if (isOverallView(view_.viewMode)) return view_.outcome.overallTitle;
+  const auto k = static_cast<size_t>(panel - 1);
+  return view_.category == kCategoryJ1 ? kJ1.at(k) : kJ2J3.at(k);
+}
+
+const RaceChart* SeasonOnShow::chart(int panel) const {
+  if (!isChartView(view_.viewMode) || panel < 1 || panel > panelCount()) return nullptr;
+  return &cache_.raceCharts[static_cast<size_t>(panel - 1)];
+}
+
+}  // namespace talvernix
