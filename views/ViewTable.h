@@ -39,6 +39,8 @@ enum class CellStyle {
   Standings,           // 10
   OverallRanking,      // 11
   Places,              // 12
+  PlaceChances,        // 13
+  GameChances,         // 14
   Points,              // 20, 21, 22
   Fixtures,            // 23
   Race,                // 24, 25
@@ -101,7 +103,7 @@ struct ViewRow {
   OverallBuilder buildOverall;  // set for a view of the cross-group grid
   CellStyle cellStyle;
   // Pop-up items (by their rows' codes) this view enables; kViewNoData ends the list.
-  std::array<ViewModeCode, 4> enablesPopup{};
+  std::array<ViewModeCode, 6> enablesPopup{};
   bool popupAlwaysEnabled = false;  // this row's pop-up item is enabled in every view
   std::array<VariantSwitch, 2> variants{};
   ViewModeCode j1Fallback = kViewNoData;  // under J1 this view is shown instead

@@ -89,7 +89,7 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(Cli, UsageErrorsExitWithTwo) {
   const std::vector<std::string> cases = {
       "",
-      "--view 13 " + kSeason,
+      "--view 15 " + kSeason,
       "--view ten " + kSeason,
       "--view=0 " + kSeason,
       "--category J3 " + kSeason,
@@ -252,7 +252,7 @@ TEST(Cli, J1FallsBackToView10ForTheCategoryViews) {
 TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
   for (const char* category : {"J1", "J2J3"}) {
     const size_t groups = std::string(category) == "J1" ? 2 : 4;
-    for (int view : {10, 11, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92}) {
+    for (int view : {10, 11, 13, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92}) {
       const std::string args =
           std::string("--category ") + category + " --view " + std::to_string(view) + " " + kSample;
       const ToolRun run = runTables(args);

@@ -23,7 +23,7 @@ import unicodedata
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-VIEWS = "10 11 20 21 22 23 30 40 50 60 61 70 71 80 90 91 92".split()
+VIEWS = "10 11 13 14 20 21 22 23 30 40 50 60 61 70 71 80 90 91 92".split()
 CATEGORIES = ["J1", "J2J3"]
 # Each file with matchdays that meet its rescheduled game (EAST-B's matchday 5, played the
 # Wednesday after matchday 6: it counts after matchday 5, waits after 6), its called-off game,
