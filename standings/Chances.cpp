@@ -160,7 +160,7 @@ constexpr int kStreams = 8;
 class SeasonRunner {
  public:
   SeasonRunner(const StrengthFit& fit, const std::vector<Simulated>& simulated,
-               std::uint64_t pkThreshold)
+               std::uint32_t pkThreshold)
       : fit_(fit), simulated_(simulated), pkThreshold_(pkThreshold) {
     for (const Simulated& s : simulated) {
       const size_t n = s.group->clubs.size();
@@ -174,8 +174,7 @@ class SeasonRunner {
     means_.resize(2 * mostGames_);
     uniforms_.resize(2 * mostGames_);
     goals_.resize(2 * mostGames_);
-    shootOuts_.resize(mostGames_);
-    raws_.resize(mostGames_);
+    raws_.resize(2 * mostGames_);
     points_.resize(mostClubs_);
     difference_.resize(mostClubs_);
     scored_.resize(mostClubs_);
@@ -228,15 +227,15 @@ class SeasonRunner {
     const std::uint32_t* homes = simulated.homes.data();
     const std::uint32_t* aways = simulated.aways.data();
     ChanceRandom local = random;  // kept in registers through the loop
-    for (size_t g = 0; g < left; ++g) raws_[g] = local.next();
-    random = local;
+    // One draw a game: 24 bits for each side's goals, 8 for the shoot-out.
     for (size_t g = 0; g < left; ++g) {
-      const std::uint64_t r = raws_[g];
-      uniforms_[2 * g] = static_cast<float>(static_cast<std::int32_t>(r >> 40)) * 0x1.0p-24f;
-      uniforms_[2 * g + 1] =
-          static_cast<float>(static_cast<std::int32_t>(r >> 16 & 0xFFFFFF)) * 0x1.0p-24f;
-      shootOuts_[g] = (r & 0xFFFF) < pkThreshold_ ? 1 : 0;
+      const std::uint64_t r = local.next();
+      raws_[2 * g] = static_cast<std::uint32_t>(r >> 32);
+      raws_[2 * g + 1] = static_cast<std::uint32_t>(r);
     }
+    random = local;
+    for (size_t i = 0; i < 2 * left; ++i)
+      uniforms_[i] = static_cast<float>(static_cast<std::int32_t>(raws_[i] >> 8)) * 0x1.0p-24f;
     for (size_t g = 0; g < left; ++g) {
       means_[2 * g] = std::min(homeBase * f[2 * homes[g]] * f[2 * aways[g] + 1], kMostMean);
       means_[2 * g + 1] = std::min(awayBase * f[2 * aways[g]] * f[2 * homes[g] + 1], kMostMean);
@@ -248,15 +247,19 @@ class SeasonRunner {
       const int homeGoals = goals_[2 * g];
       const int awayGoals = goals_[2 * g + 1];
       const int margin = homeGoals - awayGoals;
-      const int homePoints = margin > 0 ? 3 : margin < 0 ? 0 : 1 + shootOuts_[g];
+      // Without branches: the result is as random as a branch on it would be.
+      const int win = margin > 0 ? 1 : 0;
+      const int level = margin == 0 ? 1 : 0;
+      const int homeShootOut = (raws_[2 * g] & 0xFF) < pkThreshold_ ? 1 : 0;
+      const int homePoints = 3 * win + level * (1 + homeShootOut);
       points_[home] += homePoints;
       points_[away] += 3 - homePoints;
       difference_[home] += margin;
       difference_[away] -= margin;
       scored_[home] += homeGoals;
       scored_[away] += awayGoals;
-      tally.wins[g] += margin > 0 ? 1 : 0;
-      tally.levels[g] += margin == 0 ? 1 : 0;
+      tally.wins[g] += static_cast<std::uint32_t>(win);
+      tally.levels[g] += static_cast<std::uint32_t>(level);
     }
     std::uint64_t bits = 0;
     for (size_t c = 0; c < n; ++c) {
@@ -273,7 +276,7 @@ class SeasonRunner {
 
   const StrengthFit& fit_;
   const std::vector<Simulated>& simulated_;
-  std::uint64_t pkThreshold_;
+  std::uint32_t pkThreshold_;  // the home side wins a shoot-out below it, of 256
   std::vector<Tally> tallies_;
   size_t mostGames_ = 0;
   size_t mostClubs_ = 0;
@@ -283,8 +286,7 @@ class SeasonRunner {
   std::vector<float> means_;
   std::vector<float> uniforms_;
   std::vector<int> goals_;
-  std::vector<int> shootOuts_;  // 1: the home side wins a shoot-out
-  std::vector<std::uint64_t> raws_;
+  std::vector<std::uint32_t> raws_;
   std::vector<int> points_;
   std::vector<int> difference_;
   std::vector<int> scored_;
@@ -407,7 +409,7 @@ CategoryChances computeChances(std::span<const ChanceGroup> groups, const Chance
   if (simulated.empty() || options.seasons <= 0) return result;
 
   const auto pkThreshold =
-      static_cast<std::uint64_t>(std::clamp(options.pkHomeShare, 0.0, 1.0) * 65536.0 + 0.5);
+      static_cast<std::uint32_t>(std::clamp(options.pkHomeShare, 0.0, 1.0) * 256.0 + 0.5);
   const std::uint64_t seed = chanceInputKey(groups);
   std::vector<SeasonRunner> runners;
   for (int stream = 0; stream < kStreams; ++stream)
