@@ -20,10 +20,11 @@ RaceChartView* TForm1::raceChartOf(size_t panel) {
     highlightClub(club);
   });
   chart->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(chart, &QWidget::customContextMenuRequested, this, [this, chart, grid](const QPoint& pos) {
-    SG001Click(grid);
-    PopupMenu1->popup(chart->mapToGlobal(pos));
-  });
+  connect(chart, &QWidget::customContextMenuRequested, this,
+          [this, chart, grid](const QPoint& pos) {
+            SG001Click(grid);
+            PopupMenu1->popup(chart->mapToGlobal(pos));
+          });
   chart->setHighlightedClub(highlightedClub_);
   raceCharts[panel] = chart;
   return chart;
@@ -40,7 +41,7 @@ void TForm1::showRaceCharts() {
     groupPanels[k]->setClientChild(chartHere ? static_cast<QWidget*>(chart) : groupGrids[k]);
     groupPanels[k]->relayout();
     // After the relayout: the chart fits its axis numbers to its size.
-    if (chartHere) chart->setRace(viewCache.raceCharts[k], groupGrids[k]->cellFont());
+    if (chartHere) chart->setRace(season_.cache().raceCharts[k], groupGrids[k]->cellFont());
   }
 }
 

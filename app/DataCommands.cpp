@@ -1,11 +1,12 @@
-// TForm1's data commands: the results page, the paste, the paste panel, dated copies, opening
-// another data file and the notice strip; the table copy and the screen capture.
+// TForm1's data commands: loading a data file, the paste, dated copies, opening another data
+// file and the notice strip; the table copy and the screen capture.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 
+#include "app/FormDesign.h"
 #include "app/Talvernixu.h"
 #include "app/core/SettingsFile.h"
 #include "matchdata/GameData.h"
@@ -25,13 +26,13 @@
 #include "views/ViewTable.h"
 
 namespace talvernix {
+
+using namespace form;
+
 namespace {
 
 // The commands' own texts (UTF-8).
-constexpr const char* kNoWebAddress =
-    "Webサイトのアドレスがないか、http:// または https:// で始まっていません\n\n"
-    "メニュー [File]-[結果ページのアドレス…] でアドレスを設定してください";
-constexpr const char* kNoClipboardText = "CF_TEXT がありません";
+constexpr const char* kNoClipboardText = "クリップボードに貼り付けるテキストがありません";
 constexpr const char* kDataNotWritten = "試合データファイルに書き込めません\n";
 constexpr const char* kPasteHasNoGames =
     "貼付けたテキストに試合データ（2026特別）がありません。\n\n"
@@ -45,8 +46,6 @@ constexpr const char* kSelectTableFirst = "表をクリックしてから再実�
 constexpr const char* kNoTableSelected = "表が未選択";
 constexpr const char* kCopiedToClipboard = "クリップボードに貼り付けました";
 constexpr const char* kCaptureNotWritten = "画面キャプチャを保存できません\n";
-
-const QColor kRed(255, 0, 0);
 
 // The hourglass for the length of a command; taken off before a message box of the command.
 class WaitCursor {
@@ -88,27 +87,9 @@ class CategoryLabelSwap {
 
 }  // namespace
 
-void TForm1::Web1Click() {
-  PanelBack->hide();
-  Panel2->move(1, Panel1->height() + 1);
-  Panel2->show();
-  Panel2->raise();
-  LabelWeb->show();
-  Label7->hide();
-  Button1->setFocus();
-
-  const QString address = fromCp932(webAddress).trimmed();
-  if (!isWebAddress(address)) {
-    messages_->messageBox(cp932(kNoWebAddress), std::string());
-    return;
-  }
-  urlOpener_->openUrl(address);  // a page that does not open leaves the paste panel all the same
-}
-
 void TForm1::Button1Click() {
   Panel2->hide();
-  const bool haveTables = std::any_of(groupLists.lists.begin(), groupLists.lists.end(),
-                                      [](const GroupList& list) { return !list.empty(); });
+  const bool haveTables = season_.hasGames();
   // The tables come back only once a paste has failed or its parse has built them; shown any
   // earlier, panels never laid out would stand on screen behind the message box.
   const auto restoreTables = [&] {
@@ -119,29 +100,32 @@ void TForm1::Button1Click() {
   };
 
   WaitCursor wait;
-  const std::optional<std::string> clip = clipboard_->cfText();
+  const std::optional<std::string> clip = clipboard_->pastedText();
   if (!clip) {
     restoreTables();
     wait.release();
-    messages_->messageBox(cp932(kNoClipboardText), std::string());
+    messages_->messageBox(kNoClipboardText, std::string());
     return;
   }
-  const std::string text = normalizePastedText(*clip);
   // A text without games (a mis-copy, an empty clipboard) must not cost the season on file.
-  if (!holdsGames(text)) {
+  std::optional<ParsedSeason> pasted = ParsedSeason::parse(normalizePastedText(*clip));
+  if (!pasted) {
     restoreTables();
     wait.release();
-    messages_->messageBox(cp932(kPasteHasNoGames), std::string());
+    messages_->messageBox(kPasteHasNoGames, std::string());
     return;
   }
-  if (const std::error_code error = storePastedText(text)) {
+  // A paste that cannot be stored would be gone at quit: the season on show stays.
+  if (const std::error_code error = storePastedText(pasted->text())) {
+    restoreTables();
     wait.release();
-    messages_->messageBox(
-        cp932(kDataNotWritten) + pathText(defaultDataPath) + "\n" + reasonText(error),
-        std::string());
+    messages_->messageBox(kDataNotWritten + pathText(defaultDataPath) + "\n" + reasonText(error),
+                          std::string());
+    return;
   }
-  // The records are updated by the parse, not released: a paste keeps every club's record.
-  setShownDataFile(fullRebuild(text) ? defaultDataPath : std::filesystem::path());
+  season_.take(std::move(*pasted), SeasonOnShow::Arrival::Paste, *messages_);
+  showNewData();
+  setShownDataFile(defaultDataPath);
 }
 
 // The previous data file is kept as "GameData.J23.bak" (one generation) before it is replaced,
@@ -163,11 +147,6 @@ std::error_code TForm1::storePastedText(const std::string& text) {
   return replaceFile(defaultDataPath, text);
 }
 
-void TForm1::Button2Click() {
-  PanelBack->show();
-  Panel2->hide();
-}
-
 std::string TForm1::makeTimeStamp(const std::string& extension) {
   const QDateTime now = clock_();
   const QDate d = now.date();
@@ -186,11 +165,11 @@ void TForm1::N7Click() {
   const std::filesystem::path name = currentDataPath.parent_path() / datedCopyName(stamp);
   const std::optional<std::string> bytes = readWholeFile(currentDataPath);
   if (!bytes || !replaceFileContents(name, *bytes)) {
-    messages_->messageBox(cp932(kCopyOpenError), kCopyOpenErrorCaption);
+    messages_->messageBox(kCopyOpenError, kCopyOpenErrorCaption);
     return;
   }
   setStatusColour(kRed);
-  setStatusText(cp932(kCopyDone) + pathText(name));
+  setStatusText(kCopyDone + pathText(name));
 }
 
 void TForm1::N8Click() {
@@ -205,18 +184,12 @@ void TForm1::N8Click() {
 
 bool TForm1::openDataFile(const std::filesystem::path& path) {
   WaitCursor wait;
-  const std::filesystem::path previous = currentDataPath;
-  currentDataPath = path;
   // A name typed on the command line or dropped may well be gone; the dialog's choice rarely is.
-  const std::optional<std::string> text = loadGameData(true);
-  if (!text) {
-    // The data on show still comes from the previous file, and dated copies copy that one.
-    currentDataPath = previous;
-    return false;
-  }
-  const bool rebuilt = fullRebuild(*text);
-  setShownDataFile(rebuilt ? path : std::filesystem::path());
-  return rebuilt;
+  // A file refused leaves the data on show, and dated copies copy its file.
+  if (!loadDataFile(path, true)) return false;
+  currentDataPath = path;
+  setShownDataFile(path);
+  return true;
 }
 
 void TForm1::Button4Click() {
@@ -228,10 +201,9 @@ void TForm1::N15Click() {
   if (isOverallView(view.viewMode)) {
     grid = StringGrid5;
   } else if (selectedGroupPanel == 0) {
-    messages_->messageBox(cp932(kSelectTableFirst), cp932(kNoTableSelected));
+    messages_->messageBox(kSelectTableFirst, kNoTableSelected);
     return;
   } else {
-    view.category = ComboBox1->currentIndex();
     if (GridModel* selected = groupGridOf(view.groupGrids, view.category, selectedGroupPanel))
       currentGrid = selected;
     grid = gridOf(currentGrid);
@@ -241,7 +213,7 @@ void TForm1::N15Click() {
   WaitCursor wait;
   const GridModel& model = grid->model();
   clipboard_->setText(copyGridText(model, model.selection()));
-  setStatusText(cp932(kCopiedToClipboard));
+  setStatusText(kCopiedToClipboard);
 }
 
 void TForm1::N12Click() {
@@ -258,8 +230,51 @@ void TForm1::N12Click() {
   }
   if (!saved) {
     wait.release();
-    messages_->messageBox(cp932(kCaptureNotWritten) + pathText(path), std::string());
+    messages_->messageBox(std::string(kCaptureNotWritten) + pathText(path), std::string());
   }
+}
+
+// A file that cannot be read or holds no games leaves the season on show, and its tables, in
+// place; the status line still says that the file could not be read.
+bool TForm1::loadDataFile(const std::filesystem::path& path, bool reportMissing) {
+  const FileLoad load = season_.loadFile(path, *messages_);
+  if (load.status == FileLoad::Status::Unreadable) {
+    setStatusText(noDataStatusText());
+    if (reportMissing || load.error != std::errc::no_such_file_or_directory)
+      messages_->messageBox(kDataNotReadable + pathText(path) + "\n" + reasonText(load.error),
+                            std::string());
+  }
+  if (load.status == FileLoad::Status::NoGames) reportNoGames(*messages_);
+  if (!load.loaded()) {
+    if (!season_.hasGames()) showNoDataPrompt();
+    return false;
+  }
+  showNewData();
+  return true;
+}
+
+void TForm1::showNewData() {
+  offerMatchdays();
+  setStatusText(season_.statusText());
+  showDateText();
+  rebuildTables(true);
+}
+
+void TForm1::rebuildTables(bool newData) {
+  showView();
+  sizeGroupHeaders();
+  if (!newData) return;
+  // New data has always shaped the grids once more after the build, which drops the widths a
+  // builder fitted to its texts; kept so that a paste looks as it always has.
+  setupGrids();
+  layoutGroupPanels();
+}
+
+// No data file, or a parse without games: the tables go away, the prompt stays.
+void TForm1::showNoDataPrompt() {
+  PanelBack->hide();
+  Label7->move(LabelWeb->x(), LabelWeb->y() + LabelWeb->height() + 30);
+  Panel2->hide();
 }
 
 }  // namespace talvernix

@@ -1,11 +1,15 @@
-// TForm1: the main window's controls, start-up, full rebuild, view commands, category switch,
-// settings and panel layout. The data commands and the diagnostics have files of their own.
+// TForm1: building the main window's controls, start-up, the settings and what the window answers
+// itself (closing, the about box). The commands have files of their own: ViewCommands, Panels,
+// DataCommands, PageCommands, ChartPanels, Diagnostics.
 #include "app/Talvernixu.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -20,6 +24,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/AboutBox.h"
+#include "app/FormDesign.h"
 #include "app/MenuTable.h"
 #include "matchdata/GameData.h"
 #include "matchdata/GameParser.h"
@@ -42,100 +48,8 @@
 #include "views/ViewTable.h"
 
 namespace talvernix {
-namespace {
 
-// The window's own texts (UTF-8).
-constexpr const char* kWindowCaption = "Talvernix   <2026Morlaquent 1.1>　";
-constexpr const char* kLabelWebText = "Webサイトからデータを取得してください";
-constexpr const char* kLabel7Text = "メニュー： [File]-[Webサイトを開く]を実行";
-constexpr const char* kLblDispContText = "結果表示";
-constexpr const char* kGroupBox1Text = "表示グループ";
-constexpr const char* kRadioGroup1Text = "表示レイアウト";
-constexpr const char* kRadioButton1Text = "4 x 1 （縦）";
-constexpr const char* kRadioButton2Text = "2 x 2 （タイル）";
-constexpr const char* kButton3Text = "画面更新";
-constexpr const char* kButton3Hint = "画面に合わせて表を最適化";
-constexpr const char* kLatestTablesText = "最新";
-constexpr const char* kAsOfBoxHint = "その節が終わった時点の表と図（最新：すべての試合）";
-constexpr const char* kCategoryJ1Text = "J1";
-constexpr const char* kCategoryJ2J3Text = "J2･J3";
-constexpr const char* kButton4Text = "確認";
-constexpr const char* kLabel5Text = "Webサイトを貼り付ける";
-constexpr const char* kButton1Text = "貼付け";
-constexpr const char* kButton2Text = "キャンセル";
-constexpr const char* kOpenFailedText = "OPEN不可";
-constexpr const char* kDataNotReadable = "試合データファイルを読み込めません\n";
-constexpr std::array<const char*, 4> kDesignGroupNames{"East-A", "East-B", "West-A", "West-B"};
-constexpr std::array<const char*, 4> kJ2J3GroupNames{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
-constexpr std::array<const char*, 4> kJ1GroupNames{"J1 EAST", "J1 WEST", "", ""};
-
-// Font faces of the form.
-constexpr const char* kMincho = "ＭＳ 明朝";
-constexpr const char* kGothic = "ＭＳ ゴシック";
-constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
-constexpr const char* kMeiryo = "メイリオ";
-constexpr const char* kTahoma = "Tahoma";
-
-// Design sizes.
-constexpr int kClientWidth = 1430;
-constexpr int kClientHeight = 1046;
-constexpr int kPanel1Height = 69;
-constexpr int kLmessHeight = 16;
-constexpr int kPanel11Height = 48;
-constexpr int kGridRowHeight = 22;
-constexpr int kGridFontSize = 19;
-
-// Colours.
-const QColor kBlue(0, 0, 255);
-const QColor kRed(255, 0, 0);
-const QColor kMaroon(128, 0, 0);
-const QColor kPurple(128, 0, 128);
-const QColor kBtnHighlight(255, 255, 255);
-const QColor kMoneyGreen(192, 220, 192);
-const QColor kPanel1Colour(230, 230, 240);
-const QColor kHeaderColour(230, 230, 223);
-const QColor kSelectedHeaderColour(230, 200, 100);
-const QColor kFrameColour(220, 235, 223);
-
-QString qt(const char* utf8Text) {
-  return QString::fromUtf8(utf8Text);
-}
-
-void setBackground(QWidget* w, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, colour);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-void setTextColour(QWidget* w, const QColor& colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, colour);
-  p.setColor(QPalette::ButtonText, colour);
-  w->setPalette(p);
-}
-
-template <typename W>
-W* named(W* w, const char* name) {
-  w->setObjectName(qt(name));
-  return w;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const char* text, const QFont& font, int x,
-                  int y) {
-  auto* label = named(new QLabel(qt(text), parent), name);
-  label->setFont(font);
-  label->move(x, y);
-  label->adjustSize();
-  return label;
-}
-
-void setLabelText(QLabel* label, const QString& text) {
-  label->setText(text);
-  label->adjustSize();
-}
-
-}  // namespace
+using namespace form;
 
 // ---------------------------------------------------------------------------------------------
 // DockPanel
@@ -162,7 +76,8 @@ TForm1::TForm1(std::filesystem::path folder, int debug, MessageSink* sink, QWidg
       debugLevel(debug),
       programFolder(std::move(folder)),
       textMeasure(pixelFont(kMincho, kGridFontSize, true)),
-      view(groupLists, clubDirectory, textMeasure) {
+      season_(textMeasure),
+      view(season_.context()) {
   setObjectName(QStringLiteral("Form1"));
   if (sink == nullptr) {
     ownMessages_ = std::make_unique<QtMessageSink>();
@@ -224,8 +139,8 @@ void TForm1::createControls() {
   // Panel1: the tool strip.
   Panel1 = named(new QFrame(client_), "Panel1");
   Panel1->setFrameShape(QFrame::StyledPanel);
-  LblDispCont =
-      makeLabel(Panel1, "LblDispCont", kLblDispContText, pixelFont(kGothic, 21, true), 152, 11);
+  LblDispCont = makeLabel(Panel1, "LblDispCont", kLblDispContText,
+                          pixelFont(kGothic, kTitlePixels, true), 152, kTitleTop);
   TestT = makeLabel(Panel1, "TestT", "", font(), 904, 15);
   Label9 = makeLabel(Panel1, "Label9", "", pixelFont(kGothic, 15), 792, 48);
   L123 = makeLabel(Panel1, "L123", "", pixelFont(kMincho, 21, true), 16, 16);
@@ -462,7 +377,7 @@ QAction* TForm1::action(const char* objectName) const {
 
 std::string TForm1::pathText(const std::filesystem::path& path) {
   const std::u8string u8 = path.u8string();
-  return cp932(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
+  return {reinterpret_cast<const char*>(u8.data()), u8.size()};
 }
 
 StringGrid* TForm1::gridOf(const GridModel* model) const {
@@ -493,8 +408,8 @@ void TForm1::setClock(std::function<QDateTime()> clock) {
   clock_ = std::move(clock);
 }
 
-void TForm1::setStatusText(const std::string& cp932Text) {
-  Lmess->setText(fromCp932(cp932Text));
+void TForm1::setStatusText(const std::string& text) {
+  Lmess->setText(QString::fromStdString(text));
 }
 
 void TForm1::setStatusColour(const QColor& colour) {
@@ -524,261 +439,9 @@ void TForm1::FormShow() {
   applyCategoryCaptions(false);
   currentDataPath = defaultDataPath;
 
-  const std::optional<std::string> text = loadGameData();
-  if (!text) {
-    showNoDataPrompt();
-    return;
-  }
-  if (!fullRebuild(*text)) return;
+  if (!loadDataFile(currentDataPath, false)) return;
   writeDebugLog(0, 0, "Start");
   action("Check1")->setEnabled(debugLevel > 0);
-}
-
-// A file that cannot be read leaves the records already loaded, and their tables, in place.
-std::optional<std::string> TForm1::loadGameData(bool reportMissing) {
-  std::error_code error;
-  std::optional<std::string> text = talvernix::loadGameData(currentDataPath, error);
-  if (!text) {
-    setStatusText(noDataStatusText());
-    if (reportMissing || error != std::errc::no_such_file_or_directory)
-      messages_->messageBox(
-          cp932(kDataNotReadable) + pathText(currentDataPath) + "\n" + reasonText(error),
-          std::string());
-    return text;
-  }
-  groupLists.clear();  // releaseTeamRecords
-  return text;
-}
-
-bool TForm1::fullRebuild(const std::string& gameText) {
-  gameText_ = gameText;
-  games_ = parseGameText(gameText_, *messages_);
-  offerMatchdays();
-  if (!games_.hasGames) {
-    showNoDataPrompt();
-    Label9->clear();  // the date of data no longer loaded
-    view.viewMode = kViewLatest;
-    return false;
-  }
-  setStatusText(games_.statusText);
-  // Games left out before the matchday would otherwise keep their results from earlier data.
-  if (asOfMatchday_ > 0) groupLists.clear();
-  Label9->setText(fromCp932(enterGames(*messages_)));
-  Label9->adjustSize();
-  rebuildTables(true);
-  return true;
-}
-
-std::string TForm1::enterGames(MessageSink& messages) {
-  if (asOfMatchday_ == 0) return accumulateGames(games_.games, groupLists, messages);
-  return accumulateGames(GamesAsOf(games_.games, asOfMatchday_).games(), groupLists, messages);
-}
-
-void TForm1::offerMatchdays() {
-  const std::vector<int> played =
-      games_.hasGames ? playedMatchdays(games_.games, ComboBox1->currentIndex() == kCategoryJ1
-                                                          ? LeagueCategory::J1
-                                                          : LeagueCategory::J2J3)
-                      : std::vector<int>();
-  int chosen = 0;
-  AsOfBox->clear();
-  AsOfBox->addItem(qt(kLatestTablesText), 0);
-  for (int m : played) {
-    AsOfBox->addItem(QStringLiteral("第%1節").arg(m), m);
-    if (m <= asOfMatchday_) chosen = m;
-  }
-  asOfMatchday_ = asOfMatchday_ > 0 ? chosen : 0;
-  AsOfBox->setCurrentIndex(std::max(0, AsOfBox->findData(asOfMatchday_)));
-}
-
-void TForm1::AsOfBoxSelect() {
-  const int chosen = AsOfBox->currentData().toInt();
-  if (chosen == asOfMatchday_ || !games_.hasGames) return;
-  asOfMatchday_ = chosen;
-  markedRow = -1;
-  reenterGames();
-  rebuildTables(false);
-}
-
-void TForm1::reenterGames() {
-  groupLists.clear();
-  QuietMessageSink quiet;  // an unknown group was reported when the data came in
-  Label9->setText(fromCp932(enterGames(quiet)));
-  Label9->adjustSize();
-}
-
-void TForm1::rebuildTables(bool newData) {
-  showView();
-  sizeGroupHeaders();
-  if (!newData) return;
-  // New data has always shaped the grids once more after the build, which drops the widths a
-  // builder fitted to its texts; kept so that a paste looks as it always has.
-  setupGrids();
-  layoutGroupPanels();
-}
-
-// No data file, or a parse without games: the tables go away, the prompt stays.
-void TForm1::showNoDataPrompt() {
-  PanelBack->hide();
-  Label7->move(LabelWeb->x(), LabelWeb->y() + LabelWeb->height() + 30);
-  Panel2->hide();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Views
-
-void TForm1::showView() {
-  view.category = ComboBox1->currentIndex();
-  view.debugLevel = debugLevel;
-  view.games = &games_.games;
-  view.asOfMatchday = asOfMatchday_;
-  talvernix::showView(view, viewCache);
-  if (view.outcome.lastGroup > 0)
-    currentGrid = groupGridOf(view.groupGrids, view.category, view.outcome.lastGroup);
-  showRaceCharts();
-  layoutGroupPanels();
-  applyViewOutcome(true);
-}
-
-void TForm1::setupGrids() {
-  view.category = ComboBox1->currentIndex();
-  view.debugLevel = debugLevel;
-  view.outcome = ViewOutcome{};
-  talvernix::setupGrids(view);
-  applyViewOutcome(false);
-}
-
-void TForm1::applyViewOutcome(bool afterShowView) {
-  const ViewOutcome& out = view.outcome;
-  if (out.statusBlue) setTextColour(Lmess, kBlue);
-  if (!out.title.empty()) setLabelText(LblDispCont, fromCp932(out.title));
-  if (!out.overallTitle.empty()) setLabelText(Label8, fromCp932(out.overallTitle));
-  if (out.overallHeaderSized) sizeOverallHeader();
-  if (!out.testT.empty()) setLabelText(TestT, fromCp932(out.testT));
-  if (afterShowView) {
-    if (out.legendSet) setStatusText(out.legend);
-    for (const ViewRow& row : viewRows())
-      if (const char* name = popupItemName(row))
-        action(name)->setEnabled(popupItemEnabled(out.popup, row.code));
-    action(findView(kViewCategory)->menu.objectName)
-        ->setEnabled(out.n5Enabled && view.category == kCategoryJ2J3);
-    if (out.overallShown) showOverallPanel();
-  }
-  refreshGroupGrids();
-  StringGrid5->refresh();
-}
-
-void TForm1::showOverallPanel() {
-  for (DockPanel* panel : groupPanels) panel->hide();
-  Panel6->show();
-  PanelBack->relayout();
-}
-
-void TForm1::refreshGroupGrids() {
-  for (StringGrid* grid : groupGrids) grid->refresh();
-}
-
-void TForm1::selectView(int mode) {
-  view.viewMode = mode;
-  showView();
-}
-
-void TForm1::chooseViewItem(ViewModeCode item) {
-  const ViewRow* row = findView(item);
-  if (row == nullptr) return;
-  const int next = viewAfterMenuItem(item, view.viewMode);
-  // A variant switch does nothing from a view without that variant.
-  if (row->menu.switchesVariant && next == view.viewMode) return;
-  selectView(next);
-}
-
-// The handlers of the view items; the menus call chooseViewItem for every row of the view table.
-void TForm1::N1Click() {
-  chooseViewItem(kViewLatest);
-}
-void TForm1::N2Click() {
-  chooseViewItem(kViewPoints);
-}
-void TForm1::N3Click() {
-  chooseViewItem(kViewResults);
-}
-void TForm1::N4Click() {
-  chooseViewItem(kViewStreaks);
-}
-void TForm1::HomeAway1Click() {
-  chooseViewItem(kViewHomeAway);
-}
-void TForm1::N5Click() {
-  chooseViewItem(kViewCategory);
-}
-void TForm1::N16Click() {
-  chooseViewItem(kViewGoalCount);
-}
-void TForm1::N20Click() {
-  chooseViewItem(kViewHeadToHead);
-}
-void TForm1::N6Click() {
-  chooseViewItem(kViewAttendance);
-}
-void TForm1::N21Click() {
-  chooseViewItem(kViewFixtures);
-}
-void TForm1::WLmarkClick() {
-  chooseViewItem(kViewCategoryMarks);
-}
-void TForm1::N22Click() {
-  chooseViewItem(kViewGoalDifference);
-}
-void TForm1::N13Click() {
-  chooseViewItem(kViewAllClubsAttendance);
-}
-void TForm1::AllRankClick() {
-  chooseViewItem(kViewOverall);
-}
-void TForm1::AiteTeamClick() {
-  chooseViewItem(kViewPointsOpponent);
-}
-void TForm1::GetLostTeamClick() {
-  chooseViewItem(kViewPointsScore);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Category switch
-
-// Check box and header captions of the category; the switch also sets which boxes are checked.
-void TForm1::applyCategoryCaptions(bool setChecks) {
-  const int category = ComboBox1->currentIndex();
-  if (category == kCategoryJ1) {
-    for (size_t k = 0; k < 4; ++k) groupChecks[k]->setText(qt(kJ1GroupNames[k]));
-    if (setChecks) {
-      CheckBox1->setChecked(true);
-      CheckBox2->setChecked(true);
-      CheckBox3->setChecked(false);
-      CheckBox4->setChecked(false);
-    }
-    setLabelText(Label1, qt(kJ1GroupNames[0]));
-    setLabelText(Label2, qt(kJ1GroupNames[1]));
-  } else if (category == kCategoryJ2J3) {
-    for (size_t k = 0; k < 4; ++k) {
-      groupChecks[k]->setText(qt(kJ2J3GroupNames[k]));
-      if (setChecks) groupChecks[k]->setChecked(true);
-      setLabelText(groupLabels[k], qt(kJ2J3GroupNames[k]));
-    }
-  }
-}
-
-void TForm1::ComboBox1Select() {
-  markedRow = -1;
-  selectedGroupPanel = 0;
-  applyCategoryCaptions(true);
-  if (ComboBox1->currentIndex() == kCategoryJ1 && view.viewMode == kViewCategory)
-    view.viewMode = viewShownFor(kViewCategory, kCategoryJ1);
-  if (debugLevel > 0) setLabelText(TestT, QString::number(view.viewMode));
-  writeSettings();
-  const int asOf = asOfMatchday_;
-  offerMatchdays();
-  if (asOfMatchday_ != asOf && games_.hasGames) reenterGames();
-  rebuildTables(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -789,8 +452,8 @@ SettingsState TForm1::currentSettings() const {
   for (size_t k = 0; k < 4; ++k) s.panelShown[k] = groupChecks[k]->isChecked();
   s.category = ComboBox1->currentIndex();
   s.webAddress = webAddress;
-  s.rb1 = RadioButton1->isChecked();
-  s.rb2 = RadioButton2->isChecked();
+  s.verticalLayout = RadioButton1->isChecked();
+  s.squareLayout = RadioButton2->isChecked();
   // Outer placement and size, as the settings have always stored them.
   s.top = y();
   s.left = x();
@@ -817,9 +480,10 @@ void TForm1::setOuterSize(int outerWidth, int outerHeight) {
 void TForm1::applySettings(const SettingsState& s) {
   for (size_t k = 0; k < 4; ++k) groupChecks[k]->setChecked(s.panelShown[k]);
   ComboBox1->setCurrentIndex(s.category);
+  season_.setCategory(ComboBox1->currentIndex());
   webAddress = s.webAddress;
-  setRadioChecked(RadioButton1, s.rb1);
-  setRadioChecked(RadioButton2, s.rb2);
+  setRadioChecked(RadioButton1, s.verticalLayout);
+  setRadioChecked(RadioButton2, s.squareLayout);
   // A stored place off every screen, or a size no screen holds, would leave the window unusable.
   const ScreenRect placed =
       fitWindowToScreens({s.left, s.top, s.width, s.height}, screensSource_());
@@ -847,7 +511,8 @@ void TForm1::readSettings() {
       writeSettings();
       return;
     }
-    messages_->messageBox(cp932(kOpenFailedText) + "\n\n" + reasonText(error), pathText(path));
+    messages_->messageBox(std::string(kOpenFailedText) + "\n\n" + reasonText(error),
+                          pathText(path));
     return;
   }
   applySettings(applySettingsLines(parseSettingsText(*text), currentSettings()));
@@ -856,7 +521,8 @@ void TForm1::readSettings() {
 void TForm1::writeSettings() {
   const std::filesystem::path path = settingsPath();
   if (const std::error_code error = replaceFile(path, formatSettings(currentSettings())))
-    messages_->messageBox(cp932(kOpenFailedText) + "\n\n" + reasonText(error), pathText(path));
+    messages_->messageBox(std::string(kOpenFailedText) + "\n\n" + reasonText(error),
+                          pathText(path));
 }
 
 // Closing saves the settings (closeEvent), however the window is closed.
@@ -864,151 +530,18 @@ void TForm1::Q1Click() {
   close();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Panel layout and sizing
-
-void TForm1::layoutGroupPanels() {
-  PanelBack->show();
-  std::array<bool, 4> shown{};
-  for (size_t k = 0; k < 4; ++k) {
-    shown[k] = groupChecks[k]->isChecked();
-    groupPanels[k]->setVisible(shown[k]);
-  }
-  Panel6->hide();
-  Panel2->hide();
-  const auto rects = talvernix::layoutGroupPanels(
-      shown, arrangementOf(RadioButton1->isChecked(), RadioButton2->isChecked()),
-      PanelBack->height(), PanelBack->width());
-  for (size_t k = 0; k < 4; ++k) {
-    if (rects[k])
-      groupPanels[k]->setGeometry(rects[k]->left, rects[k]->top, rects[k]->width, rects[k]->height);
-  }
-  // In views 11 and 92 the group grids hold the previous view's tables, shaped for another view.
-  if (isOverallView(view.viewMode)) showOverallPanel();
+void TForm1::setDialogRunner(DialogRunner runner) {
+  runDialog_ = runner ? std::move(runner) : [](QDialog& dialog) { return dialog.exec(); };
 }
 
-bool TForm1::tablesOnShow() const {
-  return PanelBack->isVisibleTo(this);
+void TForm1::About1Click() {
+  showAboutBox(this, programFolder, runDialog_);
 }
 
-void TForm1::sizeGroupHeaders() {
-  LabelWeb->hide();
-  Label7->hide();
-  for (QLabel* label : groupLabels) label->move(10, 0);
-  const int h = groupHeaderHeight(Label1->height());
-  for (size_t k = 0; k < 4; ++k) {
-    headerPanels[k]->resize(headerPanels[k]->width(), h);
-    groupPanels[k]->relayout();
-  }
-}
-
-void TForm1::sizeOverallHeader() {
-  Panel11->resize(Panel11->width(), Label8->height());
-  Label8->move(Label8->x(), 0);
-  Panel6->relayout();
-  markedOverallRow = -1;
-}
-
-void TForm1::paintGroupHeaders() {
-  for (size_t k = 0; k < 4; ++k) {
-    const bool selected = static_cast<int>(k) + 1 == selectedGroupPanel;
-    setBackground(headerPanels[k], selected ? kSelectedHeaderColour : kHeaderColour);
-  }
-}
-
-void TForm1::CheckBox4Click() {
-  selectedGroupPanel = 0;
-  paintGroupHeaders();
-}
-
-void TForm1::Button3Click() {
-  applyGroupChoice();
-  writeSettings();
-}
-
-// The J1 category has no panels 3 and 4.
-void TForm1::applyGroupChoice() {
-  if (ComboBox1->currentIndex() == kCategoryJ1) {
-    CheckBox3->setChecked(false);
-    CheckBox4->setChecked(false);
-  }
-  layoutGroupPanels();
-}
-
-// A group box or a layout button takes effect at once; saving them stays with "画面更新".
-void TForm1::relayoutGroupChoice() {
-  if (tablesOnShow()) applyGroupChoice();
-}
-
-void TForm1::N10Click() {
-  stepGroupGridFonts(+2);
-}
-
-void TForm1::N11Click() {
-  stepGroupGridFonts(-2);
-}
-
-// step is in points. The view is built again so that its column widths fit the new font.
-void TForm1::stepGroupGridFonts(int step) {
-  const int dpi = logicalDpiY();
-  for (StringGrid* grid : groupGrids) {
-    GridModel& model = grid->model();
-    const GridFontStep next = stepGridFont(model.fontSize(), model.defaultRowHeight(), step, dpi);
-    model.setFontSize(next.fontSize);
-    model.setDefaultRowHeight(next.rowHeight);
-    currentGrid = &model;
-    grid->refresh();
-  }
-  if (tablesOnShow()) showView();
-}
-
-void TForm1::N17Click() {
-  const GridModel& g = currentGrid != nullptr ? *currentGrid : view.groupGrids[0];
-  TableSizingInput in;
-  in.colCount = g.colCount();
-  in.rowCount = g.rowCount();
-  for (int c = 0; c < g.colCount(); ++c) in.colWidthSum += g.colWidth(c);
-  for (int r = 0; r < g.rowCount(); ++r) in.rowHeightSum += g.rowHeight(r);
-  in.headerPanelHeight = Panel7->height();
-  for (size_t k = 0; k < 4; ++k) in.checked[k] = groupChecks[k]->isChecked();
-  in.arrangement = arrangementOf(RadioButton1->isChecked(), RadioButton2->isChecked());
-  in.toolStripHeight = Panel1->height();
-  in.statusHeight = Lmess->height();
-  in.button3Right = Button3->x() + Button3->width();
-  in.metrics = metricsSource_();
-
-  const TableSizing sizing = sizeWindowToTables(in);
-  for (size_t k = 0; k < 4; ++k)
-    if (in.checked[k]) groupPanels[k]->resize(sizing.panelWidth, sizing.panelHeight);
-  setOuterSize(sizing.windowWidth, sizing.windowHeight);
-  layoutGroupPanels();
-}
-
-void TForm1::SG001Click(StringGrid* sender) {
-  selectedGroupPanel = sender->model().tag();
-  paintGroupHeaders();
-}
-
-void TForm1::SG001DblClick(StringGrid* sender) {
-  markedGrid = sender->model().tag();
-  markedRow = sender->model().currentRow();
-  refreshGroupGrids();
-}
-
-void TForm1::StringGrid5DblClick() {
-  markedOverallRow = StringGrid5->model().currentRow();
-  StringGrid5->refresh();
-}
-
-void TForm1::N18Click() {
-  markedRow = -1;
-  markedOverallRow = -1;
-  view.category = ComboBox1->currentIndex();
-  for (int k = 1; k <= groupCount(view); ++k) {
-    currentGrid = groupGridOf(view.groupGrids, view.category, k);
-    if (StringGrid* grid = gridOf(currentGrid)) grid->refresh();
-  }
-  StringGrid5->refresh();
+// Before FormShow has read the settings, saving would put the design values over the user's.
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (shown_) writeSettings();
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace talvernix

@@ -48,11 +48,19 @@ constexpr std::string_view kHelpGroup =
     "  --group K              print only group K's table: 1 EAST, 2 WEST for J1;\n"
     "                         1 EAST-A, 2 EAST-B, 3 WEST-A, 4 WEST-B for J2J3.\n"
     "                         Views @ have one table across the groups and take no group.\n"
-    "  --as-of N              the tables as they stood after matchday N (1 to 18): a game counts\n"
-    "                         when it was played, its matchday is N or lower and it was played\n"
-    "                         by the last date of matchday N in its group (in a group where no\n"
-    "                         game of matchday N was played, by that date in the category's\n"
-    "                         other groups); every other game shows as still to be played.\n"
+    "  --as-of N              the tables as they stood when round N ended (N from 1 to 18): a\n"
+    "                         game counts when it was played, its matchday is N or lower and it\n"
+    "                         was played no later than the day round N ended in its group. A\n"
+    "                         game played on or after the middle date (of two, the earlier) of\n"
+    "                         the category's played games of the next matchday was put off: it\n"
+    "                         does not end its round, and it counts from the first round that\n"
+    "                         ended after it. Round N ends in a group on the date of its last\n"
+    "                         game of matchday N not put off (without one, that of the\n"
+    "                         category's other groups; without any, when round N - 1 ended), and\n"
+    "                         never before round N - 1 ended; so a club's games and points never\n"
+    "                         go down from one matchday to the next. Every other game shows as\n"
+    "                         still to be played. With --titles each title ends in\n"
+    "                         \"（第N節終了時）\".\n"
     "  --titles               a line with the group's name (EAST-A, J1 EAST, ...) before each\n"
     "                         table; for views 11 and 92 the title of their one table. Off by\n"
     "                         default, so the text is what \"表のCOPY\" gives.\n"
@@ -88,12 +96,14 @@ class Output {
 #endif
   }
 
-  // text is CP932.
-  void out(const std::string& text) {
-    if (!write(stdout, text) && outError_ == 0) outError_ = errno != 0 ? errno : EIO;
+  // Tables are CP932.
+  void out(const std::string& table) {
+    if (!write(stdout, cp932_ ? table : utf8(table)) && outError_ == 0)
+      outError_ = errno != 0 ? errno : EIO;
   }
-  void err(const std::string& text) const {
-    write(stderr, text);
+  // Messages are UTF-8.
+  void err(const std::string& message) const {
+    write(stderr, cp932_ ? cp932(message) : message);
   }
 
   // Flushes and closes standard output: 0, or the errno of the first write that failed.
@@ -105,8 +115,7 @@ class Output {
   }
 
  private:
-  bool write(std::FILE* stream, const std::string& text) const {
-    const std::string bytes = cp932_ ? text : utf8(text);
+  static bool write(std::FILE* stream, const std::string& bytes) {
     errno = 0;
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
            std::ferror(stream) == 0;
@@ -328,8 +337,7 @@ int main(int argc, char** argv) {
   const FixedTextMeasure measure;
   SeasonOnShow season(measure);
   season.setCategory(options.category);
-  QuietMessageSink quiet;  // the parse's own no-games box is replaced by the line below
-  const FileLoad load = season.loadFile(options.file, quiet);
+  const FileLoad load = season.loadFile(options.file, messages);
   if (load.status == FileLoad::Status::Unreadable)
     return dataError(options.file.string(), reasonText(load.error));
   if (!load.loaded())

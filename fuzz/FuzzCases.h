@@ -13,9 +13,9 @@
 #include "matchdata/Paste.h"
 #include "platform/HalfWidth.h"
 #include "platform/MessageSink.h"
-#include "standings/Accumulation.h"
 #include "platform/TextMeasure.h"
 #include "presentation/TableText.h"
+#include "standings/Accumulation.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
 #include "views/ViewTable.h"
@@ -65,9 +65,9 @@ inline bool runSettings(std::string_view bytes) {
     return true;
   const SettingsState again = applySettingsLines(parseSettingsText(formatSettings(state)), {});
   return again.panelShown == state.panelShown && again.category == state.category &&
-         again.webAddress == state.webAddress && again.rb1 == state.rb1 && again.rb2 == state.rb2 &&
-         again.top == state.top && again.left == state.left && again.width == state.width &&
-         again.height == state.height;
+         again.webAddress == state.webAddress && again.verticalLayout == state.verticalLayout &&
+         again.squareLayout == state.squareLayout && again.top == state.top &&
+         again.left == state.left && again.width == state.width && again.height == state.height;
 }
 
 // Clipboard text through the paste normalisation and the parse, as a paste stores and reads it.

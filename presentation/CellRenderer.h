@@ -19,11 +19,11 @@ struct CellDrawState {
   TColor selectedText = kClWhite;
 };
 
-// SG001DrawCell..SG004DrawCell: the grid's Tag is model.tag().
+// A cell of a group grid; the grid's group is model.tag().
 void drawGroupCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
                    const CellDrawState& state);
 
-// StringGrid5DrawCell.
+// A cell of the cross-group grid.
 void drawOverallCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
                      const CellDrawState& state);
 

@@ -77,7 +77,7 @@ TableSizing sizeWindowToTables(const TableSizingInput& in) {
   }
   int hf = m.cyMenu + in.toolStripHeight + m.cyCaption + in.statusHeight + ht;
   if (m.cxFullScreen < wt) wt = m.cxFullScreen;
-  if (in.button3Right > wt) wt = in.button3Right + 30;
+  if (in.refreshButtonRight > wt) wt = in.refreshButtonRight + 30;
   if (m.cyFullScreen < hf) hf = m.cyFullScreen;
   out.windowWidth = wt;
   out.windowHeight = hf;

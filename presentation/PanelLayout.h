@@ -56,12 +56,12 @@ struct TableSizingInput {
   int colCount = 0;
   int rowHeightSum = 0;
   int rowCount = 0;
-  int headerPanelHeight = 0;  // Panel7
+  int headerPanelHeight = 0;  // of a group panel's header
   std::array<bool, 4> checked{};
   PanelArrangement arrangement = PanelArrangement::Vertical;
-  int toolStripHeight = 0;  // Panel1
-  int statusHeight = 0;     // Lmess
-  int button3Right = 0;     // right edge of "画面更新"
+  int toolStripHeight = 0;
+  int statusHeight = 0;        // the status line's
+  int refreshButtonRight = 0;  // right edge of "画面更新"
   SystemMetrics metrics;
 };
 

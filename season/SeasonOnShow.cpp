@@ -13,10 +13,11 @@
 
 namespace talvernix {
 
-std::optional<ParsedSeason> ParsedSeason::parse(std::string gameText, MessageSink& messages) {
+std::optional<ParsedSeason> ParsedSeason::parse(std::string gameText) {
   ParsedSeason season;
   season.text_ = std::make_unique<const std::string>(std::move(gameText));
-  season.games_ = parseGameText(*season.text_, messages);
+  QuietMessageSink quiet;  // its one message, no games, is the face's to word
+  season.games_ = parseGameText(*season.text_, quiet);
   if (!season.games_.hasGames) return std::nullopt;
   return season;
 }
@@ -37,7 +38,7 @@ FileLoad SeasonOnShow::loadFile(const std::filesystem::path& path, MessageSink& 
   FileLoad load;
   std::optional<std::string> text = loadGameData(path, load.error);
   if (!text) return load;
-  std::optional<ParsedSeason> season = ParsedSeason::parse(std::move(*text), messages);
+  std::optional<ParsedSeason> season = ParsedSeason::parse(std::move(*text));
   if (!season) {
     load.status = FileLoad::Status::NoGames;
     return load;
@@ -67,7 +68,8 @@ void SeasonOnShow::setCategory(int category) {
     view_.viewMode = viewShownFor(kViewCategory, kCategoryJ1);
   const int asOf = asOfMatchday_;
   offerMatchdays();
-  if (asOfMatchday_ != asOf && hasGames()) {
+  // The date of a chosen matchday is the category's.
+  if ((asOfMatchday_ != asOf || asOfMatchday_ > 0) && hasGames()) {
     groups_.clear();
     QuietMessageSink quiet;  // an unknown group was reported when the data came in
     enterGames(quiet);
@@ -83,10 +85,8 @@ void SeasonOnShow::chooseMatchday(int matchday) {
 }
 
 void SeasonOnShow::offerMatchdays() {
-  offered_ = hasGames()
-                 ? playedMatchdays(games(), view_.category == kCategoryJ1 ? LeagueCategory::J1
-                                                                          : LeagueCategory::J2J3)
-                 : std::vector<int>();
+  offered_ =
+      hasGames() ? playedMatchdays(games(), leagueCategoryOf(view_.category)) : std::vector<int>();
   int chosen = 0;
   for (int m : offered_)
     if (m <= asOfMatchday_) chosen = m;
@@ -94,7 +94,8 @@ void SeasonOnShow::offerMatchdays() {
 }
 
 void SeasonOnShow::enterGames(MessageSink& messages) {
-  dateText_ = utf8(enterGamesAsOf(games(), asOfMatchday_, groups_, messages));
+  dateText_ = utf8(
+      enterGamesAsOf(games(), asOfMatchday_, leagueCategoryOf(view_.category), groups_, messages));
 }
 
 bool SeasonOnShow::chooseViewItem(ViewModeCode item) {
@@ -137,7 +138,7 @@ std::string SeasonOnShow::tableTitle(int panel) const {
   static constexpr std::array<const char*, 2> kJ1{"J1 EAST", "J1 WEST"};
   if (isOverallView(view_.viewMode)) return view_.outcome.overallTitle;
   const auto k = static_cast<size_t>(panel - 1);
-  return view_.category == kCategoryJ1 ? kJ1.at(k) : kJ2J3.at(k);
+  return titleAsOf(view_.category == kCategoryJ1 ? kJ1.at(k) : kJ2J3.at(k), asOfMatchday_);
 }
 
 const RaceChart* SeasonOnShow::chart(int panel) const {

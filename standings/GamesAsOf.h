@@ -13,14 +13,16 @@ namespace talvernix {
 
 enum class LeagueCategory { J1, J2J3 };
 
-// For each game, in the order given, whether it counts in the tables after matchday N: it was
-// played, its matchday is 1..N, and it was played (by the "MM/DD" of its date) no later than
-// the cut-off date of its group. The cut-off is the last date on which a game of matchday N was
-// played in that group; so a game of an earlier matchday replayed after that date waits, and a
-// postponed game of matchday N moves the cut-off to its own date once it is played. A group
-// where no game of matchday N was played (all called off, or not yet on) takes the last such
-// date in the other groups of its category, the weekend of matchday N; when the whole category
-// has none, every played game of matchdays 1..N counts. A game of an unknown group never counts.
+// For each game, in the order given, whether it counts in the tables after matchday N: the
+// tables as they stood when round N ended. A played game of matchday m ended its round unless
+// the category had played games of matchday m + 1 and it was played (by the "MM/DD" of its date)
+// on or after their middle date (the lower of the middle two): then it was put off. Round N
+// ended in a group on the latest date of a game of matchday N there that ended its round; in a
+// group without one, on that date in the category's other groups; in a category without one,
+// when round N - 1 ended; and never before round N - 1 ended. A game counts when it was played,
+// its matchday is 1..N and it was played no later than the end of round N in its group; so a
+// game put off counts from the first round that ended after it, and no club's games or points
+// ever go down from one matchday to the next. A game of an unknown group never counts.
 std::vector<bool> countedAfterMatchday(const std::vector<GameRecord>& games, int matchday);
 
 // The games of a parse as the tables after matchday N see them: each played game that does not
@@ -44,10 +46,15 @@ class GamesAsOf {
   std::vector<GameRecord> games_;
 };
 
-// Enters the games into the groups as the tables after matchday N count them (0: every game) and
-// returns the date label, as accumulateGames does.
-std::string enterGamesAsOf(const std::vector<GameRecord>& games, int matchday, GroupLists& groups,
-                           MessageSink& messages);
+// Enters the games into the groups as the tables after matchday N of the category count them
+// (0: every game) and returns the date label: accumulateGames's, or asOfDateLabel's.
+std::string enterGamesAsOf(const std::vector<GameRecord>& games, int matchday,
+                           LeagueCategory category, GroupLists& groups, MessageSink& messages);
+// The date label for the tables after matchday N of the category (CP932): the date text
+// of the game that ended round N last among its groups followed by "現在"; "0000000000現在"
+// when no round of the category has ended by then.
+std::string asOfDateLabel(const std::vector<GameRecord>& games, int matchday,
+                          LeagueCategory category);
 
 // The matchdays 1..18 on which at least one game of the category's groups was played, in
 // ascending order: the matchdays that tables can be shown after, besides the latest tables.

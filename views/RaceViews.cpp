@@ -72,7 +72,7 @@ RaceTable raceTable(const Season& season, int last, RaceHistory& history) {
     QuietMessageSink quiet;  // unknown groups were reported when the games were entered
     for (int m = 1; m < last; ++m) {
       GroupLists asOf;
-      enterGamesAsOf(games, m, asOf, quiet);
+      enterGamesAsOf(games, m, leagueCategoryOf(season.category), asOf, quiet);
       noteStandings(asOf, season.category, m, last, history.standings);
     }
     history.gamesKey = key;

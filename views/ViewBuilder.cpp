@@ -94,22 +94,22 @@ void setupGrids(ViewContext& ctx) {
     grid.setRowHeight(0, grid.defaultRowHeight());
     grid.setRowCount(11);
   }
-  if (ctx.debugLevel > 0) ctx.outcome.testT = std::to_string(view);
+  if (ctx.debugLevel > 0) ctx.outcome.diagnosticView = std::to_string(view);
 
   const ViewRow* row = findView(view);
   if (row == nullptr) return;
   if (row->usesOverallGrid()) {
     GridModel& grid = ctx.overallGrid;
-    const GridModel& sg001 = ctx.groupGrids[0];
-    ctx.outcome.overallHeaderSized = true;  // sizeOverallHeader, which also clears markedOverallRow
-    grid.setDefaultRowHeight(sg001.defaultRowHeight());
-    grid.setFontSize(sg001.fontSize());
+    const GridModel& first = ctx.groupGrids[0];
+    ctx.outcome.overallHeaderSized = true;  // its mark is cleared too
+    grid.setDefaultRowHeight(first.defaultRowHeight());
+    grid.setFontSize(first.fontSize());
     applyShape(grid, *row, dw);
-    ctx.outcome.overallTitle = viewTitle(view);
+    ctx.outcome.overallTitle = viewTitleAsOf(view, ctx.asOfMatchday);
     return;
   }
   for (GridModel& grid : ctx.groupGrids) applyShape(grid, *row, dw);
-  ctx.outcome.title = viewTitle(view);
+  ctx.outcome.title = viewTitleAsOf(view, ctx.asOfMatchday);
 }
 
 void showView(ViewContext& ctx, BuildCache& cache) {
@@ -134,7 +134,7 @@ void showView(ViewContext& ctx, BuildCache& cache) {
                                  : row->buildGroups(code, season, ctx.groupGrids, cache);
   const int groups = groupCount(ctx.category);
   ctx.outcome.lastGroup = groups;
-  if (ctx.category == kCategoryJ1) ctx.outcome.n5Enabled = false;
+  if (ctx.category == kCategoryJ1) ctx.outcome.categoryViewEnabled = false;
   if (result.legendShown && hasLegend(shown)) {
     ctx.outcome.legendSet = true;
     ctx.outcome.legend = viewLegend(shown);

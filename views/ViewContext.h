@@ -14,6 +14,7 @@
 #include "platform/GridModel.h"
 #include "platform/TextMeasure.h"
 #include "standings/Chances.h"
+#include "standings/GamesAsOf.h"
 #include "standings/TeamRecord.h"
 #include "views/RaceChart.h"
 
@@ -49,6 +50,10 @@ enum ViewModeCode : int {
 
 // Category: the item index of the category box.
 enum Category : int { kCategoryNone = -1, kCategoryJ1 = 0, kCategoryJ2J3 = 1 };
+
+inline LeagueCategory leagueCategoryOf(int category) {
+  return category == kCategoryJ1 ? LeagueCategory::J1 : LeagueCategory::J2J3;
+}
 
 // One played game of one club, flattened from its TeamRecord.
 struct MatchEntry {
@@ -146,18 +151,19 @@ struct BuildResult {
   bool overallShown = false;  // the cross-group grid replaces the group panels
 };
 
-// What a build leaves for the window: applied to the labels, menus and panels afterwards.
+// What a build leaves for the face: applied to its labels, menus and panels afterwards. Texts
+// are UTF-8.
 struct ViewOutcome {
-  std::string title;         // LblDispCont (CP932); empty = unchanged
-  std::string overallTitle;  // Label8 (CP932); empty = unchanged
+  std::string title;         // the view's title above the group panels; empty = unchanged
+  std::string overallTitle;  // the title of the cross-group table; empty = unchanged
   bool legendSet = false;
-  std::string legend;       // Lmess text when legendSet (CP932)
+  std::string legend;       // the status line's text when legendSet
   bool statusBlue = false;  // setupGrids turned the status line blue
   PopupEnabled popup;
-  bool n5Enabled = true;            // false under J1: the opponent-category view is J2･J3 only
+  bool categoryViewEnabled = true;  // false under J1: the opponent-category view is J2･J3 only
   bool overallShown = false;        // the cross-group grid replaces the group panels
-  bool overallHeaderSized = false;  // sizeOverallHeader ran (markedOverallRow := -1)
-  std::string testT;                // view mode shown in diagnostics; empty = unchanged
+  bool overallHeaderSized = false;  // the cross-group header is sized afresh (its mark cleared)
+  std::string diagnosticView;       // view code shown in diagnostics; empty = unchanged
   int lastGroup = 0;                // the group (1..4) the build went through last; 0 none
 };
 

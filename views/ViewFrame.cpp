@@ -147,8 +147,8 @@ void fitColumnWidth(GridModel& grid, const TextMeasure& measure, int col) {
   grid.setColWidth(col, widest + 10);
 }
 
-int digitWidth(const TextMeasure& measure, const GridModel& sg001) {
-  return measure.textWidth("0", sg001.fontSize());
+int digitWidth(const TextMeasure& measure, const GridModel& firstGroupGrid) {
+  return measure.textWidth("0", firstGroupGrid.fontSize());
 }
 
 int digitWidth(const ViewContext& ctx) {

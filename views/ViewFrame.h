@@ -36,7 +36,7 @@ void appendNumber(std::string& out, int value, int width = 0, char fill = ' ');
 
 void clearGridCells(GridModel& grid);  // rows 1..24, columns 2..24
 void fitColumnWidth(GridModel& grid, const TextMeasure& measure, int col);
-int digitWidth(const TextMeasure& measure, const GridModel& sg001);  // width of "0" in its font
+int digitWidth(const TextMeasure& measure, const GridModel& firstGroupGrid);  // "0" in its font
 int digitWidth(const ViewContext& ctx);
 
 // The group-view frame: per group of the category clear the grid, then per club in standings

@@ -2,6 +2,7 @@
 // pop-up enabling, variants and the J1 fallback of every view.
 #include "views/ViewTable.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/Text.h"
@@ -168,15 +169,15 @@ std::vector<std::string> splitHeaders(const char* utf8) {
   return out;
 }
 
-// CP932 forms, converted once.
+// Titles and legends as strings; the header texts, cell texts, in CP932, converted once.
 struct RowTexts {
   std::vector<std::string> titles;
   std::vector<std::string> legends;
   std::vector<ShapeTexts> shapes;
   RowTexts() {
     for (const ViewRow& row : kViewRows) {
-      titles.push_back(cp932(row.title));
-      legends.push_back(row.legend != nullptr ? cp932(row.legend) : std::string());
+      titles.emplace_back(row.title);
+      legends.push_back(row.legend != nullptr ? row.legend : std::string());
       shapes.push_back({cp932(row.shape.thirdHeader), splitHeaders(row.shape.headers)});
     }
   }
@@ -239,6 +240,17 @@ int viewAfterMenuItem(ViewModeCode item, int currentView) {
 const std::string& viewTitle(int viewMode) {
   const int i = indexOfView(viewMode);
   return i < 0 ? kNone : texts().titles[static_cast<size_t>(i)];
+}
+
+std::string titleAsOf(std::string_view title, int asOfMatchday) {
+  std::string text(title);
+  if (asOfMatchday > 0 && !text.empty())
+    text += "（第" + std::to_string(asOfMatchday) + "節終了時）";
+  return text;
+}
+
+std::string viewTitleAsOf(int viewMode, int asOfMatchday) {
+  return titleAsOf(viewTitle(viewMode), asOfMatchday);
 }
 
 const std::string& viewLegend(int viewMode) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "views/ViewContext.h"
@@ -96,7 +97,7 @@ struct ViewRow {
   ViewModeCode code;
   ViewMenuItem menu;
   const char* helpName;  // UTF-8, the exporter's --help list
-  const char* title;     // UTF-8: LblDispCont, or Label8 for the cross-group views
+  const char* title;     // UTF-8: above the group panels, or the cross-group table's
   const char* legend;    // UTF-8: the status line; nullptr leaves it alone
   GridShape shape;
   GroupBuilder buildGroups;     // set for a group view
@@ -129,9 +130,13 @@ int viewShownFor(int viewMode, int category);
 // view when a variant switch has nothing to switch to from there.
 int viewAfterMenuItem(ViewModeCode item, int currentView);
 
-// Texts in CP932; empty for a code without a row (and the legend of a row without one).
+// Texts in UTF-8; empty for a code without a row (and the legend of a row without one).
 const std::string& viewTitle(int viewMode);
 const std::string& viewLegend(int viewMode);
+// A title as the tables after a chosen matchday show it (CP932): "最新順位（第10節終了時）", in the
+// words of the race charts' captions; the title alone for the latest tables (matchday 0).
+std::string titleAsOf(std::string_view title, int asOfMatchday);
+std::string viewTitleAsOf(int viewMode, int asOfMatchday);
 bool hasLegend(int viewMode);
 
 // The pop-up items enabled once showView has shown viewMode (the items of viewMode's row and

@@ -101,12 +101,12 @@ SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, Setting
         state.webAddress = line.text;
         break;
       case SettingsKey::RB1:
-        state.rb1 = on;
-        if (on) state.rb2 = false;
+        state.verticalLayout = on;
+        if (on) state.squareLayout = false;
         break;
       case SettingsKey::RB2:
-        state.rb2 = on;
-        if (on) state.rb1 = false;
+        state.squareLayout = on;
+        if (on) state.verticalLayout = false;
         break;
       case SettingsKey::Top:
         state.top = toInt(line.number);
@@ -139,8 +139,8 @@ std::string formatSettings(const SettingsState& s) {
   line("P004=", flag(s.panelShown[3]));
   line("Categ=", std::to_string(s.category));
   line("Web=", s.webAddress);
-  line("RB1=", flag(s.rb1));
-  line("RB2=", flag(s.rb2));
+  line("RB1=", flag(s.verticalLayout));
+  line("RB2=", flag(s.squareLayout));
   line("TOP=", std::to_string(s.top));
   line("LEFT=", std::to_string(s.left));
   line("WID=", std::to_string(s.width));

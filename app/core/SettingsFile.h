@@ -27,8 +27,8 @@ struct SettingsState {
   std::array<bool, 4> panelShown{true, true, true, true};  // CheckBox1..CheckBox4
   int category = 1;                                        // item index of ComboBox1
   std::string webAddress;                                  // CP932
-  bool rb1 = true;                                         // RadioButton1 (4 x 1)
-  bool rb2 = false;                                        // RadioButton2 (2 x 2)
+  bool verticalLayout = true;                              // "4 x 1 （縦）", stored as RB1
+  bool squareLayout = false;                               // "2 x 2 （タイル）", stored as RB2
   int top = 0;
   int left = 0;
   int width = 0;   // outer width of the window

@@ -83,8 +83,8 @@ TEST_F(ChanceViews, PlaceChancesAddUpAndAgreeWithThePlacesStillPossible) {
       }
     }
   }
-  EXPECT_EQ(season.context().outcome.title, cp932("順位予想"));
-  EXPECT_TRUE(season.context().outcome.legend.find(cp932("40,000")) != std::string::npos);
+  EXPECT_TRUE(season.context().outcome.title.starts_with("順位予想"));
+  EXPECT_TRUE(season.context().outcome.legend.find("40,000") != std::string::npos);
 }
 
 TEST_F(ChanceViews, GameChancesListTheGamesLeftInMatchdayOrder) {

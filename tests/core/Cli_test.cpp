@@ -234,6 +234,11 @@ TEST(Cli, TitlesNameEachGroupOnALineBeforeItsTable) {
   const std::string overall = runTables("--titles --view 92 " + kSeason).out;
   EXPECT_EQ(overall.substr(overall.find("\r\n") + 2), expected("cli_view92_j2j3.txt"));
   EXPECT_EQ(overall.substr(0, overall.find("\r\n")), "総合入場者数");
+  // With a matchday chosen every title says so.
+  EXPECT_EQ(runTables("--titles --group 3 --as-of 5 " + kSample).out,
+            "WEST-A（第5節終了時）\r\n" + runTables("--group 3 --as-of 5 " + kSample).out);
+  const std::string asOf = runTables("--titles --view 11 --as-of 10 " + kSample).out;
+  EXPECT_EQ(asOf.substr(0, asOf.find("\r\n")), "総合順位（第10節終了時）");
 }
 
 TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {

@@ -119,7 +119,7 @@ TableSizingInput sizingInput(PanelArrangement a, std::array<bool, 4> checked) {
   in.arrangement = a;
   in.toolStripHeight = 69;
   in.statusHeight = 16;
-  in.button3Right = 873;
+  in.refreshButtonRight = 873;
   in.metrics = {4, 4, 17, 17, 19, 23, 1920, 1050};
   return in;
 }

@@ -24,8 +24,8 @@ TEST(SettingsFile, RoundTripOfTheTwelveLines) {
   s.panelShown = {true, false, true, false};
   s.category = 0;
   s.webAddress = "https://example.org/results?x=1 y";
-  s.rb1 = false;
-  s.rb2 = true;
+  s.verticalLayout = false;
+  s.squareLayout = true;
   s.top = -8;
   s.left = 120;
   s.width = 1446;
@@ -39,8 +39,8 @@ TEST(SettingsFile, RoundTripOfTheTwelveLines) {
   EXPECT_EQ(back.panelShown, s.panelShown);
   EXPECT_EQ(back.category, 0);
   EXPECT_EQ(back.webAddress, s.webAddress);
-  EXPECT_FALSE(back.rb1);
-  EXPECT_TRUE(back.rb2);
+  EXPECT_FALSE(back.verticalLayout);
+  EXPECT_TRUE(back.squareLayout);
   EXPECT_EQ(back.top, -8);
   EXPECT_EQ(back.left, 120);
   EXPECT_EQ(back.width, 1446);
@@ -80,16 +80,16 @@ TEST(SettingsFile, CategoryOutsideTheListReadsAsJ2J3) {
 TEST(SettingsFile, RadioButtonsFollowTheOrderOfTheLines) {
   struct Case {
     const char* text;
-    bool rb1;
-    bool rb2;
+    bool verticalLayout;
+    bool squareLayout;
   };
   for (const Case& c : {Case{"RB1=1\nRB2=1\n", false, true}, Case{"RB2=1\nRB1=1\n", true, false},
                         Case{"RB1=0\nRB2=0\n", false, false}, Case{"RB2=1\nRB1=0\n", false, true},
                         Case{"RB1=0\n", false, false}, Case{"", true, false}}) {
     SCOPED_TRACE(c.text);
     const SettingsState s = read(c.text);
-    EXPECT_EQ(s.rb1, c.rb1);
-    EXPECT_EQ(s.rb2, c.rb2);
+    EXPECT_EQ(s.verticalLayout, c.verticalLayout);
+    EXPECT_EQ(s.squareLayout, c.squareLayout);
   }
 }
 

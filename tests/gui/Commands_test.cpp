@@ -224,9 +224,9 @@ TEST_F(CommandsTest, OpponentAndGoalVariantsSwitchOnlyFromTheirViews) {
     SCOPED_TRACE(::testing::Message() << c.from << " " << c.action);
     f.setViewMode(c.from);
     if (c.action == std::string("AiteTeam"))
-      f.AiteTeamClick();
+      f.chooseViewItem(kViewPointsOpponent);
     else
-      f.GetLostTeamClick();
+      f.chooseViewItem(kViewPointsScore);
     EXPECT_EQ(f.viewMode(), c.to);
   }
 }

@@ -19,6 +19,7 @@
 #include "standings/GamesAsOf.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
+#include "views/ViewTable.h"
 
 namespace talvernix {
 namespace {
@@ -106,23 +107,36 @@ TEST_F(MatchdayChoiceTest, EveryViewShowsTheTablesAfterTheChosenMatchday) {
   }
   EXPECT_TRUE(child<QWidget>("Panel1")->rect().contains(asOfBox()->geometry()));
 
+  chooseAsOf("第6節");
+  // The day round 6 ended: EAST-B's game of matchday 5 played on 03/18 does not set it.
+  EXPECT_EQ(text(label("Label9")), "26/03/15(日)現在");
+  EXPECT_EQ(text(label("LblDispCont")), "最新順位（第6節終了時）");
   chooseAsOf("第5節");
   EXPECT_EQ(f.asOfMatchday(), 5);
-  EXPECT_NE(text(label("Label9")), latestDate);
-  // View commands and the category switch keep the matchday.
+  EXPECT_EQ(text(label("Label9")), "26/03/08(日)現在");
+  // View commands and the category switch keep the matchday, and every title says it.
   for (const int category : {kCategoryJ2J3, kCategoryJ1}) {
     chooseCategory(category);
-    for (const char* item : {"N1", "N2", "N21", "N3", "N20", "N6", "RacePlaces", "RacePoints"}) {
+    for (const char* item : {"N1", "AllRank", "N2", "N21", "N3", "N5", "N16", "N20", "N6",
+                             "RacePlaces", "RacePoints"}) {
       SCOPED_TRACE(std::string(item) + (category == kCategoryJ1 ? " J1" : " J2J3"));
       trigger(item);
       EXPECT_EQ(f.asOfMatchday(), 5);
-      EXPECT_EQ(windowTables(), coreTables(kSample, category, f.viewMode(), 5));
+      if (!isOverallView(f.viewMode())) {
+        EXPECT_EQ(windowTables(), coreTables(kSample, category, f.viewMode(), 5));
+      }
+      const QLabel* title = label(isOverallView(f.viewMode()) ? "Label8" : "LblDispCont");
+      EXPECT_TRUE(title->isVisible());
+      EXPECT_TRUE(text(title).ends_with("（第5節終了時）")) << text(title);
+      // The longest titles are set smaller, clear of the group choice beside them.
+      EXPECT_LT(label("LblDispCont")->geometry().right(), child<QWidget>("GroupBox1")->x());
     }
   }
   chooseAsOf("最新");
   trigger("N1");
   EXPECT_EQ(windowTables(), coreTables(kSample, kCategoryJ1, 10, 0));
   EXPECT_EQ(text(label("Label9")), latestDate);
+  EXPECT_EQ(text(label("LblDispCont")), "最新順位");
   // Not a setting: the settings file is the same, and the next start shows the latest tables.
   form->close();
   const std::string latestSettings = settingsText();
@@ -148,9 +162,23 @@ TEST_F(MatchdayChoiceTest, NewDataKeepsTheMatchdayWhereItWasPlayedAndResetsTheRa
   ASSERT_TRUE(f.openDataFile(kSample));
   EXPECT_EQ(f.asOfMatchday(), 1);
   EXPECT_EQ(windowTables(), coreTables(kSample, kCategoryJ2J3, 10, 1));
-  // A file without games offers nothing but the latest tables.
+  // A file without games replaces nothing: the matchdays on offer stay.
   EXPECT_FALSE(f.openDataFile(fs::path(TALVERNIX_TEST_DATA) / "app_nogames.J23"));
-  EXPECT_EQ(items(), std::vector<std::string>{"最新"});
+  EXPECT_EQ(f.asOfMatchday(), 1);
+  EXPECT_EQ(windowTables(), coreTables(kSample, kCategoryJ2J3, 10, 1));
+}
+
+// The date beside the box is the day the chosen round ended in the category on show.
+TEST_F(MatchdayChoiceTest, TheDateIsTheDayTheRoundEndedInTheCategory) {
+  TForm1& f = startWithSample();
+  ASSERT_TRUE(f.openDataFile(fs::path(TALVERNIX_TEST_DATA) / "asof_postponed.J23"));
+  chooseAsOf("第5節");
+  EXPECT_EQ(text(label("Label9")), "26/04/08(水)現在");
+  chooseCategory(kCategoryJ1);
+  EXPECT_EQ(f.asOfMatchday(), 5);
+  EXPECT_EQ(text(label("Label9")), "26/04/04(土)現在");
+  chooseCategory(kCategoryJ2J3);
+  EXPECT_EQ(text(label("Label9")), "26/04/08(水)現在");
 }
 
 TEST_F(MatchdayChoiceTest, ChartViewsDrawInPlaceOfTheGridsAndCopyTheirNumbers) {

@@ -5,11 +5,15 @@ must print the same tables, messages and exit status. Then checks the chart view
 against the tables: a club's place and points at matchday m are those of view 10 as of m, and at
 the chart's last matchday those of the tables the chart was asked for.
 
-The rule is worked out here on its own, over the CP932 lines: a game counts when it was played,
-its matchday is 1..N and its "MM/DD" is no later than the last date of a played game of matchday
-N in its group (without one, the last such date in the other groups of its category; without
-any in the category, no date limit). A game that does not count gets the score "VS", loses its
-PK field and gets an empty attendance.
+The rule is worked out here on its own, over the CP932 lines and the "MM/DD" of each date: the
+tables after matchday N are those when round N ended. Per category, the middle date of a
+matchday is the lower middle one of its played games' dates; a played game ended its round
+unless the next matchday has played games and it is no earlier than their middle date. Round
+N ended in a group on the latest date of a game of matchday N there that ended its round, else
+the latest such date in the category, else when round N - 1 ended; and never before round
+N - 1. A game counts when it was played, its matchday is 1..N and its date is no later than
+the end of round N in its group. A game that does not count gets the score "VS", loses its PK
+field and gets an empty attendance.
 
     python3 tests/tools/check_as_of.py TABLES_EXE ROOT
 """
@@ -26,11 +30,12 @@ from pathlib import Path
 VIEWS = "10 11 13 14 20 21 22 23 30 40 50 60 61 70 71 80 90 91 92".split()
 CATEGORIES = ["J1", "J2J3"]
 # Each file with matchdays that meet its rescheduled game (EAST-B's matchday 5, played the
-# Wednesday after matchday 6: it counts after matchday 5, waits after 6), its called-off game,
-# its half-played matchday (Saturday's games only), its postponed game still to play, and
-# matchdays not played at all.
+# Wednesday after matchday 6: it waits after matchdays 5 and 6, counts after 7), its called-off
+# game, its half-played matchday (Saturday's games only), its postponed game still to play, and
+# matchdays not played at all; the hand-made season puts games off past the next round.
 CASES = [
-    ("samples/GameData.J23", [5, 6, 12, 15, 18]),
+    ("samples/GameData.J23", [5, 6, 7, 12, 15, 18]),
+    ("tests/data/asof_postponed.J23", [2, 3, 4, 5, 6]),
     ("tests/data/seasons/season00.J23", [1, 2, 3]),
     ("tests/data/seasons/season06.J23", [6, 7, 8]),
     ("tests/data/seasons/season13.J23", [6, 14]),
@@ -81,21 +86,48 @@ def game_lines(lines):
     return games
 
 
-def uncounted(games, n):
-    cut = {}
-    for g in games:
-        if g.played and g.group and g.matchday == n:
-            cut[g.group] = max(cut.get(g.group, b""), g.month_day)
+def later(a, b):
+    """The later of two dates, either of which may be None."""
+    return b if a is None or (b is not None and b > a) else a
+
+
+def round_ends(games, n):
+    """Group -> the "MM/DD" on which round n ended there, None before any round ended."""
+    ends = {}
     for category in (J1_GROUPS, J2J3_GROUPS):
-        dates = [cut[group] for group in category if group in cut]
-        for group in category:
-            if group not in cut and dates:
-                cut[group] = max(dates)
+        played = [g for g in games if g.played and g.group in category and 1 <= g.matchday <= 18]
+        days = {}
+        for g in played:
+            days.setdefault(g.matchday, []).append(g.month_day)
+        middle = {m: sorted(d)[(len(d) - 1) // 2] for m, d in days.items()}
+
+        def ended_round(g):
+            nxt = middle.get(g.matchday + 1)
+            return nxt is None or g.month_day < nxt
+
+        end = dict.fromkeys(category)
+        for m in range(1, n + 1):
+            own = dict.fromkeys(category)
+            for g in played:
+                if g.matchday == m and ended_round(g):
+                    own[g.group] = later(own[g.group], g.month_day)
+            anywhere = None
+            for day in own.values():
+                anywhere = later(anywhere, day)
+            for group in category:
+                day = own[group] if own[group] is not None else anywhere
+                end[group] = later(end[group], day)
+        ends.update(end)
+    return ends
+
+
+def uncounted(games, n):
+    ends = round_ends(games, n)
 
     def counts(g):
         if not (g.played and g.group and 1 <= g.matchday <= n):
             return False
-        return g.group not in cut or g.month_day <= cut[g.group]
+        return ends[g.group] is not None and g.month_day <= ends[g.group]
 
     return [g for g in games if g.played and not counts(g)]
 
@@ -129,7 +161,7 @@ def table_rows(output):
         cells = line.split("\t")
         if cells[0] == "順.Team":
             place = 0
-        elif len(cells) > 2:
+        elif len(cells) > 2 and cells[0]:  # a chart's grid keeps empty rows below a small group
             place += 1
             rows[cells[0][3:]] = (place, cells[1:-1])
     return rows

@@ -1,6 +1,5 @@
-// TForm1 on today's desktop: the results page address and the about box from the menus, a data
-// file dropped on the window, the settings saved however the window closes, the hint at a saved
-// file in the no-data prompt and the name of a data file on show other than "GameData.J23".
+// TForm1's data file on show: the hint at a saved file in the no-data prompt, the name of a data
+// file on show other than "GameData.J23", and a data file dropped on the window.
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
@@ -132,28 +131,6 @@ void TForm1::setShownDataFile(const std::filesystem::path& path) {
   LblDataFile->show();
   LblDataFile->raise();
   Lmess->setContentsMargins(0, 0, LblDataFile->width(), 0);
-}
-
-void TForm1::setDialogRunner(DialogRunner runner) {
-  runDialog_ = runner ? std::move(runner) : [](QDialog& dialog) { return dialog.exec(); };
-}
-
-// The address is kept at once, as the next start reads it.
-void TForm1::WebAddr1Click() {
-  AddressDialog dialog(fromCp932(webAddress), this);
-  if (runDialog_(dialog) != QDialog::Accepted) return;
-  webAddress = storedWebAddress(dialog.address());
-  writeSettings();
-}
-
-void TForm1::About1Click() {
-  showAboutBox(this, programFolder, runDialog_);
-}
-
-// Before FormShow has read the settings, saving would put the design values over the user's.
-void TForm1::closeEvent(QCloseEvent* event) {
-  if (shown_) writeSettings();
-  QMainWindow::closeEvent(event);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
