@@ -34,6 +34,9 @@ namespace {
 // The commands' own texts (UTF-8).
 constexpr const char* kNoClipboardText = "クリップボードに貼り付けるテキストがありません";
 constexpr const char* kDataNotWritten = "試合データファイルに書き込めません\n";
+constexpr const char* kPasteTooLarge =
+    "貼付けたテキストが大きすぎます（上限 %1 MB）。\n\n"
+    "GameData.J23 は置き換えていません（表示中のデータはそのままです）";
 constexpr const char* kPasteHasNoGames =
     "貼付けたテキストに試合データ（2026特別）がありません。\n\n"
     "GameData.J23 は置き換えていません（表示中のデータはそのままです）";
@@ -107,6 +110,14 @@ void TForm1::Button1Click() {
     messages_->messageBox(kNoClipboardText, std::string());
     return;
   }
+  // A season is under 100 KB; anything near the limit would keep the window busy for seconds.
+  if (clip->size() > kGameDataLimit) {
+    restoreTables();
+    wait.release();
+    messages_->messageBox(QString::fromUtf8(kPasteTooLarge).arg(kGameDataLimitMb).toStdString(),
+                          std::string());
+    return;
+  }
   // A text without games (a mis-copy, an empty clipboard) must not cost the season on file.
   std::optional<ParsedSeason> pasted = ParsedSeason::parse(normalizePastedText(*clip));
   if (!pasted) {
@@ -116,35 +127,16 @@ void TForm1::Button1Click() {
     return;
   }
   // A paste that cannot be stored would be gone at quit: the season on show stays.
-  if (const std::error_code error = storePastedText(pasted->text())) {
+  if (const std::optional<StoreFault> fault = storeGameData(defaultDataPath, pasted->text())) {
     restoreTables();
     wait.release();
-    messages_->messageBox(kDataNotWritten + pathText(defaultDataPath) + "\n" + reasonText(error),
+    messages_->messageBox(kDataNotWritten + pathText(fault->file) + "\n" + reasonText(fault->error),
                           std::string());
     return;
   }
   season_.take(std::move(*pasted), SeasonOnShow::Arrival::Paste, *messages_);
   showNewData();
   setShownDataFile(defaultDataPath);
-}
-
-// The previous data file is kept as "GameData.J23.bak" (one generation) before it is replaced,
-// so a paste of the wrong page can be undone by renaming it back.
-std::error_code TForm1::storePastedText(const std::string& text) {
-  if (const std::error_code error = checkReplaceable(defaultDataPath)) return error;
-  std::error_code readError;
-  const std::optional<std::string> previous =
-      readRegularFile(defaultDataPath, kGameDataLimit, readError);
-  if (!previous && readError != std::errc::no_such_file_or_directory) return readError;
-  if (previous) {
-    std::filesystem::path backup = defaultDataPath;
-    backup += ".bak";
-    // A new .bak is as private as the data file it keeps.
-    std::error_code ignored;
-    const auto mode = std::filesystem::status(defaultDataPath, ignored).permissions();
-    if (const std::error_code error = replaceFile(backup, *previous, mode)) return error;
-  }
-  return replaceFile(defaultDataPath, text);
 }
 
 std::string TForm1::makeTimeStamp(const std::string& extension) {
@@ -162,14 +154,18 @@ std::string TForm1::makeTimeStamp(const std::string& extension) {
 
 void TForm1::N7Click() {
   const std::string stamp = makeTimeStamp(".J23");
-  const std::filesystem::path name = currentDataPath.parent_path() / datedCopyName(stamp);
   const std::optional<std::string> bytes = readWholeFile(currentDataPath);
-  if (!bytes || !replaceFileContents(name, *bytes)) {
+  std::error_code error;
+  // A copy never replaces anything: one made within the same second takes the next free name.
+  const std::optional<std::filesystem::path> name =
+      bytes ? writeNewFile(currentDataPath.parent_path() / datedCopyName(stamp), *bytes, error)
+            : std::nullopt;
+  if (!name) {
     messages_->messageBox(kCopyOpenError, kCopyOpenErrorCaption);
     return;
   }
   setStatusColour(kRed);
-  setStatusText(kCopyDone + pathText(name));
+  setStatusText(kCopyDone + pathText(*name));
 }
 
 void TForm1::N8Click() {
@@ -219,7 +215,7 @@ void TForm1::N15Click() {
 void TForm1::N12Click() {
   WaitCursor wait;
   std::filesystem::path path;
-  bool saved = false;
+  std::optional<std::filesystem::path> saved;
   {
     const CategoryLabelSwap swap(L123, ComboBox1);
     const QImage image =

@@ -276,7 +276,6 @@ class TForm1 : public QMainWindow {
   void relayoutGroupChoice();
   void stepGroupGridFonts(int step);
   static std::string pathText(const std::filesystem::path& path);  // CP932, for messages
-  std::error_code storePastedText(const std::string& text);
   void refreshGroupGrids();
   void setRadioChecked(QRadioButton* button, bool checked);
   SettingsState currentSettings() const;

@@ -1,5 +1,6 @@
 // The places still open in every group of a category, on the sample season as it stands and as
-// it stood before matchday 1, and on a 16-club group half-way through.
+// it stood before matchday 1, on a 16-club group half-way through and on 16-club groups where
+// fifteen clubs stand level.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -117,6 +118,28 @@ BENCHMARK(BM_PlacesSixteenClubs)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Unit(benchmark::kMillisecond);
+
+// Fifteen clubs level on `points` with both games against each other still to play and one
+// against the sixteenth, which has no points and every game left: the level clubs are equals,
+// so any choice among them is as good as another.
+void BM_PlacesSymmetricSixteenClubs(benchmark::State& state) {
+  constexpr int kLast = kMaxPlaceClubs - 1;
+  GroupState group(kMaxPlaceClubs);
+  for (int club = 0; club < kLast; ++club) {
+    group.points[static_cast<size_t>(club)] = static_cast<int>(state.range(0));
+    group.setPlayed(kLast, club);
+  }
+  for (auto _ : state) {
+    auto ranges = computePlaceRanges(group);
+    benchmark::DoNotOptimize(ranges);
+  }
+}
+BENCHMARK(BM_PlacesSymmetricSixteenClubs)
+    ->ArgName("points")
+    ->Arg(21)
+    ->Arg(24)
+    ->Arg(42)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

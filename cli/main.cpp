@@ -33,7 +33,8 @@ constexpr int kExitUsage = 2;
 
 constexpr std::string_view kUsage =
     "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K] [--titles]\n"
-    "                        [--as-of N] [--encoding utf8|cp932] FILE\n";
+    "                        [--as-of N] [--encoding utf8|cp932] FILE\n"
+    "       talvernix-tables --list-views\n";
 
 constexpr std::string_view kHelpHead =
     "Prints a table of a Talvernix game data file (such as GameData.J23) as the tab-separated\n"
@@ -65,6 +66,7 @@ constexpr std::string_view kHelpGroup =
     "                         table; for views 11 and 92 the title of their one table. Off by\n"
     "                         default, so the text is what \"表のCOPY\" gives.\n"
     "  --encoding utf8|cp932  the encoding of the tables and messages (default utf8)\n"
+    "  --list-views           the code of every view, one a line, and nothing else\n"
     "  --help                 this text\n"
     "\n"
     "Without --group every group's table is printed in panel order, separated by one empty line.\n"
@@ -252,6 +254,10 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
     if (arg == "--") {
       onlyFiles = true;
       continue;
+    }
+    if (arg == "--list-views") {
+      for (const ViewRow& row : viewRows()) std::printf("%d\n", static_cast<int>(row.code));
+      return 0;
     }
     if (arg == "--titles") {
       options.titles = true;

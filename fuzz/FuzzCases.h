@@ -73,8 +73,11 @@ inline bool runSettings(std::string_view bytes) {
 // Clipboard text through the paste normalisation and the parse, as a paste stores and reads it.
 inline bool runPaste(std::string_view bytes) {
   const std::string text = normalizePastedText(bytes);
-  // Joining PK results only replaces bytes.
-  if (text.size() != toHalfWidth(bytes.substr(0, bytes.find('\0'))).size()) return false;
+  // Joining PK results only replaces bytes; a text that does not end its last line gets CR LF.
+  const std::string half = toHalfWidth(bytes.substr(0, bytes.find('\0')));
+  const size_t lineEnd = half.empty() || half.back() == '\n' ? 0 : 2;
+  if (text.size() != half.size() + lineEnd || !text.ends_with(lineEnd > 0 ? "\r\n" : ""))
+    return false;
   QuietMessageSink sink;
   GroupLists groups;
   const GameList parsed = parseGameText(text, sink);

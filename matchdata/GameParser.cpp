@@ -23,6 +23,9 @@ struct Texts {
   std::string noGames = "ゲームデータ（2026特別）がありません。\n\nWebから再取得してください";
   std::string noGamesCaption = "ゲームデータエラー";
   std::string lineCount = cp932(" 行数 ");
+  std::string outOfRange = "節が1～18の範囲にない試合は数えていません：";
+  std::string games = "試合";
+  std::string outOfRangeCaption = "ゲームデータ";
 };
 
 const Texts& texts() {
@@ -241,7 +244,18 @@ GameList parseGameText(std::string_view gameText, MessageSink& messages) {
   }
   result.hasGames = true;
   result.statusText = t.lineCount + std::to_string(result.games.size());
+  result.outsideMatchdays = static_cast<int>(std::count_if(
+      result.games.begin(), result.games.end(),
+      [](const GameRecord& g) { return g.matchday < 1 || g.matchday > kMatchdayCount; }));
+  reportOutsideMatchdays(result, messages);
   return result;
+}
+
+void reportOutsideMatchdays(const GameList& parsed, MessageSink& messages) {
+  const Texts& t = texts();
+  if (parsed.outsideMatchdays > 0)
+    messages.messageBox(t.outOfRange + std::to_string(parsed.outsideMatchdays) + t.games,
+                        t.outOfRangeCaption);
 }
 
 bool holdsGames(std::string_view gameText) {

@@ -15,15 +15,19 @@ struct GameList {
   std::vector<GameRecord> games;  // in compareGameOrder; views into the parsed text
   bool hasGames = false;          // at least two game lines; otherwise the message box was shown
   std::string statusText;         // " 行数 N" (CP932), for the status line; empty without games
+  int outsideMatchdays = 0;       // games of a matchday outside 1 to 18, which are not entered
 };
 
 // The game lines of a text, split into fields, numbered and sorted. With fewer than two of them
-// the error message of the parse goes to messages and hasGames is false. The records view the
-// text, which must outlive them.
+// the error message of the parse goes to messages and hasGames is false; otherwise the games of
+// a matchday outside 1 to 18, which are not entered, are counted in one message. The records
+// view the text, which must outlive them.
 GameList parseGameText(std::string_view gameText, MessageSink& messages);
 
 // The parse's message for a text with fewer than two game lines.
 void reportNoGames(MessageSink& messages);
+// The one message that counts a parse's games outside matchdays 1 to 18, when there are any.
+void reportOutsideMatchdays(const GameList& parsed, MessageSink& messages);
 
 // Whether a text holds the two game lines a parse needs; no message.
 bool holdsGames(std::string_view gameText);

@@ -7,6 +7,7 @@
 
 namespace talvernix {
 
+constexpr int kMatchdayCount = 18;  // a game of another matchday is not entered
 constexpr int kGameFieldCount = 20;
 constexpr int kPkField = 7;
 constexpr std::string_view kPkPlaceholder = "(PK0-0)";

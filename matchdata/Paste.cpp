@@ -1,4 +1,5 @@
-// The two changes a paste makes: the half-width mapping and the joining of PK results.
+// The changes a paste makes: the half-width mapping, the joining of PK results and the line
+// break at the end.
 #include "matchdata/Paste.h"
 
 #include "platform/HalfWidth.h"
@@ -14,6 +15,9 @@ std::string normalizePastedText(std::string_view clipboardText) {
     if (i >= 2 && text[i - 2] == '\r') text[i - 2] = ' ';
     if (i >= 1) text[i - 1] = '\t';
   }
+  // A selection that ends at the last cell has no line break after it; the parse reads only
+  // lines that end, so the last game would be stored but never counted.
+  if (!text.empty() && text.back() != '\n') text += "\r\n";
   return text;
 }
 

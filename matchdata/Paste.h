@@ -6,7 +6,8 @@
 
 namespace talvernix {
 
-// Half-width forms, then each PK result ("(PK") joined to its game's line as the next field.
+// Half-width forms, then each PK result ("(PK") joined to its game's line as the next field;
+// a text that does not end with a line break gets CR LF.
 std::string normalizePastedText(std::string_view clipboardText);
 
 }  // namespace talvernix

@@ -3,18 +3,25 @@
 #include "platform/FileStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <random>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#else
-#include <windows.h>
 #endif
 
 namespace talvernix {
@@ -26,6 +33,7 @@ constexpr std::string_view kTempMark = ".tvx-";
 constexpr std::string_view kTempEnd = ".tmp";
 constexpr size_t kTempSuffixLength = 6;
 constexpr int kMaxLinks = 40;
+constexpr int kMaxFreeNames = 999;
 
 class FileErrorCategory : public std::error_category {
  public:
@@ -51,6 +59,14 @@ std::string randomSuffix() {
   std::string s;
   for (size_t i = 0; i < kTempSuffixLength; ++i) s += kChars[engine() % kChars.size()];
   return s;
+}
+
+// "stem-n.ext" beside path.
+fs::path numberedName(const fs::path& path, int n) {
+  fs::path name = path.stem();
+  name += "-" + std::to_string(n);
+  name += path.extension();
+  return path.parent_path() / name;
 }
 
 fs::path temporaryPathFor(const fs::path& target) {
@@ -102,12 +118,17 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-std::error_code checkTarget(const fs::path& target, struct stat& st, bool& exists) {
+// With AtLink::ReplaceLink the path itself is looked at: a link there is replaced like a file
+// that does not exist.
+std::error_code checkTarget(const fs::path& target, struct stat& st, bool& exists, AtLink atLink) {
   exists = false;
-  if (::stat(target.c_str(), &st) != 0) {
+  const int looked =
+      atLink == AtLink::WriteTarget ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st);
+  if (looked != 0) {
     if (errno == ENOENT) return {};
     return lastError();
   }
+  if (S_ISLNK(st.st_mode)) return {};
   exists = true;
   if (!S_ISREG(st.st_mode)) return FileErrc::NotRegular;
   if (::access(target.c_str(), W_OK) != 0)
@@ -234,17 +255,17 @@ std::error_code checkReplaceable(const fs::path& path) {
   if (error) return error;
   struct stat st {};
   bool exists = false;
-  return checkTarget(target, st, exists);
+  return checkTarget(target, st, exists, AtLink::WriteTarget);
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view bytes,
-                            std::optional<fs::perms> modeIfNew) {
+                            std::optional<fs::perms> modeIfNew, AtLink atLink) {
   std::error_code error;
-  const fs::path target = resolveLinks(path, error);
+  const fs::path target = atLink == AtLink::WriteTarget ? resolveLinks(path, error) : path;
   if (error) return error;
   struct stat st {};
   bool exists = false;
-  if (const std::error_code ec = checkTarget(target, st, exists)) return ec;
+  if (const std::error_code ec = checkTarget(target, st, exists, atLink)) return ec;
 
   fs::path temp;
   int fd = -1;
@@ -286,6 +307,45 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes,
   if (::rename(temp.c_str(), target.c_str()) != 0) return fail(lastError());
   syncFolder(target.parent_path());
   return {};
+}
+
+std::optional<fs::path> writeNewFile(const fs::path& path, std::string_view bytes,
+                                     std::error_code& error) {
+  error.clear();
+  for (int n = 1; n <= kMaxFreeNames; ++n) {
+    const fs::path name = n == 1 ? path : numberedName(path, n);
+    // O_EXCL never follows a name that exists, link or not.
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      error = lastError();
+      return std::nullopt;
+    }
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = lastError();
+    if (::close(fd) != 0 && !error) error = lastError();
+    if (error) {
+      ::unlink(name.c_str());
+      return std::nullopt;
+    }
+    syncFolder(name.parent_path());
+    return name;
+  }
+  error = std::make_error_code(std::errc::file_exists);
+  return std::nullopt;
+}
+
+DataFileLock::DataFileLock(const fs::path& dataFile) {
+  const fs::path folder = dataFile.parent_path();
+  fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  int locked = 0;
+  while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  held_ = locked == 0;
+}
+
+DataFileLock::~DataFileLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
 }
 
 #else
@@ -332,11 +392,16 @@ std::error_code checkReplaceable(const fs::path& path) {
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view bytes,
-                            std::optional<fs::perms> modeIfNew) {
+                            std::optional<fs::perms> modeIfNew, AtLink atLink) {
   std::error_code error;
-  const fs::path target = resolveLinks(path, error);
+  std::error_code missing;  // a name without a file is no link
+  const bool replacesLink =
+      atLink == AtLink::ReplaceLink && fs::is_symlink(fs::symlink_status(path, missing));
+  const fs::path target = atLink == AtLink::WriteTarget ? resolveLinks(path, error) : path;
   if (error) return error;
-  if (const std::error_code ec = checkReplaceable(target)) return ec;
+  if (!replacesLink) {
+    if (const std::error_code ec = checkReplaceable(target)) return ec;
+  }
   fs::path temp;
   do {
     temp = temporaryPathFor(target);
@@ -355,6 +420,48 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes,
     fs::remove(temp, ignored);
   }
   return error;
+}
+
+std::optional<fs::path> writeNewFile(const fs::path& path, std::string_view bytes,
+                                     std::error_code& error) {
+  error.clear();
+  for (int n = 1; n <= kMaxFreeNames; ++n) {
+    const fs::path name = n == 1 ? path : numberedName(path, n);
+    // "x": the file is created, never opened when anything of that name exists.
+    std::FILE* file = ::_wfopen(name.c_str(), L"wbx");
+    if (file == nullptr) {
+      if (errno == EEXIST) continue;
+      error = {errno, std::generic_category()};
+      return std::nullopt;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !written) {
+      error = std::make_error_code(std::errc::io_error);
+      std::error_code ignored;
+      fs::remove(name, ignored);
+      return std::nullopt;
+    }
+    return name;
+  }
+  error = std::make_error_code(std::errc::file_exists);
+  return std::nullopt;
+}
+
+DataFileLock::DataFileLock(const fs::path& dataFile) {
+  fs::path lockPath = dataFile;
+  lockPath += L".lock";
+  const HANDLE file =
+      ::CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  handle_ = file;
+  OVERLAPPED at{};
+  held_ = ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at) != 0;
+}
+
+DataFileLock::~DataFileLock() {
+  if (handle_ != nullptr) ::CloseHandle(static_cast<HANDLE>(handle_));
 }
 
 #endif

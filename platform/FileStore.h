@@ -27,13 +27,47 @@ std::optional<std::string> readRegularFile(const std::filesystem::path& path, st
 // even for root, whom the system would let write it.
 std::error_code checkReplaceable(const std::filesystem::path& path);
 
-// Replaces the file at path (through a symlink, the file it leads to) with bytes. The bytes go
-// to a new temporary file in the same folder, created exclusively under a unique name, with the
-// old file's permission bits; it is flushed to disk, renamed over the file, and the folder is
-// flushed. On failure the temporary file is removed and the old file stays as it was. A file
-// that did not exist gets modeIfNew, or the usual mode of a new file.
+// What replaceFile does with a symlink at the path: write the file it leads to (a file the user
+// names, which may live elsewhere), or replace the link itself with a file (a file the program
+// names, which must never write anywhere else).
+enum class AtLink { WriteTarget, ReplaceLink };
+
+// Replaces the file at path with bytes. The bytes go to a new temporary file in the same folder,
+// created exclusively under a unique name, with the old file's permission bits; it is flushed to
+// disk, renamed over the file, and the folder is flushed. On failure the temporary file is
+// removed and the old file stays as it was. A file that did not exist (or a link replaced) gets
+// modeIfNew, or the usual mode of a new file.
 std::error_code replaceFile(const std::filesystem::path& path, std::string_view bytes,
-                            std::optional<std::filesystem::perms> modeIfNew = std::nullopt);
+                            std::optional<std::filesystem::perms> modeIfNew = std::nullopt,
+                            AtLink atLink = AtLink::WriteTarget);
+
+// Writes bytes to a new file at path or, when that name is taken (by a file, a folder or a link,
+// dangling or not), at the first free one of "stem-2.ext", "stem-3.ext", ...; it never writes
+// through a link or over anything that is there. Returns the path written; on failure nothing
+// is left behind and error says why.
+std::optional<std::filesystem::path> writeNewFile(const std::filesystem::path& path,
+                                                  std::string_view bytes, std::error_code& error);
+
+// An exclusive advisory lock that keeps two instances from interleaving the steps of replacing a
+// folder's data file (the lock is on the folder, so no file is added to it; on Windows a lock
+// file beside the data file). Waits until the lock is free. Where the file system cannot lock,
+// nothing is held and the steps run as they would without it.
+class DataFileLock {
+ public:
+  explicit DataFileLock(const std::filesystem::path& dataFile);
+  ~DataFileLock();
+  DataFileLock(const DataFileLock&) = delete;
+  DataFileLock& operator=(const DataFileLock&) = delete;
+  bool held() const { return held_; }
+
+ private:
+  bool held_ = false;
+#ifdef _WIN32
+  void* handle_ = nullptr;
+#else
+  int fd_ = -1;
+#endif
+};
 
 // Removes what a killed write left in folder: temporary files of replaceFile older than a
 // minute (a younger one may belong to another instance still writing).

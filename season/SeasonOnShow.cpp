@@ -28,6 +28,7 @@ SeasonOnShow::~SeasonOnShow() = default;
 
 void SeasonOnShow::take(ParsedSeason season, Arrival arrival, MessageSink& messages) {
   season_ = std::move(season);
+  reportOutsideMatchdays(season_->games(), messages);
   offerMatchdays();
   // Games left out before the matchday would otherwise keep their results from earlier data.
   if (arrival == Arrival::Load || asOfMatchday_ > 0) groups_.clear();

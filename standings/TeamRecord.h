@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "matchdata/GameRecord.h"
+
 namespace talvernix {
 
-constexpr int kMatchdayCount = 18;
 constexpr int kSlotCount = kMatchdayCount + 1;  // slot 0 carries the totals, 1..18 the matchdays
 
 // ResultCode: the code equals the points earned.

@@ -116,10 +116,12 @@ BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& g
         }
         writeNumber(grid, 2, row, last > 0 ? line.values.back() : places ? row : team.points[0]);
       },
-      [&](GridModel& grid, const GroupList&) {
+      [&](GridModel& grid, const GroupList& list) {
         RaceChart& chart = cache.raceCharts[static_cast<size_t>(g++)];
         chart.places = places;
         chart.lastMatchday = last;
+        // Every club the chart draws has its row, however many the group holds.
+        grid.setRowCount(static_cast<int>(list.size()) + 1);
         grid.setColCount(kFirstMatchdayCol + last);
       });
   return {};

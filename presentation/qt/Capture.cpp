@@ -22,15 +22,18 @@ QImage captureWindow(QWidget& clientArea, const QSize& outerSize, const QColor& 
   return image;
 }
 
-bool saveJpeg(const QImage& image, const std::filesystem::path& path) {
+std::optional<std::filesystem::path> saveJpeg(const QImage& image,
+                                              const std::filesystem::path& path) {
   // Encoded in memory first, so a full disk leaves no truncated picture behind.
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, QByteArrayLiteral("jpeg"));
   writer.setQuality(90);
-  if (!writer.write(image)) return false;
-  return !replaceFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (!writer.write(image)) return std::nullopt;
+  std::error_code error;
+  return writeNewFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())),
+                      error);
 }
 
 }  // namespace talvernix

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,9 @@ std::string captureFileName(std::string_view stamp);
 // The part of the image outside the client area has the colour background.
 QImage captureWindow(QWidget& clientArea, const QSize& outerSize, const QColor& background);
 
-// JPEG with quality 90; an existing file is replaced. false when it cannot be written.
-bool saveJpeg(const QImage& image, const std::filesystem::path& path);
+// JPEG with quality 90, in a new file: where path is taken, the next free name (writeNewFile of
+// platform/FileStore.h). The path written, or nullopt when it cannot be written.
+std::optional<std::filesystem::path> saveJpeg(const QImage& image,
+                                              const std::filesystem::path& path);
 
 }  // namespace talvernix

@@ -229,15 +229,16 @@ TEST(Accumulation, GamesThatCannotBeEnteredAreSkipped) {
   struct Case {
     const char* name;
     Game game;
-    size_t messages;  // beyond the five empty lists
+    std::string message;  // beyond the five empty lists, if any
   };
+  const std::string outOfRange = "節が1～18の範囲にない試合は数えていません：1試合";
   const std::vector<Case> cases = {
-      {"matchday 0", Game().on("第0節"), 0},
-      {"matchday 19", Game().on("第19節"), 0},
-      {"no matchday", Game().on("第節"), 0},
-      {"empty home club", Game().teams("", "松本"), 0},
-      {"empty away club", Game().teams("甲府", ""), 0},
-      {"unknown group", Game().in("NORTH"), 1},
+      {"matchday 0", Game().on("第0節"), outOfRange},  // counted by the parse
+      {"matchday 19", Game().on("第19節"), outOfRange},
+      {"no matchday", Game().on("第節"), outOfRange},
+      {"empty home club", Game().teams("", "松本"), ""},
+      {"empty away club", Game().teams("甲府", ""), ""},
+      {"unknown group", Game().in("NORTH"), "カテゴリ-orグループのエラー  ListSW()"},
   };
   for (const Case& c : cases) {
     Parsed p;
@@ -245,9 +246,11 @@ TEST(Accumulation, GamesThatCannotBeEnteredAreSkipped) {
     EXPECT_EQ(p.team("甲府"), nullptr) << c.name;
     EXPECT_EQ(p.team("松本"), nullptr) << c.name;
     EXPECT_EQ(p.groups[0].size(), 2u) << c.name;  // the filler's clubs only
-    ASSERT_EQ(p.sink.shown.size(), 5 + c.messages) << c.name;
-    if (c.messages) {
-      EXPECT_EQ(p.sink.shown[0].first, "カテゴリ-orグループのエラー  ListSW()");
+    ASSERT_EQ(p.sink.shown.size(), 5 + (c.message.empty() ? 0u : 1u)) << c.name;
+    if (!c.message.empty()) {
+      EXPECT_EQ(p.sink.shown[0].first, c.message) << c.name;
+    }
+    if (c.name == std::string("unknown group")) {
       EXPECT_EQ(p.sink.shown[0].second, "明治安田百年構想 NORTHｸﾞﾙｰﾌﾟ");
     }
   }

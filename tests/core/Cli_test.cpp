@@ -19,7 +19,9 @@
 #include <unistd.h>
 #endif
 
+#include "matchdata/GameData.h"
 #include "platform/Text.h"
+#include "views/ViewTable.h"
 
 namespace {
 
@@ -127,7 +129,7 @@ TEST(Cli, AnInputThatCannotBeReadIsNamedWithItsReason) {
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   // Sparse: one byte over the limit costs no disk.
   std::ofstream(dir / "huge.J23").put('x');
-  fs::resize_file(dir / "huge.J23", 256u * 1024 * 1024 + 1);
+  fs::resize_file(dir / "huge.J23", talvernix::kGameDataLimit + 1);
   struct Case {
     std::string file;
     std::string reason;
@@ -137,7 +139,7 @@ TEST(Cli, AnInputThatCannotBeReadIsNamedWithItsReason) {
       {(dir / "folder").string(), "not a regular file"},
       {(dir / "fifo").string(), "not a regular file"},
       {"/dev/zero", "not a regular file"},
-      {(dir / "huge.J23").string(), "too large"},
+      {(dir / "huge.J23").string(), "larger than 16 MB, the limit of a data file"},
   };
   if (::geteuid() != 0) {
     std::ofstream(dir / "secret.J23") << "x";
@@ -248,6 +250,21 @@ TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {
   EXPECT_NE(run.err.find("チームデータがありません。"), std::string::npos) << run.err;
 }
 
+TEST(Cli, GamesOutsideTheMatchdaysAreCountedOnStandardError) {
+  const fs::path file =
+      fs::temp_directory_path() / ("cli_test_md19_" + std::to_string(std::random_device{}()));
+  std::string text = readFile(kData + "/cli_season.J23");
+  const std::string first = talvernix::cp932("第1節第1日");
+  text.replace(text.find(first), first.size(), talvernix::cp932("第19節"));
+  std::ofstream(file, std::ios::binary) << text;
+  const ToolRun run = runTables("--view 10 --category J1 " + quoted(file.string()));
+  fs::remove(file);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.err.find("ゲームデータ: 節が1～18の範囲にない試合は数えていません：1試合\n"),
+            std::string::npos)
+      << run.err;
+}
+
 TEST(Cli, J1FallsBackToView10ForTheCategoryViews) {
   const std::string view10 = runTables("--category J1 " + kSeason).out;
   EXPECT_EQ(runTables("--category J1 --view 60 " + kSeason).out, view10);
@@ -257,7 +274,8 @@ TEST(Cli, J1FallsBackToView10ForTheCategoryViews) {
 TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
   for (const char* category : {"J1", "J2J3"}) {
     const size_t groups = std::string(category) == "J1" ? 2 : 4;
-    for (int view : {10, 11, 13, 20, 21, 22, 23, 30, 40, 50, 60, 61, 70, 71, 80, 90, 91, 92}) {
+    for (const talvernix::ViewRow& row : talvernix::viewRows()) {
+      const int view = row.code;
       const std::string args =
           std::string("--category ") + category + " --view " + std::to_string(view) + " " + kSample;
       const ToolRun run = runTables(args);
@@ -266,8 +284,9 @@ TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
       const auto rows = lines(run.out);
       size_t blank = 0;
       for (const auto& row : rows) blank += row.empty() ? 1 : 0;
-      const bool overall = view == 11 || view == 92;
+      const bool overall = row.usesOverallGrid();
       EXPECT_EQ(blank, overall ? 0 : groups - 1) << args;
+      if (view == talvernix::kViewGameChances) continue;  // a row per game left, not per club
       const size_t clubs = overall ? groups * 10 : 10;
       EXPECT_EQ(rows.size(), overall ? clubs + 1 : groups * 11 + groups - 1) << args;
     }

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <set>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -191,6 +193,61 @@ TEST_F(FileStoreTest, LeftoversOfAKilledWriteAreRemovedAtStart) {
                                             "notes.tvx-a1b2c3.tmp.txt", "x.tvx-ABCDEF.tmp",
                                             "x.tvx-abc.tmp"}));
   EXPECT_EQ(read(dir / "victim"), "victim");
+}
+
+TEST_F(FileStoreTest, AFileOfTheProgramsOwnNameReplacesALinkInsteadOfWritingThroughIt) {
+  write(dir / "victim", "victim");
+  fs::permissions(dir / "victim", fs::perms(0644));
+  fs::create_symlink(dir / "victim", dir / "data.bak");
+  fs::create_symlink(dir / "nowhere", dir / "dangling.bak");
+  fs::create_directory(dir / "folder.bak");
+  EXPECT_FALSE(replaceFile(dir / "data.bak", "kept", fs::perms(0600), AtLink::ReplaceLink));
+  EXPECT_FALSE(replaceFile(dir / "dangling.bak", "kept", std::nullopt, AtLink::ReplaceLink));
+  EXPECT_EQ(replaceFile(dir / "folder.bak", "kept", std::nullopt, AtLink::ReplaceLink),
+            FileErrc::NotRegular);
+  EXPECT_EQ(read(dir / "victim"), "victim");
+  EXPECT_EQ(mode(dir / "victim"), fs::perms(0644));
+  for (const char* name : {"data.bak", "dangling.bak"}) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name))) << name;
+    EXPECT_EQ(read(dir / name), "kept") << name;
+  }
+  EXPECT_EQ(mode(dir / "data.bak"), fs::perms(0600));
+  EXPECT_FALSE(fs::exists(dir / "nowhere"));
+}
+
+TEST_F(FileStoreTest, ANewFileTakesTheNextFreeNameAndNeverWritesThroughALink) {
+  write(dir / "victim", "victim");
+  fs::create_symlink(dir / "victim", dir / "TX1.j23");
+  fs::create_symlink(dir / "nowhere", dir / "TX1-2.j23");
+  fs::create_directory(dir / "TX1-3.j23");
+  std::error_code error;
+  EXPECT_EQ(writeNewFile(dir / "TX1.j23", "copy", error), dir / "TX1-4.j23");
+  EXPECT_FALSE(error);
+  EXPECT_EQ(writeNewFile(dir / "Form.jpg", "picture", error), dir / "Form.jpg");
+  EXPECT_EQ(read(dir / "TX1-4.j23"), "copy");
+  EXPECT_EQ(read(dir / "Form.jpg"), "picture");
+  EXPECT_EQ(read(dir / "victim"), "victim");
+  EXPECT_FALSE(fs::exists(dir / "nowhere"));
+  EXPECT_FALSE(writeNewFile(dir / "no folder" / "x.j23", "copy", error));
+  EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+}
+
+TEST_F(FileStoreTest, TheDataFileLockIsHeldByOneAtATime) {
+  std::atomic<bool> taken{false};
+  std::thread other;
+  {
+    const DataFileLock lock(dir / "GameData.J23");
+    ASSERT_TRUE(lock.held());
+    other = std::thread([&] {
+      const DataFileLock second(dir / "GameData.J23");
+      taken = second.held();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(taken);  // still waiting
+  }
+  other.join();
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(names(), std::set<std::string>{});  // the lock adds no file
 }
 
 #endif

@@ -140,6 +140,22 @@ TEST(GameParser, ReadsTheMatchdayAfterTheFirstCharacter) {
   }
 }
 
+// Games of a matchday outside 1 to 18 are not entered: one message per parse counts them.
+TEST(GameParser, GamesOutsideTheMatchdaysAreCountedInOneMessage) {
+  const std::string text =
+      cp932("p\r\n" + kHeader + game("第1節", "A", "B") + game("第0節", "C", "D") +
+            game("第19節", "E", "F") + game("第節", "G", "H") + game("第18節", "I", "J"));
+  RecordingSink sink;
+  EXPECT_EQ(parseGameText(text, sink).games.size(), 5u);
+  EXPECT_EQ(sink.shown, (std::vector<std::pair<std::string, std::string>>{
+                            {"節が1～18の範囲にない試合は数えていません：3試合", "ゲームデータ"}}));
+
+  RecordingSink quiet;
+  parseGameText(cp932("p\r\n" + kHeader + game("第1節", "A", "B") + game("第18節", "C", "D")),
+                quiet);
+  EXPECT_TRUE(quiet.shown.empty());
+}
+
 TEST(GameParser, GamesCarryTheirSerialAndMatchdayInGameOrder) {
   const std::string text =
       cp932("p\r\n" + kHeader + game("第2節", "A", "B") + game("第1節", "C", "D"));

@@ -108,6 +108,17 @@ TEST(PlaceRange, MatchesEveryOutcomeOnRandomGroups) {
   }
 }
 
+// The largest groups, with few games left so that every outcome can still be tried: up to 15
+// candidates on either side of a club.
+TEST(PlaceRange, MatchesEveryOutcomeOnSixteenClubGroups) {
+  std::mt19937 random(16);
+  for (int round = 0; round < 12; ++round) {
+    const int left = 3 + round % 5;
+    const GroupState group = randomGroup(random, kMaxPlaceClubs, left);
+    ASSERT_EQ(placesOf(computePlaceRanges(group)), bruteForce(group)) << "round " << round;
+  }
+}
+
 // Points as given, every game played except the listed (home, away) pairs.
 GroupState handGroup(std::vector<int> points, const std::vector<std::pair<int, int>>& left = {}) {
   GroupState group(static_cast<int>(points.size()));
@@ -195,6 +206,34 @@ TEST(PlaceRange, LargestGroupMidSeasonIsConsistent) {
     EXPECT_GE(*r.bestPlace, 1 + surelyAbove);
     EXPECT_LE(*r.worstPlace, 1 + mayReach);
     EXPECT_LE(*r.bestPlace, *r.worstPlace);
+  }
+}
+
+// Fifteen clubs level on `points`, both their games against each other still to play and one
+// against the sixteenth, which has no points and every game left: which of the level clubs end
+// above it is any choice among equals, the case that once took seconds.
+GroupState symmetricGroup(int points) {
+  constexpr int kLast = kMaxPlaceClubs - 1;
+  GroupState group(kMaxPlaceClubs);
+  for (int club = 0; club < kLast; ++club) {
+    group.points[static_cast<size_t>(club)] = points;
+    group.setPlayed(kLast, club);
+  }
+  return group;
+}
+
+TEST(PlaceRange, SymmetricSixteenClubGroups) {
+  struct Case {
+    int points;
+    int lastBest;  // the sixteenth club's best place; the level clubs keep 1 to 16
+  };
+  // The last club can reach 45; n level clubs kept at or below it share 3n(n-1) points among
+  // themselves and have room for n(45 - points).
+  for (const Case c : {Case{21, 7}, Case{24, 8}, Case{42, 14}, Case{45, 15}}) {
+    const std::vector<Places> places = placesOf(computePlaceRanges(symmetricGroup(c.points)));
+    std::vector<Places> expected(kMaxPlaceClubs, Places{1, kMaxPlaceClubs});
+    expected.back() = {c.lastBest, kMaxPlaceClubs};
+    EXPECT_EQ(places, expected) << c.points << " points";
   }
 }
 

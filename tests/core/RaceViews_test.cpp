@@ -11,6 +11,7 @@
 #include "platform/TextMeasure.h"
 #include "standings/Accumulation.h"
 #include "standings/GamesAsOf.h"
+#include "tests/core/ViewFixture.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewContext.h"
 #include "views/ViewFrame.h"
@@ -88,8 +89,25 @@ TEST(RaceViews, ABuildCacheKeptBetweenBuildsGivesWhatAFreshOneGives) {
     SCOPED_TRACE("build " + std::to_string(i));
     BuildCache fresh;
     const std::vector<std::string> expected = raceOf(builds[i], fresh);
-    EXPECT_GT(expected.size(), 100u);
+    EXPECT_GT(expected.size(), 40u);  // the short season has few clubs a group
     EXPECT_EQ(raceOf(builds[i], kept), expected);
+  }
+}
+
+// The chart draws every club of a group, so its table has a row for each, as view 10's has.
+TEST(RaceViews, EveryClubHasItsRow) {
+  for (const int view : {kViewRacePlaces, kViewRacePoints}) {
+    test::ViewFixture f;
+    for (int t = 0; t < 16; ++t)
+      test::addClubWithResults(f.groups, 0, "S" + std::to_string(t), {kWin});
+    for (int t = 0; t < 3; ++t)
+      test::addClubWithResults(f.groups, 1, "T" + std::to_string(t), {kLoss});
+    f.ctx.viewMode = view;
+    showView(f.ctx, f.cache);
+    EXPECT_EQ(f.grid(1).rowCount(), 17) << view;
+    EXPECT_EQ(f.grid(1).cell(0, 16), "16 S15") << view;
+    EXPECT_EQ(f.grid(2).rowCount(), 4) << view;
+    EXPECT_EQ(f.cache.raceCharts[0].lines.size(), 16u) << view;
   }
 }
 

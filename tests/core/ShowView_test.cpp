@@ -140,7 +140,8 @@ TEST(ShowView, StartsFromAFreshOutcome) {
 }
 
 TEST(ShowView, NoCategorySelectedBuildsNoGroup) {
-  for (int view : {10, 11, 20, 23, 30, 40, 50, 60, 70, 71, 80, 90, 92}) {
+  for (const ViewRow& row : viewRows()) {
+    const int view = row.code;
     ViewFixture f;
     fillSeason(f);
     f.ctx.category = kCategoryNone;

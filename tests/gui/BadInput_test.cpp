@@ -14,6 +14,7 @@
 #endif
 
 #include "AppFormFixture.h"
+#include "matchdata/GameData.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/FileDialog.h"
 #include "tests/FileSizeLimit.h"
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 
 const char* const kNoGames = "ゲームデータ（2026特別）がありません。\n\nWebから再取得してください";
 const char* const kGroupError = "カテゴリ-orグループのエラー  ListSW()";
+const char* const kOneOutOfRange = "節が1～18の範囲にない試合は数えていません：1試合";
 const char* const kPasteHasNoGames =
     "貼付けたテキストに試合データ（2026特別）がありません。\n\n"
     "GameData.J23 は置き換えていません（表示中のデータはそのままです）";
@@ -108,10 +110,10 @@ std::vector<DataCase> dataCases() {
       {"CR line ends", replaceAll(s, "\r\n", "\r"), {kNoGames}, false},
       {"a 10 MB line", s + std::string(10 * 1024 * 1024, 'x') + "\r\n", {}, true},
       {"100,000 game lines", manyGames, {}, true},
-      {"matchday 0", s + withField(2, "第0節"), {}, true},
-      {"matchday 19", s + withField(2, "第19節"), {}, true},
-      {"matchday -1", s + withField(2, "第-1節"), {}, true},
-      {"matchday 99999999999", s + withField(2, "第99999999999節"), {}, true},
+      {"matchday 0", s + withField(2, "第0節"), {kOneOutOfRange}, true},
+      {"matchday 19", s + withField(2, "第19節"), {kOneOutOfRange}, true},
+      {"matchday -1", s + withField(2, "第-1節"), {kOneOutOfRange}, true},
+      {"matchday 99999999999", s + withField(2, "第99999999999節"), {kOneOutOfRange}, true},
       {"score x-y", s + withField(6, "x-y"), {}, true},
       {"score 3-", s + withField(6, "3-"), {}, true},
       {"score -1-2", s + withField(6, "-1-2"), {}, true},
@@ -126,10 +128,12 @@ std::vector<DataCase> dataCases() {
       {"unknown group", s + joinLine(gameFields("NORTH")), {kGroupError}, true},
       {"club in two groups", s + joinLine(gameFields("EAST-B", "札幌", "仙台")), {}, true},
   };
-  // Each field missing in turn: without the competition the matchday stands in its place.
+  // Each field missing in turn: without the competition the matchday stands in its place, and
+  // without either the date does, which is no matchday.
   for (size_t k = 0; k < gameFields().size(); ++k) {
     std::vector<std::string> expected;
-    if (k == 1) expected = {kGroupError};
+    if (k == 1) expected = {kOneOutOfRange, kGroupError};
+    if (k == 2) expected = {kOneOutOfRange};
     cases.push_back(
         {"field " + std::to_string(k) + " missing", s + withoutField(k), expected, true});
   }
@@ -361,6 +365,38 @@ TEST_F(BadPasteTest, APasteNeverCostsTheSeasonOnFile) {
          s["real/season.J23"].bytes = other;
          withBak("GameData.J23", data)(s);
        }},
+      {"a planted GameData.J23.bak link is replaced, not written through",
+       [&] {
+         std::ofstream(folder() / "victim") << "victim";
+         fs::create_symlink(folder() / "victim", folder() / "GameData.J23.bak");
+       },
+       other,
+       {},
+       [&](Snapshot& s) {
+         s["GameData.J23"].bytes = other;
+         withBak("GameData.J23", data)(s);
+       }},
+      {"a .bak that is a folder is named",
+       [&] { fs::create_directory(folder() / "GameData.J23.bak"); },
+       other,
+       {"試合データファイルに書き込めません\n" + (folder() / "GameData.J23.bak").string() +
+        "\nnot a regular file"},
+       [](Snapshot&) {}},
+      {"a read-only .bak is named",
+       [&] {
+         std::ofstream(folder() / "GameData.J23.bak") << "older";
+         fs::permissions(folder() / "GameData.J23.bak", fs::perms(0444));
+       },
+       other,
+       {"試合データファイルに書き込めません\n" + (folder() / "GameData.J23.bak").string() +
+        "\nPermission denied"},
+       [](Snapshot&) {}},
+      {"a paste over 16 MB",
+       [] {},
+       std::string(kGameDataLimit + 1, 'x'),
+       {"貼付けたテキストが大きすぎます（上限 16 MB）。\n\n"
+        "GameData.J23 は置き換えていません（表示中のデータはそのままです）"},
+       [](Snapshot&) {}},
       {"a planted GameData.J23.tmp link",
        [&] {
          std::ofstream(folder() / "victim") << "victim";
@@ -475,12 +511,17 @@ TEST_F(BadInputTest, FilesThatCannotBeReadAreNamedAndLeftAlone) {
        [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
       {"a folder as the data file", "GameData.J23",
        [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
-      {"a data file over 256 MB", "GameData.J23",
+      {"a data file over 16 MB", "GameData.J23",
        [](const fs::path& p) {
          std::ofstream(p) << "x";
-         fs::resize_file(p, 256u * 1024 * 1024 + 1);  // sparse
+         fs::resize_file(p, kGameDataLimit + 1);  // sparse
        },
-       "too large"},
+       "larger than 16 MB, the limit of a data file"},
+      {"a UTF-32 data file", "GameData.J23",
+       [](const fs::path& p) {
+         std::ofstream(p, std::ios::binary) << std::string("\xFF\xFE\0\0", 4);
+       },
+       "UTF-32 text, which is not read (save it as Shift_JIS, UTF-8 or UTF-16)"},
       {"a FIFO as the settings file", "Talvernix.ini",
        [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
       {"a settings file over 1 MB", "Talvernix.ini",

@@ -65,12 +65,26 @@ TEST_F(CaptureTest, SavesTheWindowAsJpegNamedByTheSecond) {
   EXPECT_TRUE(shown(comboBox("ComboBox1")));
   EXPECT_TRUE(sink.messages.empty());
 
-  // Within the same second the second capture replaces the first.
+  // Within the same second the second capture takes the next free name; the first stays.
   fs::resize_file(file, 10);
   trigger("N12");
-  EXPECT_EQ(jpegSize(file), f.outerSize());
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 3);
+  EXPECT_EQ(fs::file_size(file), 10u);
+  EXPECT_EQ(jpegSize(folder() / "Form20260315_50709-2.jpg"), f.outerSize());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
 }
+
+#ifndef _WIN32
+TEST_F(CaptureTest, NeverWritesThroughAPlantedLink) {
+  TForm1& f = startAt(QTime(14, 5, 9));
+  std::ofstream(folder() / "victim") << "victim";
+  fs::create_symlink(folder() / "victim", folder() / "Form20260315_50709.jpg");
+  trigger("N12");
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(fs::file_size(folder() / "victim"), 6u);
+  EXPECT_TRUE(fs::is_symlink(folder() / "Form20260315_50709.jpg"));
+  EXPECT_EQ(jpegSize(folder() / "Form20260315_50709-2.jpg"), f.outerSize());
+}
+#endif
 
 TEST_F(CaptureTest, GoesToTheFolderOfTheOpenedFile) {
   TForm1& f = startAt(QTime(0, 0, 42));

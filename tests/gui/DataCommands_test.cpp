@@ -210,10 +210,14 @@ TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile
   EXPECT_EQ(text(label("Lmess")), " ◆確認◆ 出力ファイル：" + first.string());
   EXPECT_EQ(label("Lmess")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
-  // The same second gives the same name: the second copy replaces the first.
+  // The same second gives the same name: the second copy takes the next free one, and the first
+  // stays.
   std::ofstream(folder() / "GameData.J23", std::ios::binary | std::ios::trunc) << "changed";
   trigger("N7");
-  EXPECT_EQ(fileBytes(first), "changed");
+  EXPECT_EQ(fileBytes(first), fixtureBytes("app_season.J23"));
+  EXPECT_EQ(fileBytes(folder() / "TX20260315_50709-2.j23"), "changed");
+  EXPECT_EQ(text(label("Lmess")),
+            " ◆確認◆ 出力ファイル：" + (folder() / "TX20260315_50709-2.j23").string());
   now = at(0, 0, 7);
   trigger("N7");
   EXPECT_EQ(fileBytes(folder() / "TX20260315_7.j23"), "changed");
@@ -234,6 +238,20 @@ TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
   EXPECT_EQ(f.currentDataPath, folder() / "archive/old.J23");
 }
+
+#ifndef _WIN32
+// A link planted under the name of the next dated copy is left alone: the copy takes the next
+// free name instead of writing the file the link leads to.
+TEST_F(DataCommandsTest, ADatedCopyNeverWritesThroughAPlantedLink) {
+  startWith("app_season.J23");
+  std::ofstream(folder() / "victim") << "victim";
+  fs::create_symlink(folder() / "victim", folder() / "TX20260315_50709.j23");
+  trigger("N7");
+  EXPECT_EQ(fileBytes(folder() / "victim"), "victim");
+  EXPECT_TRUE(fs::is_symlink(folder() / "TX20260315_50709.j23"));
+  EXPECT_EQ(fileBytes(folder() / "TX20260315_50709-2.j23"), fixtureBytes("app_season.J23"));
+}
+#endif
 
 TEST_F(DataCommandsTest, DatedCopyOfAMissingFileSaysSo) {
   startWith("app_season.J23");

@@ -11,9 +11,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
+#include <clocale>
+#include <system_error>
 
 #include "AppFormFixture.h"
 #include "app/AddressDialog.h"
+#include "platform/qt/FileDialog.h"
 
 namespace talvernix {
 namespace {
@@ -173,6 +176,48 @@ TEST_F(DesktopPathTest, AFileThatCannotBeOpenedIsReportedAndTheDataStays) {
   EXPECT_EQ(f.currentDataPath, folder() / "GameData.J23");
   EXPECT_EQ(f.groupLists()[0].size(), before);
   EXPECT_FALSE(shown(label("LblDataFile")));
+}
+
+// A system message comes in the system's own encoding (UTF-8 under a Japanese locale) and must
+// reach the message box unchanged, not read as CP932.
+TEST_F(DesktopPathTest, UnderAJapaneseLocaleTheReasonReadsAsTheSystemGivesIt) {
+  const std::string was = std::setlocale(LC_ALL, nullptr);
+  if (std::setlocale(LC_ALL, "ja_JP.UTF-8") == nullptr) GTEST_SKIP() << "no ja_JP.UTF-8 locale";
+  TForm1& f = startWithSeason();
+  const bool opened = f.openDataFile(folder() / "missing.J23");
+  const std::string reason = std::make_error_code(std::errc::no_such_file_or_directory).message();
+  std::setlocale(LC_ALL, was.c_str());
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(reason, "そのようなファイルやディレクトリはありません");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_EQ(sink.messages[0].text, "試合データファイルを読み込めません\n" +
+                                       (folder() / "missing.J23").string() + "\n" + reason);
+}
+
+// A folder name outside CP932 opens, shows and is remembered byte for byte.
+TEST_F(DesktopPathTest, AFolderWithCharactersOutsideCp932OpensAndIsRemembered) {
+  const fs::path dir = folder() / u8"Données 📁";
+  fs::create_directories(dir);
+  fs::copy_file(sample(), dir / "GameData.J23");
+  TForm1& f = startWithSeason();
+  ASSERT_TRUE(f.openDataFile(dir / "GameData.J23"));
+  EXPECT_EQ(f.currentDataPath, dir / "GameData.J23");
+  EXPECT_NE(label("LblDataFile")->toolTip().toStdString().find("Données 📁"), std::string::npos);
+
+  trigger("N7");  // the dated copy goes beside the file on show, and the notice names it
+  const std::string status = text(label("Lmess"));
+  EXPECT_NE(status.find((dir / "TX").string()), std::string::npos) << status;
+
+  struct Recording : FileDialog {
+    std::optional<fs::path> chooseOpenFile(QWidget*, const OpenFileRequest& request) override {
+      folder = request.folder;
+      return std::nullopt;
+    }
+    fs::path folder;
+  } dialog;
+  form->setFileDialog(&dialog);
+  trigger("N8");
+  EXPECT_EQ(dialog.folder, dir);
 }
 
 TEST_F(DesktopPathTest, AFileArgumentOpensOnTheFirstStart) {

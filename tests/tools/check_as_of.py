@@ -27,7 +27,8 @@ import unicodedata
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-VIEWS = "10 11 13 14 20 21 22 23 30 40 50 60 61 70 71 80 90 91 92".split()
+# The chart views are checked against view 10 below, not against a rewritten file.
+CHART_VIEWS = {"24", "25"}
 CATEGORIES = ["J1", "J2J3"]
 # Each file with matchdays that meet its rescheduled game (EAST-B's matchday 5, played the
 # Wednesday after matchday 6: it waits after matchdays 5 and 6, counts after 7), its called-off
@@ -211,6 +212,8 @@ def check_race(exe, root, pool):
 
 def main():
     exe, root = sys.argv[1], Path(sys.argv[2])
+    views = [v for v in subprocess.run([exe, "--list-views"], capture_output=True, text=True,
+                                       check=True).stdout.split() if v not in CHART_VIEWS]
     faults = []
     left_out_total = rescheduled_total = compared = 0
 
@@ -233,7 +236,7 @@ def main():
                 copy = Path(work) / "{}.asof{}".format(source.name, n)
                 copy.write_bytes(text)
                 for category in CATEGORIES:
-                    for view in VIEWS:
+                    for view in views:
                         common = ["--category", category, "--view", view]
                         jobs.append((
                             "{} --as-of {} {}".format(name, n, " ".join(common)),

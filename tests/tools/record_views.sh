@@ -7,7 +7,7 @@ set -euo pipefail
 exe=$1 out=$2
 shift 2
 mkdir -p "$out"
-views="10 11 12 13 14 20 21 22 23 24 25 30 40 50 60 61 70 71 80 90 91 92"
+views=$("$exe" --list-views)
 for file in "$@"; do
   name=$(basename "$file")
   for category in J1 J2J3; do
