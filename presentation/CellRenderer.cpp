@@ -32,6 +32,29 @@ constexpr TColor kNotPlayedText = 0x00FF6464;
 constexpr TColor kAverageText = kClBlue;
 constexpr TColor kRule = kClRed;
 constexpr TColor kSecondRule = kClBlue;
+// A chance of 100% is shaded this deep; smaller ones in proportion, towards white.
+constexpr int kChanceRed = 0x5A;
+constexpr int kChanceGreen = 0xB4;
+constexpr int kChanceBlue = 0xFF;
+
+// The percent a chance cell shows: "37", "<1", ">99", "100"; 0 for an empty cell.
+double chancePercentOf(const std::string& text) {
+  if (text == "<1") return 0.5;
+  if (text == ">99") return 99.5;
+  double value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+TColor chanceFill(double percent) {
+  const auto channel = [percent](int deep) {
+    return static_cast<TColor>(255 - static_cast<int>((255 - deep) * percent / 100.0 + 0.5));
+  };
+  return channel(kChanceBlue) << 16 | channel(kChanceGreen) << 8 | channel(kChanceRed);
+}
 
 // The drawing steps of one cell; the cell text is read afresh by every step that draws.
 class CellPainter {
@@ -71,6 +94,16 @@ class CellPainter {
   }
 
   void redRightRule() { rule(rect_.right, kRule); }
+
+  // A chance cell: shaded by its size, the figure centred.
+  void chanceCell() {
+    const double percent = chancePercentOf(text());
+    if (percent > 0) {
+      canvas_.setFillColor(chanceFill(percent));
+      canvas_.fillRect(rect_);
+    }
+    centredRedraw();
+  }
 
   // The body colours every cell from column 1 on starts with.
   void normalCell(const CellDrawState& state) {
@@ -114,6 +147,22 @@ void drawGroupViewSteps(CellPainter& p, CellStyle style, int col, int row) {
       if (col >= 1 && (row == 0 || col >= 7)) p.centredRedraw();
       if (col >= 2 && col <= 6 && row >= 1) p.rightAlignedRedraw();
       if (isAnyOf(col, {2, 4, 6})) p.redRightRule();
+      break;
+    case CellStyle::PlaceChances:
+      if (col >= 4 && row >= 1) {
+        p.chanceCell();
+      } else if (col >= 1) {
+        p.centredRedraw();
+      }
+      if (col == 2 || col == 3) p.redRightRule();
+      break;
+    case CellStyle::GameChances:
+      if (col >= 5 && col <= 8 && row >= 1) {
+        p.chanceCell();
+      } else if (col != 3 && col != 4) {
+        p.centredRedraw();
+      }
+      if (col == 2 || col == 4 || col == 8) p.redRightRule();
       break;
     case CellStyle::Points:
     case CellStyle::Fixtures:

@@ -23,6 +23,10 @@ BuildResult buildOverallRanking(ViewModeCode code, const Season& season, GridMod
 BuildResult buildPlacesView(ViewModeCode code, const Season& season, GroupGrids& grids,
                             BuildCache& cache);                    // 12
 void collectRankingRows(const Season& season, BuildCache& cache);  // rows of view 11, unsorted
+BuildResult buildPlaceChancesView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                                  BuildCache& cache);  // 13
+BuildResult buildGameChancesView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                                 BuildCache& cache);  // 14
 BuildResult buildPointsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                             BuildCache& cache);  // 20, 21, 22, 23
 BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,

@@ -13,6 +13,7 @@
 #include "matchdata/GameRecord.h"
 #include "platform/GridModel.h"
 #include "platform/TextMeasure.h"
+#include "standings/Chances.h"
 #include "standings/GamesAsOf.h"
 #include "standings/TeamRecord.h"
 #include "views/RaceChart.h"
@@ -26,6 +27,8 @@ enum ViewModeCode : int {
   kViewLatest = 10,
   kViewOverall = 11,
   kViewPlaces = 12,
+  kViewPlaceChances = 13,
+  kViewGameChances = 14,
   kViewPoints = 20,
   kViewPointsOpponent = 21,
   kViewPointsScore = 22,
@@ -113,6 +116,14 @@ struct RaceHistory {
   std::unordered_map<std::string, std::vector<RaceStanding>> standings;
 };
 
+// The chances of the category on show: the model's input per group and what it gave. Kept between
+// builds: the simulation costs far more than any other view, and views 13 and 14 share it.
+struct ChanceTables {
+  std::uint64_t key = 0;  // the input (games as of the matchday) and the category; 0: none
+  std::vector<ChanceGroup> groups;
+  CategoryChances chances;
+};
+
 // Work storage of the builders, owned by whoever builds views again and again (the window, the
 // exporter, a benchmark) and passed explicitly: match entries kept for reuse, divisions already
 // looked up (the directory never changes), a scratch cell text, and the rows of views 11 and 92.
@@ -125,6 +136,7 @@ struct BuildCache {
   std::vector<std::unique_ptr<AttendanceRow>> attendanceRows;
   std::array<RaceChart, 4> raceCharts;  // views 24 and 25, by group (1..4) - 1
   RaceHistory raceHistory;              // views 24 and 25
+  ChanceTables chances;                 // views 13 and 14
 };
 
 // The enabled items of the pop-up menu: one bit per row of the view table (see ViewTable.h,

@@ -20,16 +20,23 @@ constexpr const char* kPointsLegend =
     " 20　◆表示形式　累計勝点_（当節勝点)　■01～18：試合実施順　　";
 constexpr const char* kCategoryLegend = " 60 対戦カテゴリー別の（勝-PK勝-PK敗-敗）試合数　　　";
 constexpr const char* kAttendanceLegend = " 90 観客入場者数　Homeの試合日順　　";
+constexpr const char* kPlaceChancesLegend =
+    " 13 順位予想：最終順位の確率（%）　今季の結果だけから強さを推定し残り試合を40,000回試算　"
+    "<1：1%未満　空欄：可能性なし　100：確定　";
+constexpr const char* kGameChancesLegend =
+    " 14 試合予想：残り試合の結果の確率（%、ホーム側）　〇勝　△PK勝　▲PK敗　◆敗　"
+    "今季の結果だけから40,000回試算　予想スコア：最も起こりやすいスコア　";
 constexpr const char* kStandingsHeaders = "試合数|勝数|PK勝|PK敗|敗数|得点|失点|差";
 
 // clang-format off
-// 12 follows 11 so that its items come right after 最新順位 and 総合順位 in their menus.
+// 12 follows 11 so that its items come right after 最新順位 and 総合順位 in their menus; 13 and
+// 14 follow 12.
 const ViewRow kViewRows[] = {
     {kViewLatest, {M::Main, "N1", "最新順位", "F1"}, "最新順位",
      "最新順位", " 10  勝数～敗数：試合数",
      {11, 45, false, 0, {{{3, 60}}}, "勝点", kStandingsHeaders},
      buildLatestStandings, nullptr, S::Standings,
-     {kViewOverall, kViewPlaces, kViewRacePlaces, kViewRacePoints}},
+     {kViewOverall, kViewPlaces, kViewPlaceChances, kViewRacePlaces, kViewRacePoints}},
     {kViewOverall, {M::Popup, "AllRank", "総合順位"}, "総合順位",
      "総合順位", nullptr,
      {11, 60, false, 0, {{{1, 20}}}, "勝点", kStandingsHeaders},
@@ -39,7 +46,17 @@ const ViewRow kViewRows[] = {
      " 12 最高・最低：勝点だけで見た最終順位の範囲（同勝点はどちらにも）　◎：確定　●：可能性あり　",
      {7 + 10, 30, false, 0, {{{2, 45}, {3, 35}, {4, 45}, {5, 45}, {6, 45}}}, "勝点",
       "残|最大|最高|最低|1|2|3|4|5|6|7|8|9|10"},  // the builder adds places up to the group's size
-     buildPlacesView, nullptr, S::Places},
+     buildPlacesView, nullptr, S::Places, {kViewPlaceChances}},
+    {kViewPlaceChances, {M::Main, "PlaceChances", "順位予想", "", false, "PlaceChancesPopup"},
+     "順位予想", "順位予想", kPlaceChancesLegend,
+     {4 + 10, 35, false, 0, {{{2, 45}, {3, 70}}}, "勝点",
+      "予想勝点|1|2|3|4|5|6|7|8|9|10"},  // the builder adds places up to the group's size
+     buildPlaceChancesView, nullptr, S::PlaceChances, {kViewGameChances}},
+    {kViewGameChances, {M::Main, "GameChances", "試合予想", "", false, "GameChancesPopup"},
+     "試合予想", "試合予想", kGameChancesLegend,
+     {10, 45, false, 0, {{{2, 60}, {3, 100}, {4, 100}, {9, 70}}}, "日付",
+      "ホーム|アウェイ|〇|△|▲|◆|予想スコア"},  // the builder writes 節 over 順.Team
+     buildGameChancesView, nullptr, S::GameChances, {kViewPlaceChances}},
     {kViewPoints, {M::Main, "N2", "勝点一覧", "F2"}, "勝点一覧",
      "勝点一覧", kPointsLegend,
      {21, 70, true, 3, {{{2, 40}}}, "勝点", "", H::Points, 20},

@@ -40,6 +40,8 @@ enum class CellStyle {
   Standings,           // 10
   OverallRanking,      // 11
   Places,              // 12
+  PlaceChances,        // 13
+  GameChances,         // 14
   Points,              // 20, 21, 22
   Fixtures,            // 23
   Race,                // 24, 25
@@ -104,7 +106,7 @@ struct ViewRow {
   OverallBuilder buildOverall = nullptr;  // set for a view of the cross-group grid
   CellStyle cellStyle = CellStyle::None;
   // Pop-up items (by their rows' codes) this view enables; kViewNoData ends the list.
-  std::array<ViewModeCode, 4> enablesPopup{};
+  std::array<ViewModeCode, 6> enablesPopup{};
   bool popupAlwaysEnabled = false;  // this row's pop-up item is enabled in every view
   std::array<VariantSwitch, 2> variants{};
   ViewModeCode j1Fallback = kViewNoData;  // under J1 this view is shown instead

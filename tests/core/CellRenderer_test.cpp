@@ -164,6 +164,18 @@ const Case kCases[] = {
     {"V12HeaderRuled", Grid::Group, 12, 6, 0, "最低",
      normal("最低") + Log{textAt(104, "最低")} + rule(140, "000000FF")},
     {"V12Division", Grid::Group, 12, 1, 2, "2", normal("2")},
+    // Views 13 and 14: chances shaded by their size and centred, nothing shaded where empty.
+    {"V13Certain", Grid::Group, 13, 5, 2, "100",
+     normal("100") + Log{"fill 00FFB45A", "fillRect 100,50,140,72", textAt(108, "100")}},
+    {"V13BelowOne", Grid::Group, 13, 8, 2, "<1",
+     normal("<1") + Log{"fill 00FFFFFE", "fillRect 100,50,140,72", textAt(112, "<1")}},
+    {"V13None", Grid::Group, 13, 8, 2, "", normal("") + Log{textAt(120, "")}},
+    {"V13ExpectedPointsRuled", Grid::Group, 13, 3, 2, "36.6",
+     normal("36.6") + Log{textAt(104, "36.6")} + rule(140, "000000FF")},
+    {"V14Chance", Grid::Group, 14, 6, 2, "37",
+     normal("37") + Log{"fill 00FFE3C2", "fillRect 100,50,140,72", textAt(112, "37")}},
+    {"V14AwayFlushLeftRuled", Grid::Group, 14, 4, 2, "ab", normal("ab") + rule(140, "000000FF")},
+    {"V14Score", Grid::Group, 14, 9, 2, "1-1", normal("1-1") + Log{textAt(108, "1-1")}},
     // Views 70 and 71.
     {"V70", Grid::Group, 70, 8, 2, "12",
      normal("12") + Log{textAt(112, "12")} + rule(140, "000000FF")},

@@ -91,7 +91,7 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(Cli, UsageErrorsExitWithTwo) {
   const std::vector<std::string> cases = {
       "",
-      "--view 13 " + kSeason,
+      "--view 15 " + kSeason,
       "--view ten " + kSeason,
       "--view=0 " + kSeason,
       "--category J3 " + kSeason,
@@ -310,6 +310,7 @@ TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
       for (const auto& row : rows) blank += row.empty() ? 1 : 0;
       const bool overall = row.usesOverallGrid();
       EXPECT_EQ(blank, overall ? 0 : groups - 1) << args;
+      if (view == talvernix::kViewGameChances) continue;  // a row per game left, not per club
       const size_t clubs = overall ? groups * 10 : 10;
       EXPECT_EQ(rows.size(), overall ? clubs + 1 : groups * 11 + groups - 1) << args;
     }

@@ -67,6 +67,8 @@ TEST(ShowView, PopupEnablingPerView) {
       {91, false, true, false, true, false, false, true},
       {92, false, false, false, true, false, false, false},
       {12, false, false, false, true, false, false, false},
+      {13, false, false, false, true, false, false, false},
+      {14, false, false, false, true, false, false, false},
       {0, false, false, false, true, false, false, false},  // no data: no builder
   };
   for (const PopupCase& c : cases) {
@@ -79,6 +81,16 @@ TEST(ShowView, PopupEnablingPerView) {
     expectPopup(popupEnabledFor(c.view), c);
     EXPECT_EQ(f.ctx.outcome.overallShown, c.view == 11 || c.view == 92);
     EXPECT_EQ(f.ctx.viewMode, c.view);
+  }
+}
+
+// 順位予想 from 10, 12 and 試合予想; 試合予想 from 順位予想.
+TEST(ShowView, ChanceItemsInThePopupMenu) {
+  for (int view : {10, 11, 12, 13, 14, 20, 24, 92}) {
+    SCOPED_TRACE(view);
+    const PopupEnabled p = popupEnabledFor(view);
+    EXPECT_EQ(popupItemEnabled(p, kViewPlaceChances), view == 10 || view == 12 || view == 14);
+    EXPECT_EQ(popupItemEnabled(p, kViewGameChances), view == 13);
   }
 }
 

@@ -54,8 +54,8 @@ TEST(ViewTable, EveryRowIsComplete) {
 
 TEST(ViewTable, LookUpByCode) {
   EXPECT_FALSE(isKnownView(kViewNoData));
-  EXPECT_FALSE(isKnownView(13));
-  EXPECT_EQ(findView(13), nullptr);
+  EXPECT_FALSE(isKnownView(15));
+  EXPECT_EQ(findView(15), nullptr);
   EXPECT_EQ(viewTitle(99), "");
   EXPECT_EQ(viewLegend(kViewOverall), "");  // view 11 leaves the status line alone
   EXPECT_FALSE(hasLegend(kViewOverall));

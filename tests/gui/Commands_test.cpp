@@ -46,6 +46,10 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
                                 {"AllRank", "総合順位", ""},
                                 {"Places", "順位の可能性", ""},
                                 {"PlacesPopup", "順位の可能性", ""},
+                                {"PlaceChances", "順位予想", ""},
+                                {"PlaceChancesPopup", "順位予想", ""},
+                                {"GameChances", "試合予想", ""},
+                                {"GameChancesPopup", "試合予想", ""},
                                 {"AiteTeam", "相手クラブ名表示", ""},
                                 {"GetLostTeam", "得失点+相手名", ""},
                                 {"N21", "節順対戦表示", ""},
@@ -78,10 +82,11 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   std::vector<std::string> popup;
   for (QAction* a : child<QMenu>("PopupMenu1")->actions())
     popup.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-  EXPECT_EQ(popup, (std::vector<std::string>{
-                       "総合順位", "順位の可能性", "相手クラブ名表示", "得失点+相手名",
-                       "節順対戦表示", "順位推移", "勝点推移", "勝敗マーク表示", "得失点差別試合数",
-                       "入場者数：全クラブ", "-", "表のCOPY", "表を画像で保存…"}));
+  EXPECT_EQ(popup,
+            (std::vector<std::string>{"総合順位", "順位の可能性", "順位予想", "試合予想",
+                                      "相手クラブ名表示", "得失点+相手名", "節順対戦表示",
+                                      "順位推移", "勝点推移", "勝敗マーク表示", "得失点差別試合数",
+                                      "入場者数：全クラブ", "-", "表のCOPY", "表を画像で保存…"}));
   for (StringGrid* g :
        {grid("SG001"), grid("SG002"), grid("SG003"), grid("SG004"), grid("StringGrid5")})
     EXPECT_EQ(g->contextMenuPolicy(), Qt::CustomContextMenu);

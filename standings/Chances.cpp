@@ -1,0 +1,467 @@
+// The chances of every final place and of every game left: one fit per category, then the games
+// left played out again and again, each season with strengths drawn from the fit's uncertainty.
+#include "standings/Chances.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <system_error>
+#include <thread>
+#include <tuple>
+
+#include "standings/FixedMath.h"
+#include "standings/GroupStateOf.h"
+#include "standings/PlaceRange.h"
+
+namespace talvernix {
+namespace {
+
+// A score beyond this comes only from a mistyped line; it would swamp the fit.
+constexpr int kMostGoalsFitted = 20;
+// A season's goal mean is bounded so that a draw far in the tail cannot stall the sampler.
+constexpr float kMostMean = 30.0f;
+constexpr int kMostGoalsDrawn = 99;
+
+int indexOf(const GroupList& list, const std::string& name) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] && list[i]->clubName == name) return static_cast<int>(i);
+  return -1;
+}
+
+// The fixture of a pairing still to play in the home club's record.
+void findFixture(const TeamRecord& home, const std::string& awayName, ChanceGame& game) {
+  for (size_t m = 1; m <= static_cast<size_t>(kMatchdayCount); ++m) {
+    if (home.homeAway[m] == 'H' && home.result[m] == kNoResult && home.opponent[m] == awayName) {
+      game.matchday = static_cast<int>(m);
+      game.date = home.gameDate[m];
+      return;
+    }
+  }
+}
+
+// The sampler works in float, four lanes at a time where the compiler vectorises: a draw needs
+// only 24 random bits, and every step is a plain IEEE operation, the same on every machine.
+constexpr int kUnrolled = 6;
+constexpr std::array<float, kMostGoalsDrawn + 1> kInverse = [] {
+  std::array<float, kMostGoalsDrawn + 1> inverse{};
+  for (int k = 1; k <= kMostGoalsDrawn; ++k) inverse[static_cast<size_t>(k)] = 1.0f / k;
+  return inverse;
+}();
+
+// e^x for |x| <= 87 (no clamp: a clamp keeps the compiler from vectorising the caller),
+// relative error about 1e-7, without a branch.
+inline float expFloat(float x) {
+  const float t = x * 1.44269504f;
+  constexpr float kRound = 12582912.0f;  // 1.5 x 2^23: adding and subtracting it rounds t
+  const float n = (t + kRound) - kRound;
+  const float r = (x - n * 0.693145751953125f) - n * 1.42860677e-06f;  // |r| <= 0.35
+  float p = 1.0f / 720.0f;
+  p = p * r + 1.0f / 120.0f;
+  p = p * r + 1.0f / 24.0f;
+  p = p * r + 1.0f / 6.0f;
+  p = p * r + 0.5f;
+  p = p * r + 1.0f;
+  p = p * r + 1.0f;
+  const auto exponent = static_cast<std::uint32_t>(static_cast<std::int32_t>(n) + 127);
+  return p * std::bit_cast<float>(exponent << 23);
+}
+
+// Poisson draws by inversion of u in [0, 1), for means in [0, kMostMean]: the first kUnrolled steps
+// without a branch (the count is as random as a branch on it would be), the rare longer tail
+// afterwards.
+void drawGoals(const float* mean, const float* u, int* goals, size_t count) {
+  int tail = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const float m = mean[i];  // at most kMostMean
+    float p = expFloat(-m);
+    float below = p;  // P(X <= k)
+    int k = 0;
+    for (size_t j = 1; j <= static_cast<size_t>(kUnrolled); ++j) {
+      k += below <= u[i] ? 1 : 0;
+      p *= m * kInverse[j];
+      below += p;
+    }
+    goals[i] = k;
+    tail |= k == kUnrolled ? 1 : 0;
+  }
+  if (tail == 0) return;
+  for (size_t i = 0; i < count; ++i) {
+    if (goals[i] < kUnrolled) continue;
+    const float m = mean[i];
+    float p = expFloat(-m);
+    float below = p;
+    int k = 0;
+    while (below <= u[i] && k < kMostGoalsDrawn) {
+      ++k;
+      p *= m * kInverse[static_cast<size_t>(k)];
+      below += p;
+    }
+    goals[i] = k;
+  }
+}
+
+// Final order: points, goal difference, goals scored, then 24 random bits, then the club (so no
+// two keys are equal; two clubs level on all three share the same random bits once in 16 million
+// seasons).
+std::uint64_t orderKey(int points, int difference, int scored, std::uint64_t random, size_t club) {
+  const auto field = [](int v) { return static_cast<std::uint64_t>(std::clamp(v, 0, 4095)); };
+  return field(points) << 52 | field(difference + 2048) << 40 | field(scored) << 28 |
+         (random & 0xFFFFFF) << 4 | club;
+}
+
+// A group without games left: its order stands; clubs level on all three keys share their
+// places evenly.
+void settleFinished(const ChanceGroup& group, GroupChances& out) {
+  const int n = out.clubCount;
+  std::vector<int> order(static_cast<size_t>(n));
+  for (int c = 0; c < n; ++c) order[static_cast<size_t>(c)] = c;
+  const auto keys = [&](int c) {
+    const ChanceClub& club = group.clubs[static_cast<size_t>(c)];
+    return std::make_tuple(club.points, club.goalsFor - club.goalsAgainst, club.goalsFor);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys(a) > keys(b); });
+  for (int from = 0; from < n;) {
+    int to = from + 1;
+    while (to < n && keys(order[static_cast<size_t>(to)]) == keys(order[static_cast<size_t>(from)]))
+      ++to;
+    for (int i = from; i < to; ++i)
+      for (int place = from + 1; place <= to; ++place)
+        out.places[static_cast<size_t>(order[static_cast<size_t>(i)] * n + place - 1)] =
+            1.0 / (to - from);
+    from = to;
+  }
+  for (int c = 0; c < n; ++c)
+    out.expectedPoints[static_cast<size_t>(c)] = group.clubs[static_cast<size_t>(c)].points;
+}
+
+// A group whose games are played out, with its clubs' place in the category's fit.
+struct Simulated {
+  const ChanceGroup* group = nullptr;
+  GroupChances* out = nullptr;
+  int firstClub = 0;
+  std::vector<std::uint32_t> homes;  // per game left
+  std::vector<std::uint32_t> aways;
+};
+
+// What the seasons of one random stream add up to, per simulated group.
+struct Tally {
+  std::vector<std::uint32_t> placeCounts;  // club * n + place - 1
+  std::vector<std::int64_t> pointSums;
+  std::vector<std::uint32_t> wins;  // per game left
+  std::vector<std::uint32_t> levels;
+};
+
+// The seasons are split into fixed streams, each with its own generator, so the figures do not
+// depend on how the streams are run.
+constexpr int kStreams = 8;
+
+class SeasonRunner {
+ public:
+  SeasonRunner(const StrengthFit& fit, const std::vector<Simulated>& simulated,
+               std::uint32_t pkThreshold)
+      : fit_(fit), simulated_(simulated), pkThreshold_(pkThreshold) {
+    for (const Simulated& s : simulated) {
+      const size_t n = s.group->clubs.size();
+      const size_t left = s.group->left.size();
+      tallies_.push_back({std::vector<std::uint32_t>(n * n, 0), std::vector<std::int64_t>(n, 0),
+                          std::vector<std::uint32_t>(left, 0),
+                          std::vector<std::uint32_t>(left, 0)});
+      mostGames_ = std::max(mostGames_, left);
+      mostClubs_ = std::max(mostClubs_, n);
+    }
+    means_.resize(2 * mostGames_);
+    uniforms_.resize(2 * mostGames_);
+    goals_.resize(2 * mostGames_);
+    raws_.resize(2 * mostGames_);
+    points_.resize(mostClubs_);
+    difference_.resize(mostClubs_);
+    scored_.resize(mostClubs_);
+    keys_.resize(mostClubs_);
+    factors_.resize(static_cast<size_t>(2 * fit.clubCount()));
+  }
+
+  // Seasons in pairs: one with the drawn strengths, one with their mirror image about the fit
+  // (each is a draw from the normal approximation; the pair's errors cancel in part).
+  void run(int seasons, std::uint64_t seed) {
+    ChanceRandom random(seed);
+    for (int season = 0; season < seasons; season += 2) {
+      fit_.drawDeviation(random, deviation_);
+      playSeason(random, 1.0);
+      if (season + 1 < seasons) playSeason(random, -1.0);
+    }
+  }
+
+  const std::vector<Tally>& tallies() const { return tallies_; }
+
+ private:
+  void playSeason(ChanceRandom& random, double sign) {
+    const std::vector<double>& mode = fit_.mode();
+    const size_t clubParameters = factors_.size();
+    // Attack e^a at 2c, defence e^-d at 2c + 1.
+    for (size_t i = 0; i < clubParameters; ++i) {
+      const double value = mode[i] + sign * deviation_[i];
+      factors_[i] =
+          expFloat(static_cast<float>(std::clamp(i % 2 == 0 ? value : -value, -80.0, 80.0)));
+    }
+    const double rate = mode[clubParameters] + sign * deviation_[clubParameters];
+    const double home = mode[clubParameters + 1] + sign * deviation_[clubParameters + 1];
+    const float homeBase = expFloat(static_cast<float>(std::clamp(rate + home, -80.0, 80.0)));
+    const float awayBase = expFloat(static_cast<float>(std::clamp(rate, -80.0, 80.0)));
+    for (size_t i = 0; i < simulated_.size(); ++i)
+      playGroup(random, simulated_[i], &factors_[2 * static_cast<size_t>(simulated_[i].firstClub)],
+                homeBase, awayBase, tallies_[i]);
+  }
+
+  void playGroup(ChanceRandom& random, const Simulated& simulated, const float* f, float homeBase,
+                 float awayBase, Tally& tally) {
+    const ChanceGroup& group = *simulated.group;
+    const size_t n = group.clubs.size();
+    for (size_t c = 0; c < n; ++c) {
+      points_[c] = group.clubs[c].points;
+      difference_[c] = group.clubs[c].goalsFor - group.clubs[c].goalsAgainst;
+      scored_[c] = group.clubs[c].goalsFor;
+    }
+    const size_t left = simulated.homes.size();
+    const std::uint32_t* homes = simulated.homes.data();
+    const std::uint32_t* aways = simulated.aways.data();
+    ChanceRandom local = random;  // kept in registers through the loop
+    // One draw a game: 24 bits for each side's goals, 8 for the shoot-out.
+    for (size_t g = 0; g < left; ++g) {
+      const std::uint64_t r = local.next();
+      raws_[2 * g] = static_cast<std::uint32_t>(r >> 32);
+      raws_[2 * g + 1] = static_cast<std::uint32_t>(r);
+    }
+    random = local;
+    for (size_t i = 0; i < 2 * left; ++i)
+      uniforms_[i] = static_cast<float>(static_cast<std::int32_t>(raws_[i] >> 8)) * 0x1.0p-24f;
+    for (size_t g = 0; g < left; ++g) {
+      means_[2 * g] = std::min(homeBase * f[2 * homes[g]] * f[2 * aways[g] + 1], kMostMean);
+      means_[2 * g + 1] = std::min(awayBase * f[2 * aways[g]] * f[2 * homes[g] + 1], kMostMean);
+    }
+    drawGoals(means_.data(), uniforms_.data(), goals_.data(), 2 * left);
+    for (size_t g = 0; g < left; ++g) {
+      const std::uint32_t home = homes[g];
+      const std::uint32_t away = aways[g];
+      const int homeGoals = goals_[2 * g];
+      const int awayGoals = goals_[2 * g + 1];
+      const int margin = homeGoals - awayGoals;
+      // Without branches: the result is as random as a branch on it would be.
+      const int win = margin > 0 ? 1 : 0;
+      const int level = margin == 0 ? 1 : 0;
+      const int homeShootOut = (raws_[2 * g] & 0xFF) < pkThreshold_ ? 1 : 0;
+      const int homePoints = 3 * win + level * (1 + homeShootOut);
+      points_[home] += homePoints;
+      points_[away] += 3 - homePoints;
+      difference_[home] += margin;
+      difference_[away] -= margin;
+      scored_[home] += homeGoals;
+      scored_[away] += awayGoals;
+      tally.wins[g] += static_cast<std::uint32_t>(win);
+      tally.levels[g] += static_cast<std::uint32_t>(level);
+    }
+    std::uint64_t bits = 0;
+    for (size_t c = 0; c < n; ++c) {
+      if (c % 2 == 0) bits = random.next();
+      keys_[c] = orderKey(points_[c], difference_[c], scored_[c], bits >> (c % 2 == 0 ? 0 : 32), c);
+      tally.pointSums[c] += points_[c];
+    }
+    for (size_t c = 0; c < n; ++c) {
+      size_t place = 0;
+      for (size_t o = 0; o < n; ++o) place += keys_[o] > keys_[c] ? 1 : 0;
+      ++tally.placeCounts[c * n + place];
+    }
+  }
+
+  const StrengthFit& fit_;
+  const std::vector<Simulated>& simulated_;
+  std::uint32_t pkThreshold_;  // the home side wins a shoot-out below it, of 256
+  std::vector<Tally> tallies_;
+  size_t mostGames_ = 0;
+  size_t mostClubs_ = 0;
+  std::vector<double> deviation_;
+  std::vector<float> factors_;
+  // One group's season, per game left: home at 2g, away at 2g + 1.
+  std::vector<float> means_;
+  std::vector<float> uniforms_;
+  std::vector<int> goals_;
+  std::vector<std::uint32_t> raws_;
+  std::vector<int> points_;
+  std::vector<int> difference_;
+  std::vector<int> scored_;
+  std::vector<std::uint64_t> keys_;
+};
+
+}  // namespace
+
+ChanceGroup chanceGroupOf(const GroupList& list) {
+  ChanceGroup group;
+  const int n = static_cast<int>(list.size());
+  for (const auto& team : list)
+    group.clubs.push_back({team->points[0], team->goalsForTotal[0], team->goalsAgainstTotal[0]});
+  for (int home = 0; home < n; ++home) {
+    const TeamRecord& record = *list[static_cast<size_t>(home)];
+    for (size_t m = 1; m <= static_cast<size_t>(kMatchdayCount); ++m) {
+      if (record.homeAway[m] != 'H' || record.result[m] < kLoss || record.result[m] > kWin)
+        continue;
+      const int away = indexOf(list, record.opponent[m]);
+      if (away < 0 || away == home) continue;
+      group.played.push_back({home, away, static_cast<int>(m), record.gameDate[m],
+                              std::clamp(record.goalsFor[m], 0, kMostGoalsFitted),
+                              std::clamp(record.goalsAgainst[m], 0, kMostGoalsFitted)});
+    }
+  }
+  const GroupState state = groupStateOf(list);
+  for (int home = 0; home < n; ++home) {
+    for (int away = 0; away < n; ++away) {
+      if (home == away || state.isPlayed(home, away)) continue;
+      ChanceGame game;
+      game.home = home;
+      game.away = away;
+      findFixture(*list[static_cast<size_t>(home)], list[static_cast<size_t>(away)]->clubName,
+                  game);
+      group.left.push_back(game);
+    }
+  }
+  // Matchday order; a pairing without a fixture last.
+  std::stable_sort(group.left.begin(), group.left.end(), [](const auto& a, const auto& b) {
+    return std::make_tuple(a.matchday == 0, a.matchday, a.date) <
+           std::make_tuple(b.matchday == 0, b.matchday, b.date);
+  });
+  return group;
+}
+
+std::uint64_t chanceInputKey(std::span<const ChanceGroup> groups) {
+  std::uint64_t key = 14695981039346656037u;
+  const auto add = [&key](std::int64_t value) {
+    key = (key ^ static_cast<std::uint64_t>(value)) * 1099511628211u;
+  };
+  const auto addGame = [&](const ChanceGame& g) {
+    for (const int v : {g.home, g.away, g.matchday, g.homeGoals, g.awayGoals}) add(v);
+    add(static_cast<std::int64_t>(g.date.size()));
+    for (const char c : g.date) add(static_cast<unsigned char>(c));
+  };
+  for (const ChanceGroup& group : groups) {
+    add(static_cast<std::int64_t>(group.clubs.size()));
+    for (const ChanceClub& c : group.clubs)
+      for (const int v : {c.points, c.goalsFor, c.goalsAgainst}) add(v);
+    add(static_cast<std::int64_t>(group.played.size()));
+    for (const ChanceGame& g : group.played) addGame(g);
+    add(static_cast<std::int64_t>(group.left.size()));
+    for (const ChanceGame& g : group.left) addGame(g);
+  }
+  return key == 0 ? 1 : key;
+}
+
+CategoryChances computeChances(std::span<const ChanceGroup> groups, const ChanceOptions& options) {
+  CategoryChances result;
+  result.groups.resize(groups.size());
+  // Category-wide club indices of the groups shown, and the played games in them.
+  std::vector<FitGame> games;
+  std::vector<int> firstClub(groups.size(), 0);
+  int clubs = 0;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    const int n = static_cast<int>(groups[g].clubs.size());
+    if (n < 2 || n > kMaxPlaceClubs) continue;
+    GroupChances& out = result.groups[g];
+    out.shown = true;
+    out.clubCount = n;
+    out.places.assign(static_cast<size_t>(n * n), 0.0);
+    out.expectedPoints.assign(static_cast<size_t>(n), 0.0);
+    firstClub[g] = clubs;
+    for (const ChanceGame& game : groups[g].played)
+      games.push_back({clubs + game.home, clubs + game.away, game.homeGoals, game.awayGoals});
+    clubs += n;
+  }
+  if (clubs == 0) return result;
+  const StrengthFit fit = fitStrengths(clubs, games, options.priorSd);
+
+  std::vector<Simulated> simulated;
+  for (size_t g = 0; g < groups.size(); ++g) {
+    GroupChances& out = result.groups[g];
+    if (!out.shown) continue;
+    for (const ChanceGame& game : groups[g].left) {
+      const int home = firstClub[g] + game.home;
+      const int away = firstClub[g] + game.away;
+      const double homeMean =
+          fixedExp(fit.rate() + fit.homeAdvantage() + fit.attack(home) - fit.defence(away));
+      const double awayMean = fixedExp(fit.rate() + fit.attack(away) - fit.defence(home));
+      GameChances chances;
+      chances.likelyHomeGoals = static_cast<int>(std::min(homeMean, double{kMostMean}));
+      chances.likelyAwayGoals = static_cast<int>(std::min(awayMean, double{kMostMean}));
+      out.games.push_back(chances);
+    }
+    if (groups[g].left.empty()) {
+      settleFinished(groups[g], out);
+      continue;
+    }
+    Simulated s;
+    s.group = &groups[g];
+    s.out = &out;
+    s.firstClub = firstClub[g];
+    for (const ChanceGame& game : groups[g].left) {
+      s.homes.push_back(static_cast<std::uint32_t>(game.home));
+      s.aways.push_back(static_cast<std::uint32_t>(game.away));
+    }
+    simulated.push_back(std::move(s));
+  }
+  if (simulated.empty() || options.seasons <= 0) return result;
+
+  const auto pkThreshold =
+      static_cast<std::uint32_t>(std::clamp(options.pkHomeShare, 0.0, 1.0) * 256.0 + 0.5);
+  const std::uint64_t seed = chanceInputKey(groups);
+  std::vector<SeasonRunner> runners;
+  for (int stream = 0; stream < kStreams; ++stream)
+    runners.emplace_back(fit, simulated, pkThreshold);
+  std::atomic<int> nextStream{0};
+  const auto work = [&] {
+    for (int stream = nextStream++; stream < kStreams; stream = nextStream++) {
+      const int seasons =
+          options.seasons * (stream + 1) / kStreams - options.seasons * stream / kStreams;
+      runners[static_cast<size_t>(stream)].run(
+          seasons, seed + 0x9E3779B97F4A7C15u * static_cast<std::uint64_t>(stream));
+    }
+  };
+  // The streams on the machine's cores; where no thread can start (a browser without them),
+  // this thread runs them all. Either way the sums are the same.
+  std::vector<std::thread> helpers;
+  const unsigned cores = std::min(std::thread::hardware_concurrency(), unsigned{kStreams});
+  try {
+    while (helpers.size() + 1 < cores) helpers.emplace_back(work);
+  } catch (const std::system_error&) {
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+
+  result.seasons = options.seasons;
+  const double seasons = options.seasons;
+  for (size_t i = 0; i < simulated.size(); ++i) {
+    GroupChances& out = *simulated[i].out;
+    Tally total = runners.front().tallies()[i];
+    for (size_t r = 1; r < runners.size(); ++r) {
+      const Tally& t = runners[r].tallies()[i];
+      for (size_t k = 0; k < t.placeCounts.size(); ++k) total.placeCounts[k] += t.placeCounts[k];
+      for (size_t k = 0; k < t.pointSums.size(); ++k) total.pointSums[k] += t.pointSums[k];
+      for (size_t k = 0; k < t.wins.size(); ++k) {
+        total.wins[k] += t.wins[k];
+        total.levels[k] += t.levels[k];
+      }
+    }
+    for (size_t k = 0; k < total.placeCounts.size(); ++k)
+      out.places[k] = total.placeCounts[k] / seasons;
+    for (size_t c = 0; c < total.pointSums.size(); ++c)
+      out.expectedPoints[c] = static_cast<double>(total.pointSums[c]) / seasons;
+    for (size_t g = 0; g < total.wins.size(); ++g) {
+      const double level = total.levels[g] / seasons;
+      OutcomeChances& o = out.games[g].outcome;
+      o.win = total.wins[g] / seasons;
+      o.pkWin = level * options.pkHomeShare;
+      o.pkLoss = level * (1 - options.pkHomeShare);
+      o.loss = std::max(0.0, 1.0 - o.win - level);
+    }
+  }
+  return result;
+}
+
+}  // namespace talvernix

@@ -1,0 +1,204 @@
+// Newton's method on the Poisson log posterior; its Hessian's Cholesky factor is the normal
+// approximation the chances draw from.
+#include "standings/StrengthFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "standings/FixedMath.h"
+
+namespace talvernix {
+namespace {
+
+// The rate and the home advantage have a wide prior: without it a category with no game
+// played has no finite fit; a single matchday outweighs it.
+constexpr double kRatePriorSd = 1.0;
+constexpr double kHomePriorSd = 1.0;
+constexpr int kMaxIterations = 100;
+
+struct Dense {
+  int n = 0;
+  std::vector<double> a;  // row-major n x n
+  double& operator()(int i, int j) {
+    return a[static_cast<size_t>(i) * static_cast<size_t>(n) + static_cast<size_t>(j)];
+  }
+};
+
+// What the games and the prior say at theta: the negative log posterior (without constants),
+// and optionally its gradient and Hessian.
+double evaluate(int clubs, std::span<const FitGame> games, double priorSd,
+                const std::vector<double>& theta, std::vector<double>* gradient, Dense* hessian) {
+  const int p = 2 * clubs + 2;
+  const int rate = p - 2;
+  const int home = p - 1;
+  const double clubPrecision = 1.0 / (priorSd * priorSd);
+  double value = 0;
+  if (gradient != nullptr) gradient->assign(static_cast<size_t>(p), 0.0);
+  if (hessian != nullptr) *hessian = Dense{p, std::vector<double>(static_cast<size_t>(p * p), 0)};
+  const auto at = [&](int i) { return theta[static_cast<size_t>(i)]; };
+  // One Poisson count: log mean = rate [+ home] + attack[scorer] - defence[conceder].
+  const auto count = [&](int scorer, int conceder, bool atHome, int goals) {
+    const int attack = 2 * scorer;
+    const int defence = 2 * conceder + 1;
+    const double linear = at(rate) + (atHome ? at(home) : 0.0) + at(attack) - at(defence);
+    const double mean = fixedExp(linear);
+    value += mean - goals * linear;
+    if (gradient == nullptr) return;
+    const double slope = mean - goals;
+    const int index[4] = {rate, home, attack, defence};
+    const double sign[4] = {1, atHome ? 1.0 : 0.0, 1, -1};
+    for (int i = 0; i < 4; ++i) {
+      (*gradient)[static_cast<size_t>(index[i])] += sign[i] * slope;
+      for (int j = 0; j < 4; ++j) (*hessian)(index[i], index[j]) += sign[i] * sign[j] * mean;
+    }
+  };
+  for (const FitGame& g : games) {
+    count(g.home, g.away, true, g.homeGoals);
+    count(g.away, g.home, false, g.awayGoals);
+  }
+  for (int i = 0; i < p; ++i) {
+    const double precision = i == rate   ? 1.0 / (kRatePriorSd * kRatePriorSd)
+                             : i == home ? 1.0 / (kHomePriorSd * kHomePriorSd)
+                                         : clubPrecision;
+    value += 0.5 * precision * at(i) * at(i);
+    if (gradient == nullptr) continue;
+    (*gradient)[static_cast<size_t>(i)] += precision * at(i);
+    (*hessian)(i, i) += precision;
+  }
+  return value;
+}
+
+// In place: the lower triangle becomes L with H = L L^T (H is positive definite: the prior).
+void cholesky(Dense& h) {
+  for (int j = 0; j < h.n; ++j) {
+    double d = h(j, j);
+    for (int k = 0; k < j; ++k) d -= h(j, k) * h(j, k);
+    h(j, j) = std::sqrt(d);
+    for (int i = j + 1; i < h.n; ++i) {
+      double s = h(i, j);
+      for (int k = 0; k < j; ++k) s -= h(i, k) * h(j, k);
+      h(i, j) = s / h(j, j);
+    }
+  }
+}
+
+// Solves L L^T x = b.
+std::vector<double> solve(Dense& l, std::vector<double> b) {
+  for (int i = 0; i < l.n; ++i) {
+    for (int k = 0; k < i; ++k) b[static_cast<size_t>(i)] -= l(i, k) * b[static_cast<size_t>(k)];
+    b[static_cast<size_t>(i)] /= l(i, i);
+  }
+  for (int i = l.n - 1; i >= 0; --i) {
+    for (int k = i + 1; k < l.n; ++k)
+      b[static_cast<size_t>(i)] -= l(k, i) * b[static_cast<size_t>(k)];
+    b[static_cast<size_t>(i)] /= l(i, i);
+  }
+  return b;
+}
+
+}  // namespace
+
+StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games, double priorSd) {
+  const int p = 2 * clubCount + 2;
+  std::vector<double> theta(static_cast<size_t>(p), 0.0);
+  std::vector<double> gradient;
+  Dense hessian;
+  double value = evaluate(clubCount, games, priorSd, theta, &gradient, &hessian);
+  for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
+    cholesky(hessian);
+    const std::vector<double> step = solve(hessian, gradient);
+    // Halve the step until the posterior improves: far from the mode a full step of a Poisson
+    // fit can overshoot.
+    double length = 1.0;
+    std::vector<double> next(theta.size());
+    double nextValue = value;
+    for (int halving = 0; halving < 40; ++halving, length *= 0.5) {
+      for (size_t i = 0; i < theta.size(); ++i) next[i] = theta[i] - length * step[i];
+      nextValue = evaluate(clubCount, games, priorSd, next, nullptr, nullptr);
+      if (nextValue <= value) break;
+    }
+    double largest = 0;
+    for (size_t i = 0; i < theta.size(); ++i)
+      largest = std::max(largest, std::fabs(next[i] - theta[i]));
+    if (nextValue > value) break;  // no step improves: the mode within rounding
+    theta.swap(next);
+    value = evaluate(clubCount, games, priorSd, theta, &gradient, &hessian);
+    if (largest < 1e-10) break;
+  }
+  evaluate(clubCount, games, priorSd, theta, &gradient, &hessian);
+  cholesky(hessian);
+
+  StrengthFit fit;
+  fit.clubCount_ = clubCount;
+  fit.mode_ = theta;
+  fit.upper_.assign(static_cast<size_t>(p * p), 0.0);
+  fit.rowEnd_.assign(static_cast<size_t>(p), p);
+  for (int i = 0; i < p; ++i) {
+    int end = i + 1;
+    for (int k = i; k < p; ++k) {
+      const double v = hessian(k, i);
+      fit.upper_[static_cast<size_t>(i * p + k)] = v;
+      if (v != 0.0 && k < p - 2) end = k + 1;
+    }
+    if (i < p - 2) fit.rowEnd_[static_cast<size_t>(i)] = end;
+  }
+  return fit;
+}
+
+double StrengthFit::standardError(int parameter) const {
+  const int p = parameterCount();
+  Dense l{p, std::vector<double>(static_cast<size_t>(p * p), 0.0)};
+  for (int i = 0; i < p; ++i)
+    for (int k = i; k < p; ++k) l(k, i) = upper_[static_cast<size_t>(i * p + k)];
+  std::vector<double> unit(static_cast<size_t>(p), 0.0);
+  unit[static_cast<size_t>(parameter)] = 1.0;
+  return std::sqrt(solve(l, unit)[static_cast<size_t>(parameter)]);
+}
+
+void StrengthFit::draw(ChanceRandom& random, std::vector<double>& parameters) const {
+  drawDeviation(random, parameters);
+  for (size_t i = 0; i < parameters.size(); ++i) parameters[i] += mode_[i];
+}
+
+void StrengthFit::drawDeviation(ChanceRandom& random, std::vector<double>& parameters) const {
+  const int p = parameterCount();
+  parameters.resize(static_cast<size_t>(p));
+  for (double& z : parameters) z = random.normal();
+  // x = U^-1 z has covariance (U^T U)^-1 = H^-1.
+  for (int i = p - 1; i >= 0; --i) {
+    const double* row = &upper_[static_cast<size_t>(i * p)];
+    double s = parameters[static_cast<size_t>(i)];
+    const int end = rowEnd_[static_cast<size_t>(i)];
+    for (int k = i + 1; k < end; ++k) s -= row[k] * parameters[static_cast<size_t>(k)];
+    if (i < p - 2) {  // the rate and the home advantage
+      s -= row[p - 2] * parameters[static_cast<size_t>(p - 2)];
+      s -= row[p - 1] * parameters[static_cast<size_t>(p - 1)];
+    }
+    parameters[static_cast<size_t>(i)] = s / row[i];
+  }
+}
+
+OutcomeChances outcomeChances(double homeMean, double awayMean, double pkHomeShare) {
+  // Enough goals that the tail left out is below 1e-12 for any mean a season can give.
+  const int most = std::min(200, 30 + static_cast<int>(4 * std::max(homeMean, awayMean)));
+  double homeP = fixedExp(-homeMean);
+  double awayP = fixedExp(-awayMean);
+  double awayBelow = 0;  // P(away < goals)
+  double win = 0;
+  double level = 0;
+  for (int goals = 0; goals <= most; ++goals) {
+    win += homeP * awayBelow;
+    level += homeP * awayP;
+    awayBelow += awayP;
+    homeP *= homeMean / (goals + 1);
+    awayP *= awayMean / (goals + 1);
+  }
+  OutcomeChances c;
+  c.win = win;
+  c.pkWin = level * pkHomeShare;
+  c.pkLoss = level * (1 - pkHomeShare);
+  c.loss = std::max(0.0, 1.0 - win - level);
+  return c;
+}
+
+}  // namespace talvernix

@@ -1,0 +1,390 @@
+// The chances: the fixed arithmetic, the fit on seasons made with known strengths, the exact
+// edges of the place chances, and the calibration of the game chances on generated seasons.
+#include "standings/Chances.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "matchdata/GameData.h"
+#include "matchdata/GameParser.h"
+#include "platform/MessageSink.h"
+#include "standings/Accumulation.h"
+#include "standings/FixedMath.h"
+#include "standings/GamesAsOf.h"
+#include "standings/GroupStateOf.h"
+#include "standings/PlaceRange.h"
+
+namespace talvernix {
+namespace {
+
+TEST(FixedMath, MatchesTheLibraryFunctions) {
+  for (double x = -700; x <= 700; x += 0.37) {
+    EXPECT_NEAR(fixedExp(x) / std::exp(x), 1.0, 1e-14) << x;
+  }
+  for (double x = 1e-300; x < 1e300; x *= 3.7) {
+    EXPECT_NEAR(fixedLog(x), std::log(x), 1e-13 * std::max(1.0, std::fabs(std::log(x)))) << x;
+  }
+  // Above 1 the p given loses the digits that would tell z apart; the quantile is symmetric.
+  for (double z = -8; z <= 1; z += 0.01) {
+    const double p = 0.5 * std::erfc(-z / std::sqrt(2.0));
+    EXPECT_NEAR(normalQuantile(p), z, 1e-9 * std::max(1.0, std::fabs(z))) << z;
+  }
+}
+
+// A double round robin of n clubs in 2(n - 1) matchdays (the circle method), the second half
+// the first with home and away swapped.
+std::vector<std::vector<std::pair<int, int>>> roundRobin(int n) {
+  std::vector<std::vector<std::pair<int, int>>> days;
+  std::vector<int> ring(static_cast<size_t>(n));
+  std::iota(ring.begin(), ring.end(), 0);
+  for (int d = 0; d < n - 1; ++d) {
+    auto& day = days.emplace_back();
+    for (int i = 0; i < n / 2; ++i) {
+      const int a = ring[static_cast<size_t>(i)];
+      const int b = ring[static_cast<size_t>(n - 1 - i)];
+      day.push_back(d % 2 == 0 ? std::pair{a, b} : std::pair{b, a});
+    }
+    std::rotate(ring.begin() + 1, ring.end() - 1, ring.end());
+  }
+  for (int d = 0; d < n - 1; ++d) {
+    auto& day = days.emplace_back();
+    for (const auto& [h, a] : days[static_cast<size_t>(d)]) day.emplace_back(a, h);
+  }
+  return days;
+}
+
+// A season played with known strengths: every game's score, by matchday.
+struct GeneratedSeason {
+  std::vector<double> attack, defence;
+  double rate = 0.25;
+  double home = 0.2;
+  std::vector<ChanceGame> games;  // all 2n(n-1)/2 games, matchday order
+  std::vector<bool> homeShootOut;
+};
+
+GeneratedSeason generate(int n, double spread, std::mt19937& rng) {
+  GeneratedSeason s;
+  std::normal_distribution<double> strength(0.0, spread);
+  for (int c = 0; c < n; ++c) {
+    s.attack.push_back(strength(rng));
+    s.defence.push_back(strength(rng));
+  }
+  std::bernoulli_distribution coin(0.5);
+  const auto days = roundRobin(n);
+  for (size_t d = 0; d < days.size(); ++d) {
+    for (const auto& [h, a] : days[d]) {
+      const auto sh = static_cast<size_t>(h);
+      const auto sa = static_cast<size_t>(a);
+      std::poisson_distribution<int> homeGoals(
+          std::exp(s.rate + s.home + s.attack[sh] - s.defence[sa]));
+      std::poisson_distribution<int> awayGoals(std::exp(s.rate + s.attack[sa] - s.defence[sh]));
+      ChanceGame g;
+      g.home = h;
+      g.away = a;
+      g.matchday = static_cast<int>(d) + 1;
+      g.homeGoals = homeGoals(rng);
+      g.awayGoals = awayGoals(rng);
+      s.games.push_back(g);
+      s.homeShootOut.push_back(coin(rng));
+    }
+  }
+  return s;
+}
+
+int homePoints(const ChanceGame& g, bool homeShootOut) {
+  if (g.homeGoals != g.awayGoals) return g.homeGoals > g.awayGoals ? 3 : 0;
+  return homeShootOut ? 2 : 1;
+}
+
+// The group as it stood after matchday `cut`.
+ChanceGroup cutAt(const GeneratedSeason& s, int n, int cut) {
+  ChanceGroup group;
+  group.clubs.resize(static_cast<size_t>(n));
+  for (size_t i = 0; i < s.games.size(); ++i) {
+    const ChanceGame& g = s.games[i];
+    if (g.matchday > cut) {
+      ChanceGame left = g;
+      left.homeGoals = left.awayGoals = 0;
+      group.left.push_back(left);
+      continue;
+    }
+    group.played.push_back(g);
+    ChanceClub& home = group.clubs[static_cast<size_t>(g.home)];
+    ChanceClub& away = group.clubs[static_cast<size_t>(g.away)];
+    const int points = homePoints(g, s.homeShootOut[i]);
+    home.points += points;
+    away.points += 3 - points;
+    home.goalsFor += g.homeGoals;
+    home.goalsAgainst += g.awayGoals;
+    away.goalsFor += g.awayGoals;
+    away.goalsAgainst += g.homeGoals;
+  }
+  return group;
+}
+
+GroupState stateOf(const ChanceGroup& group) {
+  GroupState state(static_cast<int>(group.clubs.size()));
+  for (size_t c = 0; c < group.clubs.size(); ++c) state.points[c] = group.clubs[c].points;
+  for (const ChanceGame& g : group.played) state.setPlayed(g.home, g.away);
+  return state;
+}
+
+double correlation(const std::vector<double>& x, const std::vector<double>& y) {
+  const double n = static_cast<double>(x.size());
+  const double mx = std::accumulate(x.begin(), x.end(), 0.0) / n;
+  const double my = std::accumulate(y.begin(), y.end(), 0.0) / n;
+  double sxy = 0, sxx = 0, syy = 0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    sxy += (x[i] - mx) * (y[i] - my);
+    sxx += (x[i] - mx) * (x[i] - mx);
+    syy += (y[i] - my) * (y[i] - my);
+  }
+  return sxy / std::sqrt(sxx * syy);
+}
+
+TEST(StrengthFit, RecoversTheStrengthsOfGeneratedSeasons) {
+  constexpr int kClubs = 16;
+  constexpr int kSeasons = 20;
+  std::mt19937 rng(7);
+  std::vector<double> trueAttack, fittedAttack, trueDefence, fittedDefence;
+  int homeWithin = 0;
+  double homeSum = 0;
+  for (int season = 0; season < kSeasons; ++season) {
+    const GeneratedSeason s = generate(kClubs, 0.3, rng);
+    std::vector<FitGame> games;
+    for (const ChanceGame& g : s.games) games.push_back({g.home, g.away, g.homeGoals, g.awayGoals});
+    const StrengthFit fit = fitStrengths(kClubs, games);
+    // The strengths are known up to a common shift: compare them centred.
+    const double meanAttack = std::accumulate(s.attack.begin(), s.attack.end(), 0.0) / kClubs;
+    const double meanDefence = std::accumulate(s.defence.begin(), s.defence.end(), 0.0) / kClubs;
+    for (int c = 0; c < kClubs; ++c) {
+      trueAttack.push_back(s.attack[static_cast<size_t>(c)] - meanAttack);
+      trueDefence.push_back(s.defence[static_cast<size_t>(c)] - meanDefence);
+      fittedAttack.push_back(fit.attack(c));
+      fittedDefence.push_back(fit.defence(c));
+    }
+    const double error = fit.standardError(fit.parameterCount() - 1);
+    homeWithin += std::fabs(fit.homeAdvantage() - s.home) <= 2 * error ? 1 : 0;
+    homeSum += fit.homeAdvantage();
+  }
+  EXPECT_GT(correlation(trueAttack, fittedAttack), 0.7);
+  EXPECT_GT(correlation(trueDefence, fittedDefence), 0.7);
+  // Within two standard errors about 95% of the time.
+  EXPECT_GE(homeWithin, kSeasons * 8 / 10);
+  EXPECT_NEAR(homeSum / kSeasons, 0.2, 0.05);
+}
+
+TEST(StrengthFit, DrawsFollowTheNormalApproximation) {
+  std::mt19937 rng(3);
+  const GeneratedSeason s = generate(10, 0.3, rng);
+  std::vector<FitGame> games;
+  for (const ChanceGame& g : s.games) games.push_back({g.home, g.away, g.homeGoals, g.awayGoals});
+  const StrengthFit fit = fitStrengths(10, games);
+  ChanceRandom random(11);
+  std::vector<double> draw;
+  constexpr int kDraws = 20000;
+  const int rate = fit.parameterCount() - 2;
+  double sum = 0, squares = 0;
+  for (int i = 0; i < kDraws; ++i) {
+    fit.draw(random, draw);
+    const double x = draw[static_cast<size_t>(rate)] - fit.rate();
+    sum += x;
+    squares += x * x;
+  }
+  const double error = fit.standardError(rate);
+  EXPECT_NEAR(sum / kDraws, 0.0, 4 * error / std::sqrt(kDraws));
+  EXPECT_NEAR(std::sqrt(squares / kDraws) / error, 1.0, 0.03);
+}
+
+TEST(StrengthFit, NoGamesGivesThePrior) {
+  const StrengthFit fit = fitStrengths(4, {});
+  for (double v : fit.mode()) EXPECT_EQ(v, 0.0);
+  const OutcomeChances c = outcomeChances(1.3, 1.3);
+  EXPECT_NEAR(c.win, c.loss, 1e-15);
+  EXPECT_EQ(c.pkWin, c.pkLoss);
+  EXPECT_NEAR(c.win + c.pkWin + c.pkLoss + c.loss, 1.0, 1e-12);
+}
+
+void expectSharesHold(const ChanceGroup& group, const GroupChances& chances) {
+  const int n = static_cast<int>(group.clubs.size());
+  const std::vector<PlaceRange> ranges = computePlaceRanges(stateOf(group));
+  for (int c = 0; c < n; ++c) {
+    double row = 0;
+    double column = 0;
+    for (int p = 1; p <= n; ++p) {
+      row += chances.placeShare(c, p);
+      column += chances.placeShare(p - 1, c + 1);
+    }
+    EXPECT_NEAR(row, 1.0, 1e-12) << "club " << c;
+    EXPECT_NEAR(column, 1.0, 1e-12) << "place " << c + 1;
+    const PlaceRange& range = ranges[static_cast<size_t>(c)];
+    for (int p = 1; p <= n; ++p) {
+      if (p < *range.bestPlace || p > *range.worstPlace) {
+        EXPECT_EQ(chances.placeShare(c, p), 0.0) << "club " << c << " place " << p;
+      }
+    }
+    if (*range.bestPlace == *range.worstPlace) {
+      EXPECT_EQ(chances.placeShare(c, *range.bestPlace), 1.0) << "club " << c;
+    }
+    EXPECT_GE(chances.expectedPoints[static_cast<size_t>(c)], range.points);
+    EXPECT_LE(chances.expectedPoints[static_cast<size_t>(c)], range.maxPoints);
+  }
+  for (const GameChances& g : chances.games) {
+    const OutcomeChances& o = g.outcome;
+    EXPECT_NEAR(o.win + o.pkWin + o.pkLoss + o.loss, 1.0, 1e-12);
+  }
+}
+
+TEST(Chances, PlacesStayWithinWhatIsPossible) {
+  std::mt19937 rng(5);
+  ChanceOptions options;
+  options.seasons = 4000;
+  // Groups of 8 and 6 clubs: 14 and 10 matchdays.
+  for (const int cut : {0, 1, 7, 11, 14}) {
+    const GeneratedSeason s = generate(8, 0.4, rng);
+    const std::vector<ChanceGroup> groups{cutAt(s, 8, cut), cutAt(generate(6, 0.4, rng), 6, cut)};
+    const CategoryChances chances = computeChances(groups, options);
+    EXPECT_EQ(chances.seasons, cut < 14 ? 4000 : 0);
+    for (size_t g = 0; g < groups.size(); ++g) {
+      SCOPED_TRACE("matchday " + std::to_string(cut) + " group " + std::to_string(g));
+      ASSERT_TRUE(chances.groups[g].shown);
+      EXPECT_EQ(chances.groups[g].games.size(), groups[g].left.size());
+      expectSharesHold(groups[g], chances.groups[g]);
+    }
+  }
+}
+
+TEST(Chances, AFinishedGroupShowsItsOrderAndSplitsTies) {
+  ChanceGroup group;
+  // Points, scored, conceded: clubs 1 and 2 are level on all three, club 3 only on points.
+  group.clubs = {{30, 20, 10}, {40, 25, 15}, {40, 25, 15}, {40, 24, 14}, {10, 5, 30}};
+  const CategoryChances chances = computeChances(std::vector<ChanceGroup>{group});
+  const GroupChances& out = chances.groups[0];
+  EXPECT_EQ(out.placeShare(1, 1), 0.5);
+  EXPECT_EQ(out.placeShare(1, 2), 0.5);
+  EXPECT_EQ(out.placeShare(2, 1), 0.5);
+  EXPECT_EQ(out.placeShare(2, 2), 0.5);
+  EXPECT_EQ(out.placeShare(3, 3), 1.0);
+  EXPECT_EQ(out.placeShare(0, 4), 1.0);
+  EXPECT_EQ(out.placeShare(4, 5), 1.0);
+  EXPECT_EQ(out.expectedPoints[1], 40.0);
+}
+
+TEST(Chances, GroupsOutsideTheLeagueSizesAreLeftOut) {
+  ChanceGroup one;
+  one.clubs.resize(1);
+  ChanceGroup many;
+  many.clubs.resize(kMaxPlaceClubs + 1);
+  const CategoryChances chances = computeChances(std::vector<ChanceGroup>{one, many});
+  EXPECT_FALSE(chances.groups[0].shown);
+  EXPECT_FALSE(chances.groups[1].shown);
+  EXPECT_EQ(chances.seasons, 0);
+}
+
+// The sample season through the records: as it stands and after matchday 8; the same data gives
+// the same figures bit for bit.
+TEST(Chances, SampleSeasonThroughTheRecords) {
+  const auto text = loadGameData(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23");
+  ASSERT_TRUE(text.has_value());
+  QuietMessageSink sink;
+  const GameList parsed = parseGameText(*text, sink);
+  for (const int matchday : {0, 8}) {
+    GroupLists lists;
+    if (matchday > 0) {
+      accumulateGames(GamesAsOf(parsed.games, matchday).games(), lists, sink);
+    } else {
+      accumulateGames(parsed.games, lists, sink);
+    }
+    std::vector<ChanceGroup> groups;
+    for (int list = 0; list < 4; ++list) groups.push_back(chanceGroupOf(lists[list]));
+    for (const ChanceGroup& g : groups) {
+      EXPECT_EQ(g.played.size() + g.left.size(), 90u);
+      for (size_t i = 1; i < g.left.size(); ++i)
+        EXPECT_LE(g.left[i - 1].matchday, g.left[i].matchday);
+      for (const ChanceGame& game : g.left) EXPECT_GT(game.matchday, matchday);
+    }
+    ChanceOptions options;
+    options.seasons = 2000;
+    const CategoryChances first = computeChances(groups, options);
+    const CategoryChances again = computeChances(groups, options);
+    for (size_t g = 0; g < groups.size(); ++g) {
+      expectSharesHold(groups[g], first.groups[g]);
+      EXPECT_EQ(first.groups[g].places, again.groups[g].places);
+      EXPECT_EQ(first.groups[g].expectedPoints, again.groups[g].expectedPoints);
+    }
+  }
+}
+
+// Seasons made with known strengths, cut after matchday 9: the chances given to the games left
+// against what the generated seasons did in them.
+TEST(Chances, GameChancesAreCalibrated) {
+  constexpr int kClubs = 10;
+  constexpr int kSeasons = 80;
+  std::mt19937 rng(2026);
+  ChanceOptions options;
+  options.seasons = 2000;
+  struct Bin {
+    double predicted = 0;
+    int happened = 0;
+    int count = 0;
+  };
+  std::vector<Bin> bins(10);
+  double modelLoss = 0, uniformLoss = 0, baseLoss = 0;
+  int games = 0;
+  for (int season = 0; season < kSeasons; ++season) {
+    const GeneratedSeason s = generate(kClubs, 0.3, rng);
+    const ChanceGroup group = cutAt(s, kClubs, 9);
+    // The base rates of the four results in the half played.
+    std::vector<double> base(4, 0.5);
+    for (size_t i = 0; i < s.games.size(); ++i) {
+      if (s.games[i].matchday <= 9)
+        base[static_cast<size_t>(homePoints(s.games[i], s.homeShootOut[i]))] += 1;
+    }
+    const double baseTotal = std::accumulate(base.begin(), base.end(), 0.0);
+    const CategoryChances chances = computeChances(std::vector<ChanceGroup>{group}, options);
+    size_t left = 0;
+    for (size_t i = 0; i < s.games.size(); ++i) {
+      if (s.games[i].matchday <= 9) continue;
+      const OutcomeChances& o = chances.groups[0].games[left++].outcome;
+      const double byPoints[4] = {o.loss, o.pkLoss, o.pkWin, o.win};
+      const int result = homePoints(s.games[i], s.homeShootOut[i]);
+      modelLoss -= std::log(std::max(byPoints[result], 1e-6));
+      uniformLoss -= std::log(0.25);
+      baseLoss -= std::log(base[static_cast<size_t>(result)] / baseTotal);
+      ++games;
+      for (int r = 0; r < 4; ++r) {
+        Bin& bin = bins[std::min<size_t>(9, static_cast<size_t>(byPoints[r] * 10))];
+        bin.predicted += byPoints[r];
+        bin.happened += r == result ? 1 : 0;
+        ++bin.count;
+      }
+    }
+  }
+  std::printf("log loss per game: model %.4f, base rates %.4f, uniform %.4f (%d games)\n",
+              modelLoss / games, baseLoss / games, uniformLoss / games, games);
+  std::printf("predicted   mean   observed   results\n");
+  for (size_t b = 0; b < bins.size(); ++b) {
+    const Bin& bin = bins[b];
+    if (bin.count == 0) continue;
+    const double mean = bin.predicted / bin.count;
+    const double observed = static_cast<double>(bin.happened) / bin.count;
+    std::printf("%.1f-%.1f   %.3f   %.3f   %d\n", b / 10.0, (b + 1) / 10.0, mean, observed,
+                bin.count);
+    if (bin.count >= 200) {
+      EXPECT_NEAR(observed, mean, 4 * std::sqrt(mean * (1 - mean) / bin.count) + 0.01) << b;
+    }
+  }
+  EXPECT_LT(modelLoss, baseLoss);
+  EXPECT_LT(modelLoss, uniformLoss);
+}
+
+}  // namespace
+}  // namespace talvernix
