@@ -1,0 +1,247 @@
+// The browser page's entry into the core: one season on show, driven by plain C calls from the
+// page's JavaScript. Texts cross as UTF-8 (the data itself as its stored CP932 bytes); answers
+// that carry more than one value are JSON. A returned text stays valid until the next call.
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "matchdata/GameParser.h"
+#include "matchdata/Paste.h"
+#include "platform/MessageSink.h"
+#include "platform/Text.h"
+#include "platform/TextMeasure.h"
+#include "season/SeasonOnShow.h"
+#include "views/ViewTable.h"
+#include "web/Json.h"
+
+namespace talvernix {
+namespace {
+
+// The largest text the page takes, pasted or read from a file.
+constexpr std::size_t kTextLimit = 16u * 1024 * 1024;
+
+// How a text given to the page came out.
+enum Taken : int { kTaken = 0, kNoGames = 1, kTooLarge = 2 };
+
+// The page's messages, shown by the page after the call that made them.
+class CollectingSink : public MessageSink {
+ public:
+  void messageBox(const std::string& text, const std::string&) override {
+    messages_.push_back(utf8(text));
+  }
+  std::vector<std::string> take() { return std::exchange(messages_, {}); }
+
+ private:
+  std::vector<std::string> messages_;
+};
+
+struct Page {
+  // The exporter's measure: the page draws in a font whose full-width characters are twice as
+  // wide as its half-width ones, and the tables then match "表のCOPY" of the exporter exactly.
+  FixedTextMeasure measure;
+  SeasonOnShow season{measure};
+  CollectingSink messages;
+  std::string answer;
+};
+
+Page& page() {
+  static Page p;
+  return p;
+}
+
+const char* answer(std::string text) {
+  page().answer = std::move(text);
+  return page().answer.c_str();
+}
+
+// A clipboard's text as the window's paste reads it: every line ended by CR LF, in CP932.
+std::string clipboardText(std::string_view utf8Text) {
+  std::string crlf;
+  crlf.reserve(utf8Text.size() + utf8Text.size() / 32);
+  for (std::size_t i = 0; i < utf8Text.size(); ++i) {
+    const char c = utf8Text[i];
+    if (c == '\r' && i + 1 < utf8Text.size() && utf8Text[i + 1] == '\n') continue;
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return cp932(crlf);
+}
+
+// True when bytes read as UTF-8 and hold at least one character beyond ASCII: CP932 Japanese
+// text practically never does.
+bool isUtf8Text(std::string_view bytes) {
+  bool beyondAscii = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const int follow = b < 0x80             ? 0
+                       : (b & 0xE0) == 0xC0 ? 1
+                       : (b & 0xF0) == 0xE0 ? 2
+                       : (b & 0xF8) == 0xF0 ? 3
+                                            : -1;
+    if (follow < 0 || (follow == 1 && b < 0xC2) ||
+        i + static_cast<std::size_t>(follow) >= bytes.size())
+      return false;
+    for (int k = 1; k <= follow; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    beyondAscii = beyondAscii || follow > 0;
+    i += static_cast<std::size_t>(follow) + 1;
+  }
+  return beyondAscii;
+}
+
+int takeText(std::string cp932Text, SeasonOnShow::Arrival arrival) {
+  QuietMessageSink quiet;  // the page says "no games" in its own words
+  std::optional<ParsedSeason> parsed = ParsedSeason::parse(std::move(cp932Text), quiet);
+  if (!parsed) return kNoGames;
+  page().season.take(std::move(*parsed), arrival, page().messages);
+  return kTaken;
+}
+
+std::string_view bytesOf(const char* data, std::size_t size) {
+  return size == 0 ? std::string_view() : std::string_view(data, size);
+}
+
+void writeMenuItem(Json& json, const ViewRow& row) {
+  json.object();
+  json.field("code", row.code);
+  json.field("place", static_cast<int>(row.menu.place));
+  json.field("name", row.menu.objectName);
+  json.field("caption", row.menu.caption);
+  json.field("shortcut", row.menu.shortcut);
+  json.field("switchesVariant", row.menu.switchesVariant);
+  const char* popupName = popupItemName(row);
+  json.field("inPopup", popupName != nullptr);
+  json.field("popupAlways", row.popupAlwaysEnabled);
+  json.field("chart", isChartView(row.code));
+  json.field("overall", row.usesOverallGrid());
+  json.end();
+}
+
+}  // namespace
+}  // namespace talvernix
+
+using namespace talvernix;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE std::size_t tx_text_limit() {
+  return kTextLimit;
+}
+
+// A pasted text (UTF-8): the window's normalisation, then taken as a paste. 0 taken, 1 no games
+// (nothing changes), 2 too large.
+EMSCRIPTEN_KEEPALIVE int tx_paste(const char* text, std::size_t size) {
+  if (size > kTextLimit) return kTooLarge;
+  std::string normalized = normalizePastedText(clipboardText(bytesOf(text, size)));
+  if (!holdsGames(normalized)) return kNoGames;
+  return takeText(std::move(normalized), SeasonOnShow::Arrival::Paste);
+}
+
+// A data file's bytes: CP932 as the program stores it, taken as they are, or UTF-8 text (a
+// copied match list saved by hand), normalised as a paste is. A stored text comes back with
+// storedBytes set and is always taken as it is. Same answers as tx_paste.
+EMSCRIPTEN_KEEPALIVE int tx_load(const char* data, std::size_t size, int storedBytes) {
+  if (size > kTextLimit) return kTooLarge;
+  std::string_view bytes = bytesOf(data, size);
+  if (storedBytes == 0 && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  if (storedBytes == 0 && isUtf8Text(bytes)) {
+    std::string normalized = normalizePastedText(clipboardText(bytes));
+    if (!holdsGames(normalized)) return kNoGames;
+    return takeText(std::move(normalized), SeasonOnShow::Arrival::Load);
+  }
+  return takeText(std::string(bytes), SeasonOnShow::Arrival::Load);
+}
+
+// The data on show as stored (CP932 bytes), for the page's storage.
+EMSCRIPTEN_KEEPALIVE const char* tx_game_text() {
+  return page().season.gameText().data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t tx_game_text_size() {
+  return page().season.gameText().size();
+}
+
+EMSCRIPTEN_KEEPALIVE void tx_set_category(int category) {
+  if (category == kCategoryJ1 || category == kCategoryJ2J3) page().season.setCategory(category);
+}
+EMSCRIPTEN_KEEPALIVE void tx_choose_matchday(int matchday) {
+  page().season.chooseMatchday(matchday);
+}
+EMSCRIPTEN_KEEPALIVE int tx_choose_view_item(int code) {
+  return page().season.chooseViewItem(static_cast<ViewModeCode>(code)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void tx_set_view(int code) {
+  if (isKnownView(code)) page().season.setView(viewShownFor(code, page().season.category()));
+}
+EMSCRIPTEN_KEEPALIVE void tx_build() {
+  if (page().season.hasGames()) page().season.build();
+}
+
+// The view table's rows in menu order: what the page's menus are made of.
+EMSCRIPTEN_KEEPALIVE const char* tx_menu() {
+  Json json;
+  json.array();
+  for (const ViewRow& row : viewRows()) writeMenuItem(json, row);
+  json.end();
+  return answer(json.take());
+}
+
+// Everything the page shows around the tables after a build, and the messages since the last
+// call.
+EMSCRIPTEN_KEEPALIVE const char* tx_state() {
+  const SeasonOnShow& season = page().season;
+  const int view = season.view();
+  const bool overall = isOverallView(view);
+  Json json;
+  json.object();
+  json.field("hasGames", season.hasGames());
+  json.field("category", season.category());
+  json.field("view", view);
+  json.field("asOf", season.asOfMatchday());
+  json.key("offered");
+  json.array();
+  for (int m : season.offeredMatchdays()) json.value(m);
+  json.end();
+  json.field("date", season.dateText());
+  json.field("status", season.statusText());
+  json.field("title", utf8(viewTitle(view)));
+  const ViewOutcome& outcome = season.context().outcome;
+  json.field("legend", outcome.legendSet ? utf8(outcome.legend) : std::string());
+  json.field("overall", overall);
+  json.field("chart", isChartView(view));
+  // The opponent-category view exists for J2･J3 only.
+  json.field("categoryItemEnabled", outcome.n5Enabled && season.category() == kCategoryJ2J3);
+  json.field("panels", overall ? 1 : season.panelCount());
+  json.key("titles");
+  json.array();
+  if (season.hasGames())
+    for (int k = 1; k <= (overall ? 1 : season.panelCount()); ++k) json.value(season.tableTitle(k));
+  json.end();
+  json.key("popup");
+  json.array();
+  const PopupEnabled popup = popupEnabledFor(view);
+  for (const ViewRow& row : viewRows())
+    if (popupItemName(row) != nullptr && popupItemEnabled(popup, row.code)) json.value(row.code);
+  json.end();
+  json.key("messages");
+  json.array();
+  for (const std::string& message : page().messages.take()) json.value(message);
+  json.end();
+  json.end();
+  return answer(json.take());
+}
+
+// The table of a panel (1..) as "表のCOPY" copies it, in UTF-8 as the exporter prints it.
+EMSCRIPTEN_KEEPALIVE const char* tx_table_text(int panel) {
+  const SeasonOnShow& season = page().season;
+  const int panels = isOverallView(season.view()) ? 1 : season.panelCount();
+  if (!season.hasGames() || panel < 1 || panel > panels) return answer(std::string());
+  return answer(utf8(season.tableText(panel)));
+}
+
+}  // extern "C"
