@@ -120,6 +120,7 @@ void writeMenuItem(Json& json, const ViewRow& row) {
   json.field("popupAlways", row.popupAlwaysEnabled);
   json.field("chart", isChartView(row.code));
   json.field("overall", row.usesOverallGrid());
+  json.field("j1Fallback", static_cast<int>(row.j1Fallback));
   json.end();
 }
 

@@ -45,7 +45,8 @@
   let highlighted = '';  // the club highlighted in the race charts (UTF-8), or ''
   let copyRequested = false;
   const timings = { firstTable: null, lastSwitch: null };
-  window.talvernixTimings = timings;
+  // What the page's tests and benchmark read: the view table's rows and the timings.
+  window.talvernixPage = { timings, menu: menuRows };
 
   // --- Calls into the core ---
 
@@ -273,6 +274,8 @@
   }
 
   function showPanels() {
+    document.body.dataset.view = String(state.view);
+    document.body.dataset.category = String(state.category);
     const panels = $('panels');
     panels.className = layout() + (state.overall ? ' overall' : '') + (state.chart ? ' charts' : '');
     if (!state.hasGames) {
@@ -515,7 +518,7 @@
         if (!wasOpen) menu.classList.add('open');
         return;
       }
-      const item = event.target.closest('[data-view], [data-command]');
+      const item = event.target.closest('button[data-view], button[data-command]');
       if (item && !item.disabled) {
         closeMenus();
         if (item.dataset.view) chooseViewItem(Number(item.dataset.view));
@@ -623,6 +626,7 @@
     TalvernixCore().then((module) => {
       core = module;
       menuRows = JSON.parse(core.UTF8ToString(core._tx_menu()));
+      window.talvernixPage.menu = menuRows;
       buildMenus();
       const settings = loadSettings();
       document.querySelector(`input[name="layout"][value="${settings.layout}"]`).checked = true;
