@@ -1,8 +1,12 @@
-// The drawing surface the cell renderer paints on: three current colours, filled and texted
-// rectangles, multi-line text, text measurement and one-pixel lines. Texts are CP932.
+// The drawing surface the cell and chart painters paint on: three current colours, a font,
+// filled and texted rectangles, multi-line text, text measurement, one-pixel lines, and for the
+// charts smooth polylines, free text and clipping. Texts are CP932. The window, the SVG image
+// and the tests each have one.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace talvernix {
@@ -40,6 +44,30 @@ struct CellRect {
   bool operator==(const CellRect&) const = default;
 };
 
+struct PointF {
+  double x = 0;
+  double y = 0;
+  bool operator==(const PointF&) const = default;
+};
+
+// A font by the family name the window uses (UTF-8), its height in pixels and its style.
+struct CanvasFont {
+  std::string family;
+  int pixelSize = 19;
+  bool bold = false;
+  bool italic = false;
+  bool operator==(const CanvasFont&) const = default;
+};
+
+// How a polyline is drawn: antialiased, round-joined, its colour at the given opacity (0..1).
+struct Stroke {
+  TColor color = kClBlack;
+  double width = 1;
+  bool dashed = false;
+  double opacity = 1;
+  bool operator==(const Stroke&) const = default;
+};
+
 class Canvas {
  public:
   virtual ~Canvas() = default;
@@ -59,6 +87,17 @@ class Canvas {
   // A one-pixel line in the line colour; the end point itself is not drawn.
   virtual void moveTo(int x, int y) = 0;
   virtual void lineTo(int x, int y) = 0;
+
+  // The font of the texts drawn from now on and of textWidth; until set, the surface's own.
+  virtual void setFont(const CanvasFont& font) = 0;
+  // A line through the points; a single point is drawn as a dot of three times the width.
+  virtual void drawPolyline(std::span<const PointF> points, const Stroke& stroke) = 0;
+  // One line of text in the text colour at the given opacity, its top-left corner at topLeft,
+  // not filled behind and clipped only by the current clip.
+  virtual void drawText(PointF topLeft, std::string_view text, double opacity = 1) = 0;
+  // Everything drawn until the matching popClip stays inside r (and the clips pushed before).
+  virtual void pushClip(const CellRect& r) = 0;
+  virtual void popClip() = 0;
 };
 
 }  // namespace talvernix

@@ -134,4 +134,8 @@ std::string utf8(std::string_view cp932Text) {
   return out;
 }
 
+size_t cp932CharLength(std::string_view text, size_t at) {
+  return at + 1 < text.size() && isLead(static_cast<unsigned char>(text[at])) ? 2 : 1;
+}
+
 }  // namespace talvernix

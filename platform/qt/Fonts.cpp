@@ -5,23 +5,10 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/FontStandIns.h"
+
 namespace talvernix {
 namespace {
-
-struct Substitute {
-  const char* family;        // UTF-8
-  const char* replacements;  // comma-separated, best first
-};
-
-// IPA fonts come from Debian's fonts-ipafont; the fixed-pitch ones stand in for the fixed-pitch
-// Windows faces and the proportional ones for the proportional faces.
-constexpr Substitute kSubstitutes[] = {
-    {"ＭＳ 明朝", "IPAMincho,IPAPMincho,IPAGothic"},
-    {"ＭＳ ゴシック", "IPAGothic,IPAPGothic"},
-    {"ＭＳ Ｐゴシック", "IPAPGothic,IPAGothic"},
-    {"メイリオ", "IPAPGothic,IPAGothic"},
-    {"Tahoma", "DejaVu Sans,IPAPGothic"},
-};
 
 // A missing family makes Qt search the whole font database before it tries the substitutes,
 // for every font it loads; naming the stand-ins first saves that search where the Windows faces
@@ -40,7 +27,7 @@ QStringList familiesFor(const char* utf8Family) {
 }  // namespace
 
 void registerFontSubstitutes() {
-  for (const Substitute& s : kSubstitutes) {
+  for (const FontStandIn& s : kFontStandIns) {
     const QString family = QString::fromUtf8(s.family);
     QFont::removeSubstitutions(family);
     QFont::insertSubstitutions(family, QString::fromUtf8(s.replacements).split(QLatin1Char(',')));

@@ -3,7 +3,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 #include <QString>
+#include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
 #include <functional>
@@ -14,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/Fonts.h"
 #include "platform/qt/QtText.h"
 
 namespace talvernix {
@@ -88,6 +92,18 @@ QColor toQColor(TColor c) {
 
 TColor toTColor(const QColor& c) {
   return rgbColor(c.red(), c.green(), c.blue());
+}
+
+CanvasFont toCanvasFont(const QFont& font) {
+  const QStringList families = font.families();
+  const QString family = families.isEmpty() ? font.family() : families.constLast();
+  return CanvasFont{family.toStdString(), font.pixelSize(), font.bold(), font.italic()};
+}
+
+QFont toQFont(const CanvasFont& font) {
+  QFont q = pixelFont(font.family.c_str(), font.pixelSize, font.bold);
+  q.setItalic(font.italic);
+  return q;
 }
 
 CellRect toCellRect(const QRect& r) {
@@ -178,6 +194,64 @@ void QPainterCanvas::lineTo(int x, int y) {
   }
   penX_ = x;
   penY_ = y;
+}
+
+void QPainterCanvas::setFont(const CanvasFont& font) {
+  if (font_ == font) return;
+  flushText();
+  font_ = font;
+  painter_.setFont(toQFont(font));
+}
+
+void QPainterCanvas::drawPolyline(std::span<const PointF> points, const Stroke& stroke) {
+  if (points.empty()) return;
+  flushText();
+  QColor color = toQColor(stroke.color);
+  color.setAlphaF(static_cast<float>(std::clamp(stroke.opacity, 0.0, 1.0)));
+  painter_.save();
+  painter_.setRenderHint(QPainter::Antialiasing);
+  if (points.size() == 1) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color);
+    const double r = stroke.width * 1.5;
+    painter_.drawEllipse(QPointF(points[0].x, points[0].y), r, r);
+  } else {
+    QPen pen(color, stroke.width, stroke.dashed ? Qt::DashLine : Qt::SolidLine, Qt::FlatCap,
+             Qt::RoundJoin);
+    painter_.setPen(pen);
+    QPolygonF line;
+    line.reserve(static_cast<qsizetype>(points.size()));
+    for (const PointF& p : points) line.append(QPointF(p.x, p.y));
+    painter_.drawPolyline(line);
+  }
+  painter_.restore();
+}
+
+void QPainterCanvas::drawText(PointF topLeft, std::string_view text, double opacity) {
+  if (text.empty()) return;
+  flushText();
+  QColor color = text_;
+  color.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
+  painter_.setPen(color);
+  const qreal ascent = QFontMetricsF(painter_.font()).ascent();
+  painter_.drawText(QPointF(topLeft.x, topLeft.y + ascent), cachedQString(text));
+}
+
+void QPainterCanvas::pushClip(const CellRect& r) {
+  flushText();
+  clips_.push_back(Clip{painter_.hasClipping(), painter_.clipRegion()});
+  painter_.setClipRect(toQRect(r), clips_.back().on ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void QPainterCanvas::popClip() {
+  if (clips_.empty()) return;
+  flushText();
+  const Clip clip = std::move(clips_.back());
+  clips_.pop_back();
+  if (clip.on)
+    painter_.setClipRegion(clip.region);
+  else
+    painter_.setClipping(false);
 }
 
 }  // namespace talvernix

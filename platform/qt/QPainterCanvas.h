@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -22,6 +25,11 @@ void drawTextInBox(QPainter& painter, const QRect& box, const QString& text);
 
 QColor toQColor(TColor c);
 TColor toTColor(const QColor& c);
+
+// The font as the canvas names it: the family the window asks for (the last of the font's
+// families, after the stand-ins), its pixel size and style.
+CanvasFont toCanvasFont(const QFont& font);
+QFont toQFont(const CanvasFont& font);
 
 // Qt's inclusive QRect <-> the exclusive-edged CellRect.
 CellRect toCellRect(const QRect& r);
@@ -48,6 +56,12 @@ class QPainterCanvas : public Canvas {
   void moveTo(int x, int y) override;
   void lineTo(int x, int y) override;
 
+  void setFont(const CanvasFont& font) override;
+  void drawPolyline(std::span<const PointF> points, const Stroke& stroke) override;
+  void drawText(PointF topLeft, std::string_view text, double opacity) override;
+  void pushClip(const CellRect& r) override;
+  void popClip() override;
+
  private:
   // A text is drawn only once the next operation shows it is not filled over at once (a cell
   // is often filled and written twice, left-aligned and then centred).
@@ -67,6 +81,12 @@ class QPainterCanvas : public Canvas {
   QColor line_;
   int penX_ = 0;
   int penY_ = 0;
+  std::optional<CanvasFont> font_;
+  struct Clip {
+    bool on = false;
+    QRegion region;
+  };
+  std::vector<Clip> clips_;
 };
 
 }  // namespace talvernix

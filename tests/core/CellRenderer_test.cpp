@@ -9,45 +9,10 @@
 #include <vector>
 
 #include "platform/Text.h"
+#include "tests/core/RecordingCanvas.h"
 
 namespace talvernix {
 namespace {
-
-// Every text byte is 8 pixels wide.
-class RecordingCanvas : public Canvas {
- public:
-  std::vector<std::string> log;
-
-  void setFillColor(TColor c) override { log.push_back("fill " + hex(c)); }
-  void setTextColor(TColor c) override { log.push_back("text " + hex(c)); }
-  void setLineColor(TColor c) override { log.push_back("line " + hex(c)); }
-  void fillRect(const CellRect& r) override { log.push_back("fillRect " + rect(r)); }
-  void textRect(const CellRect& r, int x, int y, std::string_view text) override {
-    log.push_back("textRect " + rect(r) + " @" + std::to_string(x) + "," + std::to_string(y) + " " +
-                  utf8(text));
-  }
-  void drawMultiLineText(const CellRect& r, std::string_view text) override {
-    log.push_back("multiLine " + rect(r) + " " + utf8(text));
-  }
-  int textWidth(std::string_view text) override { return static_cast<int>(text.size()) * 8; }
-  void moveTo(int x, int y) override {
-    log.push_back("moveTo " + std::to_string(x) + "," + std::to_string(y));
-  }
-  void lineTo(int x, int y) override {
-    log.push_back("lineTo " + std::to_string(x) + "," + std::to_string(y));
-  }
-
- private:
-  static std::string hex(TColor c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%08X", static_cast<unsigned>(c));
-    return buf;
-  }
-  static std::string rect(const CellRect& r) {
-    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
-           "," + std::to_string(r.bottom);
-  }
-};
 
 // Every cell is drawn in this rectangle; every column is 40 wide as in the model below.
 constexpr CellRect kRect{100, 50, 140, 72};
