@@ -3,6 +3,7 @@
 // that carry more than one value are JSON. A returned text stays valid until the next call.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,8 +15,11 @@
 #include "matchdata/GameParser.h"
 #include "matchdata/Paste.h"
 #include "platform/MessageSink.h"
+#include "platform/SvgCanvas.h"
 #include "platform/Text.h"
 #include "platform/TextMeasure.h"
+#include "presentation/ChartPainter.h"
+#include "presentation/TableImage.h"
 #include "season/SeasonOnShow.h"
 #include "views/ViewTable.h"
 #include "web/Json.h"
@@ -47,6 +51,7 @@ struct Page {
   FixedTextMeasure measure;
   SeasonOnShow season{measure};
   CollectingSink messages;
+  std::string highlightedClub;  // CP932: marked in every race chart; empty for none
   std::string answer;
 };
 
@@ -105,6 +110,40 @@ int takeText(std::string cp932Text, SeasonOnShow::Arrival arrival) {
 
 std::string_view bytesOf(const char* data, std::size_t size) {
   return size == 0 ? std::string_view() : std::string_view(data, size);
+}
+
+int panelsOnShow() {
+  const SeasonOnShow& season = page().season;
+  if (!season.hasGames()) return 0;
+  return isOverallView(season.view()) ? 1 : season.panelCount();
+}
+
+// The core's picture of panel k, its charts chartWidth x chartHeight. Whole, it has the view's
+// title and the group's name above the table, as an image saved on its own; on screen the page
+// shows the name itself, and the picture starts at the table.
+std::string panelPicture(int k, int chartWidth, int chartHeight, bool whole) {
+  SeasonOnShow& season = page().season;
+  TableImage image =
+      viewImage(season.context(), season.cache(), isOverallView(season.view()) ? 0 : k);
+  image.chartWidth = chartWidth;
+  image.chartHeight = chartHeight;
+  image.highlightedClub = page().highlightedClub;
+  if (whole) return tableImageSvg(image, page().measure);
+  image.title.clear();
+  for (ImagePanel& panel : image.panels) panel.name.clear();
+  // What stands above the table of an image without title and names: the empty title band.
+  SvgCanvas measure(1, 1, page().measure, image.gridFont);
+  const int band = tableImageSize(TableImage{}, measure).height;
+  const ImageSize size = tableImageSize(image, measure);
+  std::string svg = tableImageSvg(image, page().measure);
+  const std::size_t root = svg.find("<svg ");
+  if (root == std::string::npos) return svg;
+  svg.erase(0, root);
+  svg.insert(4, " y=\"" + std::to_string(-band) + "\"");
+  const std::string width = std::to_string(size.width);
+  const std::string height = std::to_string(size.height - band);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+         "\" viewBox=\"0 0 " + width + " " + height + "\">" + svg + "</svg>";
 }
 
 void writeMenuItem(Json& json, const ViewRow& row) {
@@ -239,10 +278,36 @@ EMSCRIPTEN_KEEPALIVE const char* tx_state() {
 
 // The table of a panel (1..) as "表のCOPY" copies it, in UTF-8 as the exporter prints it.
 EMSCRIPTEN_KEEPALIVE const char* tx_table_text(int panel) {
-  const SeasonOnShow& season = page().season;
-  const int panels = isOverallView(season.view()) ? 1 : season.panelCount();
-  if (!season.hasGames() || panel < 1 || panel > panels) return answer(std::string());
-  return answer(utf8(season.tableText(panel)));
+  if (panel < 1 || panel > panelsOnShow()) return answer(std::string());
+  return answer(utf8(page().season.tableText(panel)));
+}
+
+// The picture of a panel as SVG (a chart view's chart chartWidth x chartHeight): from the table
+// down, or whole with the view's title and the group's name for an image of its own.
+EMSCRIPTEN_KEEPALIVE const char* tx_panel_svg(int panel, int chartWidth, int chartHeight,
+                                              int whole) {
+  if (panel < 1 || panel > panelsOnShow()) return answer(std::string());
+  return answer(panelPicture(panel, std::max(chartWidth, 1), std::max(chartHeight, 1), whole != 0));
+}
+
+// A click at (x, y) on the chart of a panel drawn chartWidth x chartHeight: the club there is
+// marked in every chart, or no club when it was marked already or none is there. 1 when the
+// mark changed.
+EMSCRIPTEN_KEEPALIVE int tx_chart_click(int panel, double x, double y, int chartWidth,
+                                        int chartHeight) {
+  if (panel < 1 || panel > panelsOnShow()) return 0;
+  const RaceChart* race = page().season.chart(panel);
+  if (race == nullptr) return 0;
+  const CanvasFont font = TableImage{}.gridFont;
+  SvgCanvas measure(1, 1, page().measure, font);
+  const RaceChartGeometry geometry = layoutRaceChart(*race, CellRect{0, 0, chartWidth, chartHeight},
+                                                     font, page().highlightedClub, measure);
+  const std::string club = clubAt(geometry, PointF{x, y});
+  std::string& marked = page().highlightedClub;
+  const std::string next = club == marked ? std::string() : club;
+  if (next == marked) return 0;
+  marked = next;
+  return 1;
 }
 
 }  // extern "C"

@@ -313,30 +313,33 @@
     return { width, height: Math.max(height, 200) };
   }
 
+  // The core's picture of panel k, from the table down: tables at their own size, charts at
+  // the panel's. The size a chart was drawn at stays with it for clicks on it.
   function drawPanel(section, k) {
     const picture = section.querySelector('.picture');
-    picture.innerHTML = pictureSvg(k, section);
+    const size = state.chart ? chartSize(section) : { width: 0, height: 0 };
+    picture.dataset.width = String(size.width);
+    picture.dataset.height = String(size.height);
+    picture.innerHTML = core.UTF8ToString(core._tx_panel_svg(k, size.width, size.height, 0));
   }
 
-  // The picture of panel k as SVG: the core draws tables and charts alike.
-  function pictureSvg(k, section) {
-    if (state.chart && core._tx_chart_svg) {
-      const size = chartSize(section);
-      const name = encoder.encode(highlighted);
-      return withBytes(name, (at, n) =>
-          core.UTF8ToString(core._tx_chart_svg(k, size.width, size.height, at, n)));
-    }
-    if (core._tx_table_svg) return core.UTF8ToString(core._tx_table_svg(k));
-    return plainTable(tableText(k));
+  function drawCharts() {
+    for (const section of document.querySelectorAll('#panels .panel'))
+      drawPanel(section, Number(section.dataset.panel));
   }
 
-  // Stands in for the core's picture of a table until it draws one: the copy text as cells.
-  function plainTable(text) {
-    const escape = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;');
-    const rows = text.split('\r\n').filter((r) => r !== '');
-    return '<table class="plain">' + rows.map((r) => '<tr>' +
-        r.split('\t').slice(0, -1).map((c) => `<td>${escape(c)}</td>`).join('') + '</tr>').join('') +
-        '</table>';
+  // A click on a club's line or name marks it in every chart; again, or away from the clubs,
+  // clears the mark.
+  function chartClick(event) {
+    if (!state || !state.chart) return;
+    const picture = event.target.closest('.picture');
+    const svg = picture && picture.querySelector('svg');
+    if (!svg) return;
+    const box = svg.getBoundingClientRect();
+    const k = Number(picture.parentElement.dataset.panel);
+    if (core._tx_chart_click(k, event.clientX - box.left, event.clientY - box.top,
+                             Number(picture.dataset.width), Number(picture.dataset.height)))
+      drawCharts();
   }
 
   function selectPanel(k) {
@@ -458,17 +461,18 @@
       notice(kText.selectTableFirst);
       return;
     }
-    const section = document.querySelector(`#panels .panel[data-panel="${selectedPanel}"]`);
-    const svg = section.querySelector('.picture svg');
-    if (!svg) return;
-    const text = new XMLSerializer().serializeToString(svg);
+    const picture = document.querySelector(`#panels .panel[data-panel="${selectedPanel}"] .picture`);
+    if (!picture) return;
+    const text = core.UTF8ToString(core._tx_panel_svg(selectedPanel, Number(picture.dataset.width),
+                                                      Number(picture.dataset.height), 1));
     const blob = new Blob([text], { type: 'image/svg+xml' });
+    const size = /<svg[^>]* width="(\d+)" height="(\d+)"/.exec(text);
+    const width = size ? Number(size[1]) : 1;
+    const height = size ? Number(size[2]) : 1;
     if (format === 'svg') {
       download(blob, pictureName('svg'));
       return;
     }
-    const width = Number(svg.getAttribute('width')) || svg.clientWidth;
-    const height = Number(svg.getAttribute('height')) || svg.clientHeight;
     const image = new Image();
     const url = URL.createObjectURL(blob);
     image.onload = () => {
@@ -527,7 +531,10 @@
       }
       if (!event.target.closest('.menu-items')) closeMenus();
       const section = event.target.closest('#panels .panel');
-      if (section) selectPanel(Number(section.dataset.panel));
+      if (section) {
+        selectPanel(Number(section.dataset.panel));
+        chartClick(event);
+      }
     });
 
     $('panels').addEventListener('contextmenu', (event) => {
@@ -611,7 +618,7 @@
     let resizeTimer = 0;
     window.addEventListener('resize', () => {
       clearTimeout(resizeTimer);
-      resizeTimer = setTimeout(() => { if (state && state.chart) showPanels(); }, 100);
+      resizeTimer = setTimeout(() => { if (state && state.chart) drawCharts(); }, 100);
     });
   }
 

@@ -106,12 +106,20 @@ async function viewOnShow() {
 
 // The text Ctrl+C puts on the clipboard with panel k selected.
 async function copyPanel(k) {
-  await page.click(`#panels .panel[data-panel="${k}"] .panel-title`);
+  await clickTitle(k);
   await page.evaluate(() => { window.lastCopy = null; });
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyC');
   await page.keyboard.up('Control');
   return page.evaluate(() => window.lastCopy);
+}
+
+// A click on the name above panel k, the panel brought to the middle of the screen first, clear
+// of the tool strip and the status line.
+async function clickTitle(k, options = {}) {
+  const selector = `#panels .panel[data-panel="${k}"] .panel-title`;
+  await page.$eval(selector, (e) => e.scrollIntoView({ block: 'center' }));
+  await page.click(selector, options);
 }
 
 async function panelCount() {
@@ -131,7 +139,7 @@ async function chooseItem(row) {
     await page.click('#menus .menu:nth-child(2) .menu-title');
     await page.click(`#view-menu [data-view="${row.code}"]`);
   } else {
-    await page.click('#panels .panel[data-panel="1"] .panel-title', { button: 'right' });
+    await clickTitle(1, { button: 'right' });
     await page.click(`#popup [data-view="${row.code}"]`);
   }
 }
@@ -177,15 +185,16 @@ for (const category of [1, 0]) {
       await chooseItem(row);
       await check([row]);
     }
-    // Breadth first through the pop-up items of every view reached.
+    // Breadth first through the pop-up items that each view reached enables.
     for (let i = 0; i < paths.length; ++i) {
-      for (const row of popup) {
-        await replay(paths[i]);
-        const view = await viewOnShow();
-        await page.click('#panels .panel[data-panel="1"] .panel-title', { button: 'right' });
-        const enabled = await page.$eval(`#popup [data-view="${row.code}"]`, (e) => !e.disabled);
-        await page.keyboard.press('Escape');
-        if (!enabled) continue;
+      await replay(paths[i]);
+      const view = await viewOnShow();
+      await clickTitle(1, { button: 'right' });
+      const enabled = await page.$$eval('#popup button[data-view]:not(:disabled)',
+                                        (items) => items.map((e) => Number(e.dataset.view)));
+      await page.keyboard.press('Escape');
+      for (const row of popup.filter((r) => enabled.includes(r.code))) {
+        if ((await viewOnShow()) !== view) await replay(paths[i]);
         await chooseItem(row);
         if ((await viewOnShow()) !== view) await check([...paths[i], row]);
       }
@@ -218,12 +227,12 @@ test('the matchday box shows the tables as of a matchday; the category box switc
 
 test('"表のCOPY" copies the selected table and says so', async () => {
   const file = await storedFile('button.J23');
-  await page.click('#panels .panel[data-panel="3"] .panel-title');
+  await clickTitle(3);
   await page.evaluate(() => { window.lastCopy = null; });
   await page.click('#tools [data-command="copy"]');
   assert.equal(await page.evaluate(() => window.lastCopy), tables(file, ['--view', '10', '--group', '3']));
   assert.equal(await page.$eval('#legend', (e) => e.textContent), 'クリップボードに貼り付けました');
-  await page.click('#panels .panel[data-panel="4"] .panel-title', { button: 'right' });
+  await clickTitle(4, { button: 'right' });
   await page.click('#popup [data-command="copy"]');
   assert.equal(await page.evaluate(() => window.lastCopy), tables(file, ['--view', '10', '--group', '4']));
 });
@@ -299,7 +308,7 @@ test('"表を画像で保存" saves the selected table as PNG and SVG', async ()
   fs.mkdirSync(downloads);
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await page.click('#panels .panel[data-panel="2"] .panel-title');
+  await clickTitle(2);
   for (const [command, signature] of [['save-png', '\x89PNG'], ['save-svg', '<svg']]) {
     await page.click('#menus .menu:nth-child(3) .menu-title');
     await page.click(`#menus [data-command="${command}"]`);
@@ -337,7 +346,8 @@ test('screenshots at a desktop and a phone width', async () => {
 });
 
 test('the page makes no request beyond its own file, and no script error', () => {
-  const outside = requests.filter((url) => url !== pageUrl && !url.startsWith('data:'));
+  // blob: addresses are the page's own memory (the saved pictures).
+  const outside = requests.filter((url) => url !== pageUrl && !/^(data|blob):/.test(url));
   assert.deepEqual(outside, []);
   assert.deepEqual(pageErrors, []);
 });
