@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "season/SeasonOnShow.h"
 #include "views/ViewTable.h"
 #include "web/Json.h"
+#include "web/PageCanvas.h"
 
 namespace talvernix {
 namespace {
@@ -51,7 +53,8 @@ struct Page {
   FixedTextMeasure measure;
   SeasonOnShow season{measure};
   CollectingSink messages;
-  std::string highlightedClub;  // CP932: marked in every race chart; empty for none
+  std::string highlightedClub;          // CP932: marked in every race chart; empty for none
+  std::unique_ptr<PageCanvas> drawing;  // the last panel painted for the page
   std::string answer;
 };
 
@@ -120,24 +123,36 @@ int panelsOnShow() {
 
 // The core's picture of panel k, its charts chartWidth x chartHeight. Whole, it has the view's
 // title and the group's name above the table, as an image saved on its own; on screen the page
-// shows the name itself, and the picture starts at the table.
-std::string panelPicture(int k, int chartWidth, int chartHeight, bool whole) {
+// shows the name itself, and the picture is shown from the table down (below bandAbove).
+TableImage panelImage(int k, int chartWidth, int chartHeight, bool whole) {
   SeasonOnShow& season = page().season;
   TableImage image =
       viewImage(season.context(), season.cache(), isOverallView(season.view()) ? 0 : k);
-  image.chartWidth = chartWidth;
-  image.chartHeight = chartHeight;
+  image.chartWidth = std::max(chartWidth, 1);
+  image.chartHeight = std::max(chartHeight, 1);
   image.highlightedClub = page().highlightedClub;
-  if (whole) return tableImageSvg(image, page().measure);
-  image.title.clear();
-  for (ImagePanel& panel : image.panels) panel.name.clear();
-  // What stands above the table of an image without title and names: the empty title band.
-  SvgCanvas measure(1, 1, page().measure, image.gridFont);
-  const int band = tableImageSize(TableImage{}, measure).height;
-  const ImageSize size = tableImageSize(image, measure);
+  if (!whole) {
+    image.title.clear();
+    for (ImagePanel& panel : image.panels) panel.name.clear();
+  }
+  return image;
+}
+
+// What stands above the table in a picture without title and names: the empty title band.
+int bandAbove(bool whole) {
+  if (whole) return 0;
+  PageCanvas measure(page().measure, TableImage{}.gridFont);
+  return tableImageSize(TableImage{}, measure).height;
+}
+
+std::string panelSvg(int k, int chartWidth, int chartHeight, bool whole) {
+  const TableImage image = panelImage(k, chartWidth, chartHeight, whole);
   std::string svg = tableImageSvg(image, page().measure);
+  const int band = bandAbove(whole);
   const std::size_t root = svg.find("<svg ");
-  if (root == std::string::npos) return svg;
+  if (band == 0 || root == std::string::npos) return svg;
+  PageCanvas measure(page().measure, image.gridFont);
+  const ImageSize size = tableImageSize(image, measure);
   svg.erase(0, root);
   svg.insert(4, " y=\"" + std::to_string(-band) + "\"");
   const std::string width = std::to_string(size.width);
@@ -287,7 +302,33 @@ EMSCRIPTEN_KEEPALIVE const char* tx_table_text(int panel) {
 EMSCRIPTEN_KEEPALIVE const char* tx_panel_svg(int panel, int chartWidth, int chartHeight,
                                               int whole) {
   if (panel < 1 || panel > panelsOnShow()) return answer(std::string());
-  return answer(panelPicture(panel, std::max(chartWidth, 1), std::max(chartHeight, 1), whole != 0));
+  return answer(panelSvg(panel, chartWidth, chartHeight, whole != 0));
+}
+
+// The same picture painted as drawing commands for the page's canvas (web/PageCanvas.h): its
+// size, the band above the table that the page leaves out, and where the commands and their
+// texts lie in memory until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tx_panel_paint(int panel, int chartWidth, int chartHeight,
+                                                int whole) {
+  if (panel < 1 || panel > panelsOnShow()) return answer("null");
+  const TableImage image = panelImage(panel, chartWidth, chartHeight, whole != 0);
+  auto canvas = std::make_unique<PageCanvas>(page().measure, image.gridFont);
+  const ImageSize size = tableImageSize(image, *canvas);
+  page().drawing = std::make_unique<PageCanvas>(page().measure, image.gridFont);
+  paintTableImage(*page().drawing, image);
+  const PageCanvas& drawn = *page().drawing;
+  Json json;
+  json.object();
+  json.field("width", size.width);
+  json.field("height", size.height);
+  json.field("top", bandAbove(whole != 0));
+  json.field("commands",
+             static_cast<int>(reinterpret_cast<std::uintptr_t>(drawn.commands().data())));
+  json.field("count", static_cast<int>(drawn.commands().size()));
+  json.field("texts", static_cast<int>(reinterpret_cast<std::uintptr_t>(drawn.texts().data())));
+  json.field("textBytes", static_cast<int>(drawn.texts().size()));
+  json.end();
+  return answer(json.take());
 }
 
 // A click at (x, y) on the chart of a panel drawn chartWidth x chartHeight: the club there is

@@ -44,7 +44,7 @@
   let selectedPanel = 1; // the table that "表のCOPY" copies
   let highlighted = '';  // the club highlighted in the race charts (UTF-8), or ''
   let copyRequested = false;
-  const timings = { firstTable: null, lastSwitch: null };
+  const timings = { firstTable: null, lastSwitch: null, build: 0, paint: 0, replay: 0, show: 0 };
   // What the page's tests and benchmark read: the view table's rows and the timings.
   window.talvernixPage = { timings, menu: menuRows };
 
@@ -244,10 +244,15 @@
   }
 
   function show() {
+    const started = performance.now();
     core._tx_build();
+    timings.build = performance.now() - started;
+    timings.paint = 0;
+    timings.replay = 0;
     readState();
     showControls();
     showPanels();
+    timings.show = performance.now() - started;
   }
 
   function showControls() {
@@ -286,6 +291,7 @@
     $('prompt').hidden = true;
     const count = state.panels;
     let sections = [...panels.querySelectorAll('.panel')];
+    const tops = sections.map((section) => section.getBoundingClientRect().top);
     while (sections.length > count) sections.pop().remove();
     while (sections.length < count) {
       const section = document.createElement('section');
@@ -301,7 +307,28 @@
       section.classList.toggle('selected', k === selectedPanel);
       section.querySelector('.panel-title').textContent = state.titles[i] || '';
     });
-    sections.forEach((section, i) => drawPanel(section, i + 1));
+    drawPanels(sections, tops);
+  }
+
+  // The panels on screen are drawn at once; those below it right after the frame that shows
+  // the others, unless another command has drawn them anew by then.
+  let drawGeneration = 0;
+  // Whether a panel is on screen is read from the layout the last frame left (reading it after
+  // the panels have changed would cost a layout of its own).
+  function drawPanels(sections, tops) {
+    const generation = ++drawGeneration;
+    const later = [];
+    sections.forEach((section, i) => {
+      if (tops[i] === undefined || tops[i] < window.innerHeight)
+        drawPanel(section, Number(section.dataset.panel));
+      else
+        later.push(section);
+    });
+    if (later.length === 0) return;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (generation !== drawGeneration) return;
+      for (const section of later) drawPanel(section, Number(section.dataset.panel));
+    }, 0));
   }
 
   function chartSize(section) {
@@ -313,19 +340,193 @@
     return { width, height: Math.max(height, 200) };
   }
 
-  // The core's picture of panel k, from the table down: tables at their own size, charts at
-  // the panel's. The size a chart was drawn at stays with it for clicks on it.
+  // The core's picture of panel k painted on a canvas: tables at their own size, charts at the
+  // panel's. The size a chart was drawn at stays with it for clicks on it.
   function drawPanel(section, k) {
     const picture = section.querySelector('.picture');
     const size = state.chart ? chartSize(section) : { width: 0, height: 0 };
     picture.dataset.width = String(size.width);
     picture.dataset.height = String(size.height);
-    picture.innerHTML = core.UTF8ToString(core._tx_panel_svg(k, size.width, size.height, 0));
+    let canvas = picture.querySelector('canvas');
+    if (!canvas) {
+      picture.textContent = '';
+      canvas = document.createElement('canvas');
+      picture.appendChild(canvas);
+    }
+    paintPanel(canvas, k, size, false);
+  }
+
+  const colors = new Map();
+  function cssColor(c) {
+    let css = colors.get(c);
+    if (!css) {
+      const r = c & 0xff;
+      const g = (c >> 8) & 0xff;
+      const b = (c >> 16) & 0xff;
+      css = `rgb(${r},${g},${b})`;
+      colors.set(c, css);
+    }
+    return css;
+  }
+
+  // Carries out the core's drawing commands for panel k (web/PageCanvas.h lists them) on a
+  // canvas as large as the picture, sharp on screens of any pixel ratio.
+  function paintPanel(canvas, k, size, whole) {
+    const started = performance.now();
+    const drawing = JSON.parse(core.UTF8ToString(core._tx_panel_paint(k, size.width, size.height,
+                                                                         whole ? 1 : 0)));
+    timings.paint += performance.now() - started;
+    if (!drawing) return;
+    const replayStarted = performance.now();
+    const ratio = whole ? 1 : (window.devicePixelRatio || 1);
+    const width = drawing.width;
+    const height = drawing.height - drawing.top;
+    const ctx = canvas.getContext('2d');
+    if (canvas.width !== Math.ceil(width * ratio) || canvas.height !== Math.ceil(height * ratio)) {
+      canvas.width = Math.ceil(width * ratio);
+      canvas.height = Math.ceil(height * ratio);
+      canvas.style.width = `${width}px`;
+      canvas.style.height = `${height}px`;
+    } else {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.clearRect(0, 0, canvas.width, canvas.height);
+    }
+    const ops = new Float64Array(core.HEAPU8.buffer, drawing.commands, drawing.count);
+    const texts = new TextDecoder().decode(core.HEAPU8.subarray(drawing.texts,
+                                                                 drawing.texts + drawing.textBytes));
+    ctx.setTransform(ratio, 0, 0, ratio, 0, -drawing.top * ratio);
+    ctx.textBaseline = 'alphabetic';
+    ctx.lineCap = 'butt';
+    let fill = -1;
+    const fillWith = (c) => {
+      if (c !== fill) {
+        fill = c;
+        ctx.fillStyle = cssColor(c);
+      }
+    };
+    let at = 0;
+    const text = (units) => {
+      const t = texts.slice(at, at + units);
+      at += units;
+      return t;
+    };
+    let i = 0;
+    while (i < ops.length) {
+      switch (ops[i++]) {
+        case 1: {  // FillRect
+          fillWith(ops[i]);
+          ctx.fillRect(ops[i + 1], ops[i + 2], ops[i + 3] - ops[i + 1], ops[i + 4] - ops[i + 2]);
+          i += 5;
+          break;
+        }
+        case 2: {  // Text in a cell
+          const clipped = ops[i + 3] === 1;
+          const s = text(ops[i + 8]);
+          if (clipped) {
+            ctx.save();
+            ctx.beginPath();
+            ctx.rect(ops[i + 4], ops[i + 5], ops[i + 6] - ops[i + 4], ops[i + 7] - ops[i + 5]);
+            ctx.clip();
+          }
+          fillWith(ops[i]);
+          ctx.fillText(s, ops[i + 1], ops[i + 2]);
+          if (clipped) {
+            ctx.restore();
+            fill = -1;
+          }
+          i += 9;
+          break;
+        }
+        case 3: {  // One-pixel line, its end point left out
+          const [x1, y1, x2, y2] = [ops[i + 1], ops[i + 2], ops[i + 3], ops[i + 4]];
+          fillWith(ops[i]);
+          if (x1 === x2) {
+            ctx.fillRect(x1, y2 > y1 ? y1 : y2 + 1, 1, Math.abs(y2 - y1));
+          } else if (y1 === y2) {
+            ctx.fillRect(x2 > x1 ? x1 : x2 + 1, y1, Math.abs(x2 - x1), 1);
+          } else {
+            ctx.strokeStyle = cssColor(ops[i]);
+            ctx.lineWidth = 1;
+            ctx.setLineDash([]);
+            ctx.beginPath();
+            ctx.moveTo(x1 + 0.5, y1 + 0.5);
+            ctx.lineTo(x2 + 0.5, y2 + 0.5);
+            ctx.stroke();
+          }
+          i += 5;
+          break;
+        }
+        case 4: {  // Font
+          const families = text(ops[i + 3]);
+          ctx.font = `${ops[i + 2] ? 'italic ' : ''}${ops[i + 1] ? 'bold ' : ''}${ops[i]}px ${families}`;
+          i += 4;
+          break;
+        }
+        case 5: {  // Polyline
+          const count = ops[i + 4];
+          ctx.save();
+          ctx.strokeStyle = cssColor(ops[i]);
+          ctx.lineWidth = ops[i + 1];
+          ctx.lineJoin = 'round';
+          ctx.globalAlpha = ops[i + 3];
+          ctx.setLineDash(ops[i + 2] ? [ops[i + 1] * 4, ops[i + 1] * 2] : []);
+          ctx.beginPath();
+          for (let p = 0; p < count; ++p) {
+            const x = ops[i + 5 + 2 * p];
+            const y = ops[i + 6 + 2 * p];
+            if (p === 0) ctx.moveTo(x, y); else ctx.lineTo(x, y);
+          }
+          ctx.stroke();
+          ctx.restore();
+          fill = -1;
+          i += 5 + 2 * count;
+          break;
+        }
+        case 6: {  // Dot
+          ctx.save();
+          ctx.fillStyle = cssColor(ops[i]);
+          ctx.globalAlpha = ops[i + 4];
+          ctx.beginPath();
+          ctx.arc(ops[i + 1], ops[i + 2], ops[i + 3], 0, 2 * Math.PI);
+          ctx.fill();
+          ctx.restore();
+          fill = -1;
+          i += 5;
+          break;
+        }
+        case 7: {  // Free text
+          const s = text(ops[i + 4]);
+          ctx.save();
+          ctx.fillStyle = cssColor(ops[i]);
+          ctx.globalAlpha = ops[i + 3];
+          ctx.fillText(s, ops[i + 1], ops[i + 2]);
+          ctx.restore();
+          fill = -1;
+          i += 5;
+          break;
+        }
+        case 8: {  // Clip
+          ctx.save();
+          ctx.beginPath();
+          ctx.rect(ops[i], ops[i + 1], ops[i + 2] - ops[i], ops[i + 3] - ops[i + 1]);
+          ctx.clip();
+          i += 4;
+          break;
+        }
+        case 9:
+          ctx.restore();
+          fill = -1;
+          break;
+        default:
+          return;  // a command this page does not know: stop rather than misdraw
+      }
+    }
+    timings.replay += performance.now() - replayStarted;
   }
 
   function drawCharts() {
-    for (const section of document.querySelectorAll('#panels .panel'))
-      drawPanel(section, Number(section.dataset.panel));
+    const sections = [...document.querySelectorAll('#panels .panel')];
+    drawPanels(sections, sections.map((section) => section.getBoundingClientRect().top));
   }
 
   // A click on a club's line or name marks it in every chart; again, or away from the clubs,
@@ -333,9 +534,9 @@
   function chartClick(event) {
     if (!state || !state.chart) return;
     const picture = event.target.closest('.picture');
-    const svg = picture && picture.querySelector('svg');
-    if (!svg) return;
-    const box = svg.getBoundingClientRect();
+    const canvas = picture && picture.querySelector('canvas');
+    if (!canvas) return;
+    const box = canvas.getBoundingClientRect();
     const k = Number(picture.parentElement.dataset.panel);
     if (core._tx_chart_click(k, event.clientX - box.left, event.clientY - box.top,
                              Number(picture.dataset.width), Number(picture.dataset.height)))
@@ -463,30 +664,15 @@
     }
     const picture = document.querySelector(`#panels .panel[data-panel="${selectedPanel}"] .picture`);
     if (!picture) return;
-    const text = core.UTF8ToString(core._tx_panel_svg(selectedPanel, Number(picture.dataset.width),
-                                                      Number(picture.dataset.height), 1));
-    const blob = new Blob([text], { type: 'image/svg+xml' });
-    const size = /<svg[^>]* width="(\d+)" height="(\d+)"/.exec(text);
-    const width = size ? Number(size[1]) : 1;
-    const height = size ? Number(size[2]) : 1;
+    const size = { width: Number(picture.dataset.width), height: Number(picture.dataset.height) };
     if (format === 'svg') {
-      download(blob, pictureName('svg'));
+      const text = core.UTF8ToString(core._tx_panel_svg(selectedPanel, size.width, size.height, 1));
+      download(new Blob([text], { type: 'image/svg+xml' }), pictureName('svg'));
       return;
     }
-    const image = new Image();
-    const url = URL.createObjectURL(blob);
-    image.onload = () => {
-      const canvas = document.createElement('canvas');
-      canvas.width = width;
-      canvas.height = height;
-      const context = canvas.getContext('2d');
-      context.fillStyle = '#fff';
-      context.fillRect(0, 0, width, height);
-      context.drawImage(image, 0, 0, width, height);
-      URL.revokeObjectURL(url);
-      canvas.toBlob((png) => download(png, pictureName('png')), 'image/png');
-    };
-    image.src = url;
+    const canvas = document.createElement('canvas');
+    paintPanel(canvas, selectedPanel, size, true);
+    canvas.toBlob((png) => download(png, pictureName('png')), 'image/png');
   }
 
   // --- The paste panel ---
