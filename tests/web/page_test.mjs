@@ -13,6 +13,14 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const [pagePath, tablesExe, dataDir, samplesDir, screensDir] = process.argv.slice(2);
+if (!screensDir) {
+  console.error('usage: node page_test.mjs PAGE TABLES_EXE TEST_DATA_DIR SAMPLES_DIR SCREENS_DIR');
+  process.exit(2);
+}
+if (!fs.existsSync(pagePath)) {
+  console.error(`${pagePath} is not built: scripts/build-web builds it`);
+  process.exit(1);
+}
 const pageUrl = pathToFileURL(path.resolve(pagePath)).href;
 const clipboardText = fs.readFileSync(path.join(dataDir, 'e2e_clipboard.txt'), 'utf8');
 const expectedStored = fs.readFileSync(path.join(dataDir, 'e2e_expected.J23'));
