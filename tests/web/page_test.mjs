@@ -333,6 +333,31 @@ test('"表を画像で保存" saves the selected table as PNG and SVG', async ()
   }
 });
 
+test('a click on a club in a race chart marks it; a second click clears the mark', async () => {
+  const menu = await page.evaluate(() => window.talvernixPage.menu);
+  await chooseItem(menu.find((r) => r.code === 25));
+  await clickTitle(1);
+  const picture = () => page.$eval('#panels .panel[data-panel="1"] canvas', (c) => c.toDataURL());
+  const box = await page.$eval('#panels .panel[data-panel="1"] canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  const plain = await picture();
+  // The clubs' names stand at the right end of their lines: down that column to the first name.
+  let at = null;
+  for (const fromRight of [40, 20, 70]) {
+    for (let y = 4; y < box.height && !at; y += 6) {
+      await page.mouse.click(box.x + box.width - fromRight, box.y + y);
+      if ((await picture()) !== plain) at = { x: box.x + box.width - fromRight, y: box.y + y };
+    }
+    if (at) break;
+  }
+  assert.ok(at !== null, 'no click on the names marked a club');
+  await page.mouse.click(at.x, at.y);
+  assert.equal(await picture(), plain);
+  await page.keyboard.press('F1');
+});
+
 // Pictures of the standings, a race chart and the places view at a desktop's and a phone's width.
 test('screenshots at a desktop and a phone width', async () => {
   fs.mkdirSync(screensDir, { recursive: true });
