@@ -79,7 +79,7 @@ const core = {
 // --- The page in headless chromium.
 
 const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-              '--no-first-run', '--disable-gpu'];
+              '--no-first-run', '--disable-gpu', '--disable-dev-shm-usage'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
                                          headless: true, args });

@@ -36,7 +36,7 @@ const pageErrors = [];
 
 function launchArgs() {
   const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--no-first-run', '--disable-gpu', '--no-default-browser-check'];
+                '--no-first-run', '--disable-gpu', '--no-default-browser-check', '--disable-dev-shm-usage'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return args;
 }
@@ -361,6 +361,7 @@ test('a click on a club in a race chart marks it; a second click clears the mark
 // Pictures of the standings, a race chart and the places view at a desktop's and a phone's width.
 test('screenshots at a desktop and a phone width', async () => {
   fs.mkdirSync(screensDir, { recursive: true });
+  await dropFile(sampleFile, 'GameData.J23');  // a season well under way
   for (const [size, viewport] of [['desktop', desktop], ['phone', phone]]) {
     await page.setViewport(viewport);
     for (const [name, code] of [['standings', 10], ['chart', 25], ['places', 12]]) {
