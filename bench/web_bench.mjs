@@ -103,35 +103,37 @@ for (let r = 0; r < repetitions + 1; ++r) {
 }
 
 // Every main-menu view of both categories, by its F-key or menu item: the page's work for the
-// command (the core's build, its drawing and the canvases), and the time to the next frame.
-const switches = await page.evaluate(async (reps) => {
-  const menu = window.talvernixPage.menu.filter((r) => r.place === 1);
-  const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
-  const result = [];
-  for (const category of ['1', '0']) {
-    const box = document.getElementById('category');
-    box.value = category;
-    box.dispatchEvent(new Event('change'));
-    await frame();
-    for (let r = 0; r < reps; ++r) {
-      for (const row of menu) {
-        const item = document.querySelector(`#view-menu [data-view="${row.code}"]`);
-        if (item.disabled) continue;
-        await frame();
-        await new Promise((resolve) => setTimeout(resolve, 0));
+// command (the core's build, its drawing and the canvases) and the time to the next frame, by
+// the clock; and the CPU time of the page's main thread from the command to that frame, which
+// a busy machine does not stretch.
+const cdp = await page.createCDPSession();
+await cdp.send('Performance.enable');
+const threadTime = async () =>
+  (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value * 1e3;
+const menu = await page.evaluate(() => window.talvernixPage.menu.filter((r) => r.place === 1));
+const switches = [];
+for (const category of ['1', '0']) {
+  await page.select('#category', category);
+  for (let r = 0; r < repetitions; ++r) {
+    for (const row of menu) {
+      if (await page.$eval(`#view-menu [data-view="${row.code}"]`, (e) => e.disabled)) continue;
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+      const cpuBefore = await threadTime();
+      const times = await page.evaluate(async (code, key) => {
         const start = performance.now();
-        if (row.shortcut)
-          document.dispatchEvent(new KeyboardEvent('keydown', { key: row.shortcut, bubbles: true }));
+        if (key)
+          document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
         else
-          item.click();
+          document.querySelector(`#view-menu [data-view="${code}"]`).click();
         const work = performance.now() - start;
-        await frame();
-        result.push({ category, code: row.code, work, frame: performance.now() - start });
-      }
+        await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+        return { work, frame: performance.now() - start };
+      }, row.code, row.shortcut);
+      const cpu = (await threadTime()) - cpuBefore;
+      switches.push({ category, code: row.code, ...times, cpu });
     }
   }
-  return result;
-}, repetitions);
+}
 await browser.close();
 
 // --- The figures.
@@ -142,10 +144,11 @@ const nativeTotal = core.native.parse + core.native.views;
 const wasmTotal = core.wasm.parse + core.wasm.views;
 const works = switches.map((s) => s.work);
 const frames = switches.map((s) => s.frame);
+const cpus = switches.map((s) => s.cpu);
 const byView = new Map();
 for (const s of switches) {
   const key = `${s.category === '0' ? 'J1' : 'J2J3'} ${s.code}`;
-  byView.set(key, [...(byView.get(key) || []), s.work]);
+  byView.set(key, [...(byView.get(key) || []), s.cpu]);
 }
 const slowest = [...byView.entries()].map(([k, v]) => [k, median(v)]).sort((a, b) => b[1] - a[1]);
 
@@ -159,6 +162,7 @@ console.log('');
 console.log('| Page (headless chromium, 1400x1000) | Median | Max | Goal |');
 console.log('|---|---|---|---|');
 console.log(`| opening with the sample stored, to the first table painted | ${ms(median(firstTable))} | ${ms(Math.max(...firstTable))} | under 300 ms |`);
-console.log(`| view switch: the page's work (build, drawing, canvases) | ${ms(median(works))} | ${ms(Math.max(...works))} | under 16 ms |`);
+console.log(`| view switch: the page's work (build, drawing, canvases) | ${ms(median(works))} | ${ms(Math.max(...works))} | |`);
 console.log(`| view switch: to the next frame | ${ms(median(frames))} | ${ms(Math.max(...frames))} | |`);
-console.log(`slowest views (median work): ${slowest.slice(0, 5).map(([k, v]) => `${k} ${ms(v)}`).join(', ')}`);
+console.log(`| view switch: main thread's CPU time to the next frame | ${ms(median(cpus))} | ${ms(Math.max(...cpus))} | under 16 ms |`);
+console.log(`slowest views (median CPU time): ${slowest.slice(0, 5).map(([k, v]) => `${k} ${ms(v)}`).join(', ')}`);

@@ -369,6 +369,27 @@
     return css;
   }
 
+  // Widths of texts in a canvas font, kept across drawings: views share most of their texts.
+  const textWidths = new Map();
+  function textWidth(ctx, font, s) {
+    const key = `${font}\u0000${s}`;
+    let width = textWidths.get(key);
+    if (width === undefined) {
+      if (textWidths.size > 50000) textWidths.clear();
+      width = ctx.measureText(s).width;
+      textWidths.set(key, width);
+    }
+    return width;
+  }
+
+  // Whether a text drawn from x on the baseline stays inside the rectangle (the glyphs' top at
+  // the core's ascent of 0.88 of the size, their bottom one size below it).
+  function fitsIn(ctx, font, s, x, baseline, size, left, top, right, bottom) {
+    const textTop = baseline - 0.88 * size;
+    return x >= left && textTop >= top && textTop + size <= bottom &&
+        x + textWidth(ctx, font, s) <= right;
+  }
+
   // Carries out the core's drawing commands for panel k (web/PageCanvas.h lists them) on a
   // canvas as large as the picture, sharp on screens of any pixel ratio.
   function paintPanel(canvas, k, size, whole) {
@@ -387,9 +408,6 @@
       canvas.height = Math.ceil(height * ratio);
       canvas.style.width = `${width}px`;
       canvas.style.height = `${height}px`;
-    } else {
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
-      ctx.clearRect(0, 0, canvas.width, canvas.height);
     }
     const ops = new Float64Array(core.HEAPU8.buffer, drawing.commands, drawing.count);
     const texts = new TextDecoder().decode(core.HEAPU8.subarray(drawing.texts,
@@ -397,6 +415,9 @@
     ctx.setTransform(ratio, 0, 0, ratio, 0, -drawing.top * ratio);
     ctx.textBaseline = 'alphabetic';
     ctx.lineCap = 'butt';
+    let font = '';
+    let fontSize = 0;
+    let clips = 0;
     let fill = -1;
     const fillWith = (c) => {
       if (c !== fill) {
@@ -420,8 +441,12 @@
           break;
         }
         case 2: {  // Text in a cell
-          const clipped = ops[i + 3] === 1;
           const s = text(ops[i + 8]);
+          // The core clips where the text may reach past the cell; where the font's own width
+          // keeps it inside, the clip changes no pixel and is left out (it is the costly part).
+          const clipped = ops[i + 3] === 1 &&
+              !fitsIn(ctx, font, s, ops[i + 1], ops[i + 2], fontSize, ops[i + 4], ops[i + 5],
+                      ops[i + 6], ops[i + 7]);
           if (clipped) {
             ctx.save();
             ctx.beginPath();
@@ -458,7 +483,9 @@
         }
         case 4: {  // Font
           const families = text(ops[i + 3]);
-          ctx.font = `${ops[i + 2] ? 'italic ' : ''}${ops[i + 1] ? 'bold ' : ''}${ops[i]}px ${families}`;
+          fontSize = ops[i];
+          font = `${ops[i + 2] ? 'italic ' : ''}${ops[i + 1] ? 'bold ' : ''}${ops[i]}px ${families}`;
+          ctx.font = font;
           i += 4;
           break;
         }
@@ -496,16 +523,15 @@
         }
         case 7: {  // Free text
           const s = text(ops[i + 4]);
-          ctx.save();
-          ctx.fillStyle = cssColor(ops[i]);
-          ctx.globalAlpha = ops[i + 3];
+          fillWith(ops[i]);
+          if (ops[i + 3] < 1) ctx.globalAlpha = ops[i + 3];
           ctx.fillText(s, ops[i + 1], ops[i + 2]);
-          ctx.restore();
-          fill = -1;
+          if (ops[i + 3] < 1) ctx.globalAlpha = 1;
           i += 5;
           break;
         }
         case 8: {  // Clip
+          ++clips;
           ctx.save();
           ctx.beginPath();
           ctx.rect(ops[i], ops[i + 1], ops[i + 2] - ops[i], ops[i + 3] - ops[i + 1]);
@@ -514,13 +540,17 @@
           break;
         }
         case 9:
-          ctx.restore();
+          if (clips > 0) {
+            --clips;
+            ctx.restore();
+          }
           fill = -1;
           break;
         default:
-          return;  // a command this page does not know: stop rather than misdraw
+          i = ops.length;  // a command this page does not know: stop rather than misdraw
       }
     }
+    while (clips-- > 0) ctx.restore();  // a clip left open would hold the next drawing in
     timings.replay += performance.now() - replayStarted;
   }
 

@@ -363,7 +363,8 @@ test('screenshots at a desktop and a phone width', async () => {
   fs.mkdirSync(screensDir, { recursive: true });
   await dropFile(sampleFile, 'GameData.J23');  // a season well under way
   for (const [size, viewport] of [['desktop', desktop], ['phone', phone]]) {
-    await page.setViewport(viewport);
+    await page.setViewport(viewport);  // a phone's touch screen reloads the page
+    await page.waitForSelector('body[data-ready]');
     for (const [name, code] of [['standings', 10], ['chart', 25], ['places', 12]]) {
       const row = (await page.evaluate(() => window.talvernixPage.menu)).find((r) => r.code === code);
       if (row.shortcut) {
