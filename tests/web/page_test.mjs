@@ -373,6 +373,9 @@ test('screenshots at a desktop and a phone width', async () => {
         await page.evaluate((c) => document.querySelector(`#view-menu [data-view="${c}"]`).click(), code);
       }
       assert.equal(await viewOnShow(), code);
+      // The panels below the screen are drawn right after the frame that shows the others.
+      await page.evaluate(() => new Promise((resolve) =>
+        requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(resolve), 0))));
       await page.screenshot({ path: path.join(screensDir, `web-${name}-${size}.png`),
                               fullPage: size === 'phone' });
     }
