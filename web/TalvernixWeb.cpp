@@ -230,9 +230,6 @@ EMSCRIPTEN_KEEPALIVE void tx_choose_matchday(int matchday) {
 EMSCRIPTEN_KEEPALIVE int tx_choose_view_item(int code) {
   return page().season.chooseViewItem(static_cast<ViewModeCode>(code)) ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE void tx_set_view(int code) {
-  if (isKnownView(code)) page().season.setView(viewShownFor(code, page().season.category()));
-}
 EMSCRIPTEN_KEEPALIVE void tx_build() {
   if (page().season.hasGames()) page().season.build();
 }
@@ -269,8 +266,11 @@ EMSCRIPTEN_KEEPALIVE const char* tx_state() {
   json.field("legend", outcome.legendSet ? utf8(outcome.legend) : std::string());
   json.field("overall", overall);
   json.field("chart", isChartView(view));
-  // The opponent-category view exists for J2･J3 only.
-  json.field("categoryItemEnabled", outcome.n5Enabled && season.category() == kCategoryJ2J3);
+  // Main-menu items not to be chosen now: the opponent-category view exists for J2･J3 only.
+  json.key("disabledItems");
+  json.array();
+  if (!outcome.n5Enabled || season.category() != kCategoryJ2J3) json.value(kViewCategory);
+  json.end();
   json.field("panels", overall ? 1 : season.panelCount());
   json.key("titles");
   json.array();

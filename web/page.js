@@ -42,7 +42,6 @@
   let menuRows = [];     // the view table's rows, in menu order
   let state = null;      // what the core reports after the last build
   let selectedPanel = 1; // the table that "表のCOPY" copies
-  let highlighted = '';  // the club highlighted in the race charts (UTF-8), or ''
   let copyRequested = false;
   const timings = { firstTable: null, lastSwitch: null, build: 0, paint: 0, replay: 0, show: 0 };
   // What the page's tests and benchmark read: the view table's rows and the timings.
@@ -273,7 +272,7 @@
     $('undo-item').disabled = !canUndo;
     for (const item of document.querySelectorAll('#view-menu [data-view]')) {
       const code = Number(item.dataset.view);
-      item.disabled = !state.hasGames || (code === 60 && !state.categoryItemEnabled);
+      item.disabled = !state.hasGames || state.disabledItems.includes(code);
       item.classList.toggle('current', code === state.view);
     }
   }
