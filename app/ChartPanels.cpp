@@ -1,14 +1,45 @@
 // The chart views in the window: one chart per group panel in place of its grid. The grids keep
-// the charts' numbers, so "表のCOPY" and the selection of a panel work as in the tables.
+// the charts' numbers, so "表のCOPY" and the selection of a panel work as in the tables. And the
+// picture of the selected table or chart alone, "表を画像で保存…".
+#include <QApplication>
 #include <QMenu>
+#include <QPalette>
 
 #include "app/Talvernixu.h"
+#include "platform/Text.h"
+#include "platform/qt/FileDialog.h"
+#include "platform/qt/QPainterCanvas.h"
+#include "platform/qt/QtText.h"
 #include "platform/qt/StringGrid.h"
+#include "presentation/TableImage.h"
 #include "presentation/qt/RaceChartView.h"
+#include "presentation/qt/TableImageFile.h"
 #include "views/ViewFrame.h"
 #include "views/ViewTable.h"
 
 namespace talvernix {
+namespace {
+
+constexpr const char* kSaveImageTitle = "表を画像で保存";
+constexpr const char* kSaveImageFilter = "PNG画像|*.png|SVG画像|*.svg";
+constexpr const char* kSelectTableFirst = "表をクリックしてから再実行";
+constexpr const char* kNoTableSelected = "表が未選択";
+constexpr const char* kImageNotWritten = "表の画像を保存できません\n";
+
+// Twice the screen's density: the picture stays sharp when zoomed or printed.
+constexpr qreal kImageDensity = 2;
+
+// "勝点推移_EAST-A": the title and the group's name, with what a file name cannot hold replaced.
+QString suggestedImageName(const TableImage& image) {
+  std::string name = image.title;
+  if (!image.panels.empty() && !image.panels[0].name.empty()) name += "_" + image.panels[0].name;
+  QString text = fromCp932(name);
+  for (QChar& c : text)
+    if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 0x20) c = QLatin1Char('_');
+  return text.isEmpty() ? QStringLiteral("table") : text;
+}
+
+}  // namespace
 
 RaceChartView* TForm1::raceChartOf(size_t panel) {
   if (raceCharts[panel] != nullptr) return raceCharts[panel];
@@ -20,10 +51,11 @@ RaceChartView* TForm1::raceChartOf(size_t panel) {
     highlightClub(club);
   });
   chart->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(chart, &QWidget::customContextMenuRequested, this, [this, chart, grid](const QPoint& pos) {
-    SG001Click(grid);
-    PopupMenu1->popup(chart->mapToGlobal(pos));
-  });
+  connect(chart, &QWidget::customContextMenuRequested, this,
+          [this, chart, grid](const QPoint& pos) {
+            SG001Click(grid);
+            PopupMenu1->popup(chart->mapToGlobal(pos));
+          });
   chart->setHighlightedClub(highlightedClub_);
   raceCharts[panel] = chart;
   return chart;
@@ -40,7 +72,7 @@ void TForm1::showRaceCharts() {
     groupPanels[k]->setClientChild(chartHere ? static_cast<QWidget*>(chart) : groupGrids[k]);
     groupPanels[k]->relayout();
     // After the relayout: the chart fits its axis numbers to its size.
-    if (chartHere) chart->setRace(viewCache.raceCharts[k], groupGrids[k]->cellFont());
+    if (chartHere) chart->setRace(season_.cache().raceCharts[k], groupGrids[k]->cellFont());
   }
 }
 
@@ -49,6 +81,52 @@ void TForm1::highlightClub(const std::string& clubName) {
   highlightedClub_ = clubName == highlightedClub_ ? std::string() : clubName;
   for (RaceChartView* chart : raceCharts)
     if (chart != nullptr) chart->setHighlightedClub(highlightedClub_);
+}
+
+void TForm1::SaveTableImageClick() {
+  const bool overall = isOverallView(view.viewMode);
+  if (!overall && selectedGroupPanel == 0) {
+    messages_->messageBox(kSelectTableFirst, kNoTableSelected);
+    return;
+  }
+  TableImage image = viewImage(view, season_.cache(), overall ? 0 : selectedGroupPanel);
+  if (image.panels.empty()) return;
+  const StringGrid* grid =
+      overall ? StringGrid5 : groupGrids[static_cast<size_t>(selectedGroupPanel - 1)];
+  const QPalette& palette = grid->palette();
+  image.colors = GridColors{
+      toTColor(palette.color(QPalette::Base)), toTColor(palette.color(QPalette::Mid)),
+      toTColor(palette.color(QPalette::Button)), toTColor(palette.color(QPalette::ButtonText)),
+      toTColor(palette.color(QPalette::Text))};
+  image.gridFont = toCanvasFont(grid->cellFont());
+  image.state.windowColor = image.colors.window;
+  image.state.markedGrid = markedGrid;
+  image.state.markedRow = markedRow;
+  image.state.markedOverallRow = markedOverallRow;
+  if (const RaceChartView* chart =
+          overall ? nullptr : raceCharts[static_cast<size_t>(selectedGroupPanel - 1)];
+      chart != nullptr && chart->isVisible()) {
+    image.chartWidth = chart->width();
+    image.chartHeight = chart->height();
+    image.highlightedClub = highlightedClub_;
+  }
+
+  SaveFileRequest request;
+  request.title = QString::fromUtf8(kSaveImageTitle);
+  request.filter = QString::fromUtf8(kSaveImageFilter);
+  request.folder = currentDataPath.parent_path();
+  request.suggestedName = suggestedImageName(image) + QStringLiteral(".png");
+  const std::optional<std::filesystem::path> chosen = fileDialog_->chooseSaveFile(this, request);
+  if (!chosen) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool saved =
+      saveTableImage(image, *chosen, kImageDensity * devicePixelRatioF(), textMeasure);
+  QApplication::restoreOverrideCursor();
+  if (!saved) {
+    messages_->messageBox(std::string(kImageNotWritten) + pathText(*chosen), std::string());
+    return;
+  }
+  showWrittenFile(*chosen);
 }
 
 }  // namespace talvernix

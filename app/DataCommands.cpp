@@ -31,7 +31,7 @@ namespace {
 constexpr const char* kNoWebAddress =
     "Webサイトのアドレスがないか、http:// または https:// で始まっていません\n\n"
     "メニュー [File]-[結果ページのアドレス…] でアドレスを設定してください";
-constexpr const char* kNoClipboardText = "CF_TEXT がありません";
+constexpr const char* kNoClipboardText = "クリップボードに貼り付けるテキストがありません";
 constexpr const char* kDataNotWritten = "試合データファイルに書き込めません\n";
 constexpr const char* kPasteHasNoGames =
     "貼付けたテキストに試合データ（2026特別）がありません。\n\n"
@@ -39,6 +39,7 @@ constexpr const char* kPasteHasNoGames =
 constexpr const char* kCopyOpenError = "入力ファイルor出力ファイルがOPENできません";
 constexpr const char* kCopyOpenErrorCaption = "File Open Error";
 constexpr const char* kCopyDone = " ◆確認◆ 出力ファイル：";
+constexpr const char* kWrittenFileNotice = "File名   ";
 constexpr const char* kOpenTitle = "読込む結果Fileを指定";
 constexpr const char* kOpenFilter = "試合結果|*.J23|全てのファイル|*.*";
 constexpr const char* kSelectTableFirst = "表をクリックしてから再実行";
@@ -99,7 +100,7 @@ void TForm1::Web1Click() {
 
   const QString address = fromCp932(webAddress).trimmed();
   if (!isWebAddress(address)) {
-    messages_->messageBox(cp932(kNoWebAddress), std::string());
+    messages_->messageBox(kNoWebAddress, std::string());
     return;
   }
   urlOpener_->openUrl(address);  // a page that does not open leaves the paste panel all the same
@@ -107,8 +108,7 @@ void TForm1::Web1Click() {
 
 void TForm1::Button1Click() {
   Panel2->hide();
-  const bool haveTables = std::any_of(groupLists.lists.begin(), groupLists.lists.end(),
-                                      [](const GroupList& list) { return !list.empty(); });
+  const bool haveTables = season_.hasGames();
   // The tables come back only once a paste has failed or its parse has built them; shown any
   // earlier, panels never laid out would stand on screen behind the message box.
   const auto restoreTables = [&] {
@@ -119,29 +119,32 @@ void TForm1::Button1Click() {
   };
 
   WaitCursor wait;
-  const std::optional<std::string> clip = clipboard_->cfText();
+  const std::optional<std::string> clip = clipboard_->pastedText();
   if (!clip) {
     restoreTables();
     wait.release();
-    messages_->messageBox(cp932(kNoClipboardText), std::string());
+    messages_->messageBox(kNoClipboardText, std::string());
     return;
   }
-  const std::string text = normalizePastedText(*clip);
   // A text without games (a mis-copy, an empty clipboard) must not cost the season on file.
-  if (!holdsGames(text)) {
+  std::optional<ParsedSeason> pasted = ParsedSeason::parse(normalizePastedText(*clip));
+  if (!pasted) {
     restoreTables();
     wait.release();
-    messages_->messageBox(cp932(kPasteHasNoGames), std::string());
+    messages_->messageBox(kPasteHasNoGames, std::string());
     return;
   }
-  if (const std::error_code error = storePastedText(text)) {
+  // A paste that cannot be stored would be gone at quit: the season on show stays.
+  if (const std::error_code error = storePastedText(pasted->text())) {
+    restoreTables();
     wait.release();
-    messages_->messageBox(
-        cp932(kDataNotWritten) + pathText(defaultDataPath) + "\n" + reasonText(error),
-        std::string());
+    messages_->messageBox(kDataNotWritten + pathText(defaultDataPath) + "\n" + reasonText(error),
+                          std::string());
+    return;
   }
-  // The records are updated by the parse, not released: a paste keeps every club's record.
-  setShownDataFile(fullRebuild(text) ? defaultDataPath : std::filesystem::path());
+  season_.take(std::move(*pasted), SeasonOnShow::Arrival::Paste, *messages_);
+  showNewData();
+  setShownDataFile(defaultDataPath);
 }
 
 // The previous data file is kept as "GameData.J23.bak" (one generation) before it is replaced,
@@ -186,11 +189,18 @@ void TForm1::N7Click() {
   const std::filesystem::path name = currentDataPath.parent_path() / datedCopyName(stamp);
   const std::optional<std::string> bytes = readWholeFile(currentDataPath);
   if (!bytes || !replaceFileContents(name, *bytes)) {
-    messages_->messageBox(cp932(kCopyOpenError), kCopyOpenErrorCaption);
+    messages_->messageBox(kCopyOpenError, kCopyOpenErrorCaption);
     return;
   }
+  showWrittenFile(name);
+}
+
+void TForm1::showWrittenFile(const std::filesystem::path& file) {
+  Label6->setText(QString::fromStdString(kWrittenFileNotice + pathText(file.filename())));
+  Label6->adjustSize();
+  Panel3->show();
   setStatusColour(kRed);
-  setStatusText(cp932(kCopyDone) + pathText(name));
+  setStatusText(kCopyDone + pathText(file));
 }
 
 void TForm1::N8Click() {
@@ -205,18 +215,12 @@ void TForm1::N8Click() {
 
 bool TForm1::openDataFile(const std::filesystem::path& path) {
   WaitCursor wait;
-  const std::filesystem::path previous = currentDataPath;
-  currentDataPath = path;
   // A name typed on the command line or dropped may well be gone; the dialog's choice rarely is.
-  const std::optional<std::string> text = loadGameData(true);
-  if (!text) {
-    // The data on show still comes from the previous file, and dated copies copy that one.
-    currentDataPath = previous;
-    return false;
-  }
-  const bool rebuilt = fullRebuild(*text);
-  setShownDataFile(rebuilt ? path : std::filesystem::path());
-  return rebuilt;
+  // A file refused leaves the data on show, and dated copies copy its file.
+  if (!loadDataFile(path, true)) return false;
+  currentDataPath = path;
+  setShownDataFile(path);
+  return true;
 }
 
 void TForm1::Button4Click() {
@@ -228,10 +232,9 @@ void TForm1::N15Click() {
   if (isOverallView(view.viewMode)) {
     grid = StringGrid5;
   } else if (selectedGroupPanel == 0) {
-    messages_->messageBox(cp932(kSelectTableFirst), cp932(kNoTableSelected));
+    messages_->messageBox(kSelectTableFirst, kNoTableSelected);
     return;
   } else {
-    view.category = ComboBox1->currentIndex();
     if (GridModel* selected = groupGridOf(view.groupGrids, view.category, selectedGroupPanel))
       currentGrid = selected;
     grid = gridOf(currentGrid);
@@ -241,7 +244,7 @@ void TForm1::N15Click() {
   WaitCursor wait;
   const GridModel& model = grid->model();
   clipboard_->setText(copyGridText(model, model.selection()));
-  setStatusText(cp932(kCopiedToClipboard));
+  setStatusText(kCopiedToClipboard);
 }
 
 void TForm1::N12Click() {
@@ -258,8 +261,10 @@ void TForm1::N12Click() {
   }
   if (!saved) {
     wait.release();
-    messages_->messageBox(cp932(kCaptureNotWritten) + pathText(path), std::string());
+    messages_->messageBox(std::string(kCaptureNotWritten) + pathText(path), std::string());
+    return;
   }
+  showWrittenFile(path);
 }
 
 }  // namespace talvernix

@@ -16,12 +16,11 @@ constexpr const char* kPathCaption = "プログラムPath";
 }  // namespace
 
 void TForm1::Path1Click() {
-  messages_->messageBox(pathText((programFolder / "").make_preferred()), cp932(kPathCaption));
+  messages_->messageBox(pathText((programFolder / "").make_preferred()), kPathCaption);
 }
 
 // The division column of every group grid at twice the digit width.
 void TForm1::Check1Click() {
-  view.category = ComboBox1->currentIndex();
   const int w = digitWidth(view);
   for (int k = 1; k <= groupCount(view); ++k) {
     currentGrid = groupGridOf(view.groupGrids, view.category, k);

@@ -39,6 +39,7 @@ const std::array kCommands{
     MenuCommand{P::PopupViewItems, "", "", "", nullptr},
     MenuCommand{P::Popup, "N14", "-", "", nullptr},
     MenuCommand{P::Popup, "N15", "表のCOPY", "Ctrl+C", &F::N15Click},
+    MenuCommand{P::Popup, "SaveTableImage", "表を画像で保存…", "", &F::SaveTableImageClick},
 };
 
 }  // namespace

@@ -162,7 +162,8 @@ TForm1::TForm1(std::filesystem::path folder, int debug, MessageSink* sink, QWidg
       debugLevel(debug),
       programFolder(std::move(folder)),
       textMeasure(pixelFont(kMincho, kGridFontSize, true)),
-      view(groupLists, clubDirectory, textMeasure) {
+      season_(textMeasure),
+      view(season_.context()) {
   setObjectName(QStringLiteral("Form1"));
   if (sink == nullptr) {
     ownMessages_ = std::make_unique<QtMessageSink>();
@@ -462,7 +463,7 @@ QAction* TForm1::action(const char* objectName) const {
 
 std::string TForm1::pathText(const std::filesystem::path& path) {
   const std::u8string u8 = path.u8string();
-  return cp932(std::string_view(reinterpret_cast<const char*>(u8.data()), u8.size()));
+  return {reinterpret_cast<const char*>(u8.data()), u8.size()};
 }
 
 StringGrid* TForm1::gridOf(const GridModel* model) const {
@@ -493,8 +494,8 @@ void TForm1::setClock(std::function<QDateTime()> clock) {
   clock_ = std::move(clock);
 }
 
-void TForm1::setStatusText(const std::string& cp932Text) {
-  Lmess->setText(fromCp932(cp932Text));
+void TForm1::setStatusText(const std::string& text) {
+  Lmess->setText(QString::fromStdString(text));
 }
 
 void TForm1::setStatusColour(const QColor& colour) {
@@ -524,87 +525,56 @@ void TForm1::FormShow() {
   applyCategoryCaptions(false);
   currentDataPath = defaultDataPath;
 
-  const std::optional<std::string> text = loadGameData();
-  if (!text) {
-    showNoDataPrompt();
-    return;
-  }
-  if (!fullRebuild(*text)) return;
+  if (!loadDataFile(currentDataPath, false)) return;
   writeDebugLog(0, 0, "Start");
   action("Check1")->setEnabled(debugLevel > 0);
 }
 
-// A file that cannot be read leaves the records already loaded, and their tables, in place.
-std::optional<std::string> TForm1::loadGameData(bool reportMissing) {
-  std::error_code error;
-  std::optional<std::string> text = talvernix::loadGameData(currentDataPath, error);
-  if (!text) {
+// A file that cannot be read or holds no games leaves the season on show, and its tables, in
+// place; the status line still says that the file could not be read.
+bool TForm1::loadDataFile(const std::filesystem::path& path, bool reportMissing) {
+  const FileLoad load = season_.loadFile(path, *messages_);
+  if (load.status == FileLoad::Status::Unreadable) {
     setStatusText(noDataStatusText());
-    if (reportMissing || error != std::errc::no_such_file_or_directory)
-      messages_->messageBox(
-          cp932(kDataNotReadable) + pathText(currentDataPath) + "\n" + reasonText(error),
-          std::string());
-    return text;
+    if (reportMissing || load.error != std::errc::no_such_file_or_directory)
+      messages_->messageBox(kDataNotReadable + pathText(path) + "\n" + reasonText(load.error),
+                            std::string());
   }
-  groupLists.clear();  // releaseTeamRecords
-  return text;
-}
-
-bool TForm1::fullRebuild(const std::string& gameText) {
-  gameText_ = gameText;
-  games_ = parseGameText(gameText_, *messages_);
-  offerMatchdays();
-  if (!games_.hasGames) {
-    showNoDataPrompt();
-    Label9->clear();  // the date of data no longer loaded
-    view.viewMode = kViewLatest;
+  if (load.status == FileLoad::Status::NoGames) reportNoGames(*messages_);
+  if (!load.loaded()) {
+    if (!season_.hasGames()) showNoDataPrompt();
     return false;
   }
-  setStatusText(games_.statusText);
-  // Games left out before the matchday would otherwise keep their results from earlier data.
-  if (asOfMatchday_ > 0) groupLists.clear();
-  Label9->setText(fromCp932(enterGames(*messages_)));
-  Label9->adjustSize();
-  rebuildTables(true);
+  showNewData();
   return true;
 }
 
-std::string TForm1::enterGames(MessageSink& messages) {
-  if (asOfMatchday_ == 0) return accumulateGames(games_.games, groupLists, messages);
-  return accumulateGames(GamesAsOf(games_.games, asOfMatchday_).games(), groupLists, messages);
+void TForm1::showNewData() {
+  offerMatchdays();
+  setStatusText(season_.statusText());
+  showDateText();
+  rebuildTables(true);
+}
+
+void TForm1::showDateText() {
+  Label9->setText(QString::fromStdString(season_.dateText()));
+  Label9->adjustSize();
 }
 
 void TForm1::offerMatchdays() {
-  const std::vector<int> played =
-      games_.hasGames ? playedMatchdays(games_.games, ComboBox1->currentIndex() == kCategoryJ1
-                                                          ? LeagueCategory::J1
-                                                          : LeagueCategory::J2J3)
-                      : std::vector<int>();
-  int chosen = 0;
   AsOfBox->clear();
   AsOfBox->addItem(qt(kLatestTablesText), 0);
-  for (int m : played) {
-    AsOfBox->addItem(QStringLiteral("第%1節").arg(m), m);
-    if (m <= asOfMatchday_) chosen = m;
-  }
-  asOfMatchday_ = asOfMatchday_ > 0 ? chosen : 0;
-  AsOfBox->setCurrentIndex(std::max(0, AsOfBox->findData(asOfMatchday_)));
+  for (int m : season_.offeredMatchdays()) AsOfBox->addItem(QStringLiteral("第%1節").arg(m), m);
+  AsOfBox->setCurrentIndex(std::max(0, AsOfBox->findData(season_.asOfMatchday())));
 }
 
 void TForm1::AsOfBoxSelect() {
   const int chosen = AsOfBox->currentData().toInt();
-  if (chosen == asOfMatchday_ || !games_.hasGames) return;
-  asOfMatchday_ = chosen;
+  if (chosen == season_.asOfMatchday() || !season_.hasGames()) return;
+  season_.chooseMatchday(chosen);
   markedRow = -1;
-  reenterGames();
+  showDateText();
   rebuildTables(false);
-}
-
-void TForm1::reenterGames() {
-  groupLists.clear();
-  QuietMessageSink quiet;  // an unknown group was reported when the data came in
-  Label9->setText(fromCp932(enterGames(quiet)));
-  Label9->adjustSize();
 }
 
 void TForm1::rebuildTables(bool newData) {
@@ -628,11 +598,8 @@ void TForm1::showNoDataPrompt() {
 // Views
 
 void TForm1::showView() {
-  view.category = ComboBox1->currentIndex();
-  view.debugLevel = debugLevel;
-  view.games = &games_.games;
-  view.asOfMatchday = asOfMatchday_;
-  talvernix::showView(view, viewCache);
+  season_.setDebugLevel(debugLevel);
+  season_.build();
   if (view.outcome.lastGroup > 0)
     currentGrid = groupGridOf(view.groupGrids, view.category, view.outcome.lastGroup);
   showRaceCharts();
@@ -641,27 +608,25 @@ void TForm1::showView() {
 }
 
 void TForm1::setupGrids() {
-  view.category = ComboBox1->currentIndex();
-  view.debugLevel = debugLevel;
-  view.outcome = ViewOutcome{};
-  talvernix::setupGrids(view);
+  season_.setDebugLevel(debugLevel);
+  season_.shapeGrids();
   applyViewOutcome(false);
 }
 
 void TForm1::applyViewOutcome(bool afterShowView) {
   const ViewOutcome& out = view.outcome;
   if (out.statusBlue) setTextColour(Lmess, kBlue);
-  if (!out.title.empty()) setLabelText(LblDispCont, fromCp932(out.title));
-  if (!out.overallTitle.empty()) setLabelText(Label8, fromCp932(out.overallTitle));
+  if (!out.title.empty()) setLabelText(LblDispCont, QString::fromStdString(out.title));
+  if (!out.overallTitle.empty()) setLabelText(Label8, QString::fromStdString(out.overallTitle));
   if (out.overallHeaderSized) sizeOverallHeader();
-  if (!out.testT.empty()) setLabelText(TestT, fromCp932(out.testT));
+  if (!out.diagnosticView.empty()) setLabelText(TestT, QString::fromStdString(out.diagnosticView));
   if (afterShowView) {
     if (out.legendSet) setStatusText(out.legend);
     for (const ViewRow& row : viewRows())
       if (const char* name = popupItemName(row))
         action(name)->setEnabled(popupItemEnabled(out.popup, row.code));
     action(findView(kViewCategory)->menu.objectName)
-        ->setEnabled(out.n5Enabled && view.category == kCategoryJ2J3);
+        ->setEnabled(out.categoryViewEnabled && view.category == kCategoryJ2J3);
     if (out.overallShown) showOverallPanel();
   }
   refreshGroupGrids();
@@ -679,67 +644,12 @@ void TForm1::refreshGroupGrids() {
 }
 
 void TForm1::selectView(int mode) {
-  view.viewMode = mode;
+  season_.setView(mode);
   showView();
 }
 
 void TForm1::chooseViewItem(ViewModeCode item) {
-  const ViewRow* row = findView(item);
-  if (row == nullptr) return;
-  const int next = viewAfterMenuItem(item, view.viewMode);
-  // A variant switch does nothing from a view without that variant.
-  if (row->menu.switchesVariant && next == view.viewMode) return;
-  selectView(next);
-}
-
-// The handlers of the view items; the menus call chooseViewItem for every row of the view table.
-void TForm1::N1Click() {
-  chooseViewItem(kViewLatest);
-}
-void TForm1::N2Click() {
-  chooseViewItem(kViewPoints);
-}
-void TForm1::N3Click() {
-  chooseViewItem(kViewResults);
-}
-void TForm1::N4Click() {
-  chooseViewItem(kViewStreaks);
-}
-void TForm1::HomeAway1Click() {
-  chooseViewItem(kViewHomeAway);
-}
-void TForm1::N5Click() {
-  chooseViewItem(kViewCategory);
-}
-void TForm1::N16Click() {
-  chooseViewItem(kViewGoalCount);
-}
-void TForm1::N20Click() {
-  chooseViewItem(kViewHeadToHead);
-}
-void TForm1::N6Click() {
-  chooseViewItem(kViewAttendance);
-}
-void TForm1::N21Click() {
-  chooseViewItem(kViewFixtures);
-}
-void TForm1::WLmarkClick() {
-  chooseViewItem(kViewCategoryMarks);
-}
-void TForm1::N22Click() {
-  chooseViewItem(kViewGoalDifference);
-}
-void TForm1::N13Click() {
-  chooseViewItem(kViewAllClubsAttendance);
-}
-void TForm1::AllRankClick() {
-  chooseViewItem(kViewOverall);
-}
-void TForm1::AiteTeamClick() {
-  chooseViewItem(kViewPointsOpponent);
-}
-void TForm1::GetLostTeamClick() {
-  chooseViewItem(kViewPointsScore);
+  if (season_.chooseViewItem(item)) showView();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -771,13 +681,11 @@ void TForm1::ComboBox1Select() {
   markedRow = -1;
   selectedGroupPanel = 0;
   applyCategoryCaptions(true);
-  if (ComboBox1->currentIndex() == kCategoryJ1 && view.viewMode == kViewCategory)
-    view.viewMode = viewShownFor(kViewCategory, kCategoryJ1);
+  season_.setCategory(ComboBox1->currentIndex());
   if (debugLevel > 0) setLabelText(TestT, QString::number(view.viewMode));
   writeSettings();
-  const int asOf = asOfMatchday_;
   offerMatchdays();
-  if (asOfMatchday_ != asOf && games_.hasGames) reenterGames();
+  if (season_.hasGames()) showDateText();
   rebuildTables(false);
 }
 
@@ -817,6 +725,7 @@ void TForm1::setOuterSize(int outerWidth, int outerHeight) {
 void TForm1::applySettings(const SettingsState& s) {
   for (size_t k = 0; k < 4; ++k) groupChecks[k]->setChecked(s.panelShown[k]);
   ComboBox1->setCurrentIndex(s.category);
+  season_.setCategory(ComboBox1->currentIndex());
   webAddress = s.webAddress;
   setRadioChecked(RadioButton1, s.rb1);
   setRadioChecked(RadioButton2, s.rb2);
@@ -847,7 +756,8 @@ void TForm1::readSettings() {
       writeSettings();
       return;
     }
-    messages_->messageBox(cp932(kOpenFailedText) + "\n\n" + reasonText(error), pathText(path));
+    messages_->messageBox(std::string(kOpenFailedText) + "\n\n" + reasonText(error),
+                          pathText(path));
     return;
   }
   applySettings(applySettingsLines(parseSettingsText(*text), currentSettings()));
@@ -856,7 +766,8 @@ void TForm1::readSettings() {
 void TForm1::writeSettings() {
   const std::filesystem::path path = settingsPath();
   if (const std::error_code error = replaceFile(path, formatSettings(currentSettings())))
-    messages_->messageBox(cp932(kOpenFailedText) + "\n\n" + reasonText(error), pathText(path));
+    messages_->messageBox(std::string(kOpenFailedText) + "\n\n" + reasonText(error),
+                          pathText(path));
 }
 
 // Closing saves the settings (closeEvent), however the window is closed.
@@ -1003,7 +914,6 @@ void TForm1::StringGrid5DblClick() {
 void TForm1::N18Click() {
   markedRow = -1;
   markedOverallRow = -1;
-  view.category = ComboBox1->currentIndex();
   for (int k = 1; k <= groupCount(view); ++k) {
     currentGrid = groupGridOf(view.groupGrids, view.category, k);
     if (StringGrid* grid = gridOf(currentGrid)) grid->refresh();

@@ -22,6 +22,7 @@
 #include "platform/qt/QtTextMeasure.h"
 #include "presentation/PanelLayout.h"
 #include "presentation/WindowPlacement.h"
+#include "season/SeasonOnShow.h"
 #include "standings/TeamRecord.h"
 #include "views/ViewContext.h"
 
@@ -76,17 +77,18 @@ class TForm1 : public QMainWindow {
   int markedOverallRow = 0;
   int selectedGroupPanel = 0;
   std::filesystem::path currentDataPath;
-  std::string webAddress;  // CP932
-  GroupLists groupLists;
+  std::string webAddress;  // CP932, as the settings file stores it
   // The group grid the last build (or grid command) went through last: what "画面サイズ最適化"
   // sizes to and what "表のCOPY" copies when no group panel is selected.
   GridModel* currentGrid = nullptr;
 
   int viewMode() const { return view.viewMode; }
   // The matchday the tables are shown after; 0 for the latest tables.
-  int asOfMatchday() const { return asOfMatchday_; }
-  void setViewMode(int mode) { view.viewMode = mode; }
+  int asOfMatchday() const { return season_.asOfMatchday(); }
+  void setViewMode(int mode) { season_.setView(mode); }
   const ViewContext& viewContext() const { return view; }
+  const SeasonOnShow& season() const { return season_; }
+  const GroupLists& groupLists() const { return season_.groups(); }
   MessageSink& messages() { return *messages_; }
   QAction* action(const char* objectName) const;
   // The widget showing a grid model of the view.
@@ -107,16 +109,14 @@ class TForm1 : public QMainWindow {
 
   // --- Start-up, data, views ---
   void FormShow();
-  // Loads currentDataPath and releases the team records for the parse that follows; without a
-  // readable file the status line says so and the records stay. A missing file is reported in a
-  // message box only when reportMissing is set (at start-up it is the first run's usual state).
-  std::optional<std::string> loadGameData(bool reportMissing = false);
-  // Parse new game text and rebuild the tables (after a paste or opening another file); false
-  // when the text held no games.
-  bool fullRebuild(const std::string& gameText);
+  // Loads a data file into the season and shows it; false when the file cannot be read (the
+  // status line says so) or holds no games, and the season on show stays. A missing file is
+  // reported in a message box only when reportMissing is set (at start-up it is the first run's
+  // usual state).
+  bool loadDataFile(const std::filesystem::path& path, bool reportMissing);
   void showView();
   void setupGrids();
-  void setStatusText(const std::string& cp932Text);
+  void setStatusText(const std::string& text);  // UTF-8
   void setStatusColour(const QColor& colour);
 
   // --- Settings ---
@@ -135,22 +135,6 @@ class TForm1 : public QMainWindow {
   // a variant switch the current view's variant, if it has one.
   void chooseViewItem(ViewModeCode item);
   void Q1Click();
-  void N1Click();
-  void N2Click();
-  void N3Click();
-  void N4Click();
-  void HomeAway1Click();
-  void N5Click();
-  void N16Click();
-  void N20Click();
-  void N6Click();
-  void AllRankClick();
-  void AiteTeamClick();
-  void GetLostTeamClick();
-  void N21Click();
-  void WLmarkClick();
-  void N22Click();
-  void N13Click();
   void N10Click();
   void N11Click();
   void N17Click();
@@ -176,6 +160,8 @@ class TForm1 : public QMainWindow {
   void Button4Click();
   void N12Click();
   void N15Click();
+  // "表を画像で保存…": the selected table or chart alone, as PNG or SVG; see ChartPanels.cpp.
+  void SaveTableImageClick();
   // "YYYYMMDD_S" of now; also puts it into the notice strip with the extension.
   std::string makeTimeStamp(const std::string& extension);
 
@@ -266,15 +252,9 @@ class TForm1 : public QMainWindow {
   int debugLevel = 0;
   std::filesystem::path programFolder;
   std::filesystem::path defaultDataPath;
-  ClubDirectory clubDirectory;
   QtTextMeasure textMeasure;
-  // The data on show and its parse (the records view gameText_); the groups are entered from it,
-  // as of asOfMatchday_.
-  std::string gameText_;
-  GameList games_;
-  int asOfMatchday_ = 0;
-  ViewContext view;      // grid models, viewMode, category, the outcome; after the fields it refers to
-  BuildCache viewCache;  // the builders' work storage, kept from one build to the next
+  SeasonOnShow season_;  // the data, category, matchday and view on show; after textMeasure
+  ViewContext& view;     // the season's grid models, view, category and outcome
 
   void createControls();
   void createGrids();
@@ -287,13 +267,11 @@ class TForm1 : public QMainWindow {
   // category switch.
   void rebuildTables(bool newData);
   void showNoDataPrompt();
-  // Offers the matchdays of the category shown that have a played game; a chosen matchday no
-  // longer offered becomes the latest one offered before it, or the latest tables.
+  // The matchday box offers the season's matchdays and shows the one chosen.
   void offerMatchdays();
-  // Enters games_ into groupLists as of asOfMatchday_; returns the date label's text (CP932).
-  std::string enterGames(MessageSink& messages);
-  // The groups afresh from games_ after the matchday changed, and their date label.
-  void reenterGames();
+  // After new data came into the season: the matchday box, the status and date, the tables.
+  void showNewData();
+  void showDateText();
   // PanelBack holds tables (neither the no-data prompt nor the paste panel stands in its place).
   bool tablesOnShow() const;
   void applyGroupChoice();
@@ -314,6 +292,8 @@ class TForm1 : public QMainWindow {
   void showRaceCharts();
   RaceChartView* raceChartOf(size_t panel);
   void highlightClub(const std::string& clubName);
+  // The notice strip and the status line name a file just written, with its folder.
+  void showWrittenFile(const std::filesystem::path& file);
   void setShownDataFile(const std::filesystem::path& path);
 
   std::unique_ptr<MessageSink> ownMessages_;

@@ -20,6 +20,7 @@
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
 #include "platform/TextMeasure.h"
+#include "presentation/TableImage.h"
 #include "season/SeasonOnShow.h"
 #include "views/ViewFrame.h"
 #include "views/ViewTable.h"
@@ -33,7 +34,7 @@ constexpr int kExitUsage = 2;
 
 constexpr std::string_view kUsage =
     "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K] [--titles]\n"
-    "                        [--as-of N] [--encoding utf8|cp932] FILE\n";
+    "                        [--as-of N] [--encoding utf8|cp932] [--format text|svg] FILE\n";
 
 constexpr std::string_view kHelpHead =
     "Prints a table of a Talvernix game data file (such as GameData.J23) as the tab-separated\n"
@@ -57,6 +58,10 @@ constexpr std::string_view kHelpGroup =
     "                         table; for views 11 and 92 the title of their one table. Off by\n"
     "                         default, so the text is what \"表のCOPY\" gives.\n"
     "  --encoding utf8|cp932  the encoding of the tables and messages (default utf8)\n"
+    "  --format text|svg      text (the default) or an SVG image of the tables or charts as the\n"
+    "                         window paints them, under the view's title and each group's\n"
+    "                         name; the image and the messages are UTF-8 whatever\n"
+    "                         --encoding says\n"
     "  --help                 this text\n"
     "\n"
     "Without --group every group's table is printed in panel order, separated by one empty line.\n"
@@ -76,6 +81,7 @@ struct Options {
   int asOf = 0;   // 0: the latest tables
   bool cp932Output = false;
   bool titles = false;
+  bool svg = false;
   std::filesystem::path file;
 };
 
@@ -88,12 +94,14 @@ class Output {
 #endif
   }
 
-  // text is CP932.
-  void out(const std::string& text) {
-    if (!write(stdout, text) && outError_ == 0) outError_ = errno != 0 ? errno : EIO;
+  // Tables are CP932.
+  void out(const std::string& table) {
+    if (!write(stdout, cp932_ ? table : utf8(table)) && outError_ == 0)
+      outError_ = errno != 0 ? errno : EIO;
   }
-  void err(const std::string& text) const {
-    write(stderr, text);
+  // Messages are UTF-8.
+  void err(const std::string& message) const {
+    write(stderr, cp932_ ? cp932(message) : message);
   }
 
   // Flushes and closes standard output: 0, or the errno of the first write that failed.
@@ -105,8 +113,7 @@ class Output {
   }
 
  private:
-  bool write(std::FILE* stream, const std::string& text) const {
-    const std::string bytes = cp932_ ? text : utf8(text);
+  static bool write(std::FILE* stream, const std::string& bytes) {
     errno = 0;
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
            std::ferror(stream) == 0;
@@ -229,7 +236,7 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 // Returns an exit code when the command line is not to be run.
 std::optional<int> parseArguments(int argc, char** argv, Options& options) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::optional<std::string> category, view, group, encoding, asOf;
+  std::optional<std::string> category, view, group, encoding, asOf, format;
   bool haveFile = false;
   bool onlyFiles = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -266,6 +273,7 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
                                        : name == "--group"    ? &group
                                        : name == "--encoding" ? &encoding
                                        : name == "--as-of"    ? &asOf
+                                       : name == "--format"   ? &format
                                                               : nullptr;
     if (slot == nullptr) return usageError("unknown option " + name);
     if (!value) {
@@ -291,6 +299,14 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
       options.cp932Output = true;
     else
       return usageError("unknown encoding " + *encoding + " (utf8 or cp932)");
+  }
+  if (format) {
+    if (*format == "svg") {
+      options.svg = true;
+      options.cp932Output = false;  // XML says its encoding, UTF-8
+    } else if (*format != "text") {
+      return usageError("unknown format " + *format + " (text or svg)");
+    }
   }
   if (view) {
     const auto code = readNumber(*view);
@@ -328,8 +344,7 @@ int main(int argc, char** argv) {
   const FixedTextMeasure measure;
   SeasonOnShow season(measure);
   season.setCategory(options.category);
-  QuietMessageSink quiet;  // the parse's own no-games box is replaced by the line below
-  const FileLoad load = season.loadFile(options.file, quiet);
+  const FileLoad load = season.loadFile(options.file, messages);
   if (load.status == FileLoad::Status::Unreadable)
     return dataError(options.file.string(), reasonText(load.error));
   if (!load.loaded())
@@ -340,7 +355,11 @@ int main(int argc, char** argv) {
 
   const int panels = isOverallView(season.view()) ? 1 : season.panelCount();
   std::string text;
-  for (int k = 1; k <= panels; ++k) {
+  // The SVG text as CP932, which the output turns back into UTF-8.
+  if (options.svg)
+    text =
+        cp932(tableImageSvg(viewImage(season.context(), season.cache(), options.group), measure));
+  for (int k = 1; k <= panels && !options.svg; ++k) {
     if (options.group != 0 && k != options.group) continue;
     if (!text.empty()) text += "\r\n";
     if (options.titles) text += cp932(season.tableTitle(k)) + "\r\n";

@@ -7,7 +7,7 @@
 namespace talvernix {
 
 const std::string& noDataStatusText() {
-  static const std::string kNoData = cp932(" ◆試合データがないのでWebから取得する");
+  static const std::string kNoData = " ◆試合データがないのでWebから取得する";
   return kNoData;
 }
 

@@ -9,7 +9,7 @@
 
 namespace talvernix {
 
-// The status line text when the data file cannot be opened (CP932).
+// The status line text when the data file cannot be opened (UTF-8).
 const std::string& noDataStatusText();
 
 // A season is a few hundred kilobytes; anything this large is not a data file.

@@ -19,9 +19,9 @@ struct Texts {
   std::string header = cp932("ｼｰｽﾞﾝ");
   std::string season = cp932("2026特別");
   std::string playoff = cp932("ﾌﾟﾚｰｵﾌﾗｳﾝﾄﾞ");
-  std::string noGames =
-      cp932("ゲームデータ（2026特別）がありません。\n\nWebから再取得してください");
-  std::string noGamesCaption = cp932("ゲームデータエラー");
+  // Messages are UTF-8.
+  std::string noGames = "ゲームデータ（2026特別）がありません。\n\nWebから再取得してください";
+  std::string noGamesCaption = "ゲームデータエラー";
   std::string lineCount = cp932(" 行数 ");
 };
 
@@ -227,12 +227,16 @@ std::vector<GameRecord> readGameLines(std::string_view gameText) {
 
 }  // namespace
 
+void reportNoGames(MessageSink& messages) {
+  messages.messageBox(texts().noGames, texts().noGamesCaption);
+}
+
 GameList parseGameText(std::string_view gameText, MessageSink& messages) {
   const Texts& t = texts();
   GameList result;
   result.games = readGameLines(gameText);
   if (result.games.size() < 2) {
-    messages.messageBox(t.noGames, t.noGamesCaption);
+    reportNoGames(messages);
     return result;
   }
   result.hasGames = true;

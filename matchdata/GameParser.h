@@ -22,6 +22,9 @@ struct GameList {
 // text, which must outlive them.
 GameList parseGameText(std::string_view gameText, MessageSink& messages);
 
+// The parse's message for a text with fewer than two game lines.
+void reportNoGames(MessageSink& messages);
+
 // Whether a text holds the two game lines a parse needs; no message.
 bool holdsGames(std::string_view gameText);
 

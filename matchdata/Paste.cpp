@@ -5,8 +5,8 @@
 
 namespace talvernix {
 
-std::string normalizePastedText(std::string_view cfText) {
-  std::string text = toHalfWidth(cfText.substr(0, cfText.find('\0')));
+std::string normalizePastedText(std::string_view clipboardText) {
+  std::string text = toHalfWidth(clipboardText.substr(0, clipboardText.find('\0')));
   constexpr std::string_view kPk = "(PK";
   // The line break before a PK result (CR LF) becomes a blank and a tab. Only a CR is blanked:
   // with a bare LF the byte before it is the score's last digit, which must stay.

@@ -7,6 +7,6 @@
 namespace talvernix {
 
 // Half-width forms, then each PK result ("(PK") joined to its game's line as the next field.
-std::string normalizePastedText(std::string_view cfText);
+std::string normalizePastedText(std::string_view clipboardText);
 
 }  // namespace talvernix

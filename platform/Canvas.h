@@ -68,6 +68,24 @@ struct Stroke {
   bool operator==(const Stroke&) const = default;
 };
 
+// The pixels a one-pixel line from (fromX, fromY) to (toX, toY) fills when it runs across or
+// down, its end point left out; false for a slanted line or a single point.
+inline bool straightLinePixels(int fromX, int fromY, int toX, int toY, CellRect& out) {
+  if (toX == fromX && toY != fromY) {
+    const int top = toY > fromY ? fromY : toY + 1;
+    const int bottom = toY > fromY ? toY - 1 : fromY;
+    out = CellRect{toX, top, toX + 1, bottom + 1};
+    return true;
+  }
+  if (toY == fromY && toX != fromX) {
+    const int left = toX > fromX ? fromX : toX + 1;
+    const int right = toX > fromX ? toX - 1 : fromX;
+    out = CellRect{left, toY, right + 1, toY + 1};
+    return true;
+  }
+  return false;
+}
+
 class Canvas {
  public:
   virtual ~Canvas() = default;

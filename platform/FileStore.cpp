@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#else
+#include <windows.h>
 #endif
 
 namespace talvernix {
@@ -127,10 +129,24 @@ std::error_code make_error_code(FileErrc e) {
   return {static_cast<int>(e), fileErrorCategory()};
 }
 
+// The system's message in UTF-8: POSIX systems give it in the locale's encoding (UTF-8 on the
+// systems this runs on), Windows in its ANSI code page.
 std::string reasonText(const std::error_code& error) {
-  if (error == FileErrc::ReadOnly)
-    return std::make_error_code(std::errc::permission_denied).message();
-  return error.message();
+  const std::string text = error == FileErrc::ReadOnly
+                               ? std::make_error_code(std::errc::permission_denied).message()
+                               : error.message();
+#ifdef _WIN32
+  const int wide =
+      MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring w(static_cast<size_t>(wide), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), w.data(), wide);
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.data(), wide, out.data(), bytes, nullptr, nullptr);
+  return out;
+#else
+  return text;
+#endif
 }
 
 bool isTemporaryName(std::string_view name) {
@@ -189,8 +205,8 @@ std::optional<std::string> readRegularFile(const fs::path& path, std::uintmax_t 
     for (;;) {
       const bool full = got == bytes.size();
       if (full && bytes.size() > limit) break;
-      const ssize_t n = full ? ::read(fd, more, sizeof more)
-                             : ::read(fd, bytes.data() + got, bytes.size() - got);
+      const ssize_t n =
+          full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + got, bytes.size() - got);
       if (n < 0) {
         if (errno == EINTR) continue;
         error = lastError();

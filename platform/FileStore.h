@@ -42,7 +42,7 @@ void removeTemporaryLeftovers(const std::filesystem::path& folder);
 // Whether name is one of replaceFile's temporary names.
 bool isTemporaryName(std::string_view name);
 
-// The reason of an error for a message: the system's wording.
+// The reason of an error for a message: the system's wording, in UTF-8.
 std::string reasonText(const std::error_code& error);
 
 }  // namespace talvernix

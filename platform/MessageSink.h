@@ -8,7 +8,7 @@ namespace talvernix {
 class MessageSink {
  public:
   virtual ~MessageSink() = default;
-  // text and caption are CP932; an empty caption means the application's title.
+  // text and caption are UTF-8; an empty caption means the application's title.
   virtual void messageBox(const std::string& text, const std::string& caption) = 0;
 };
 

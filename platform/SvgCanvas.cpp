@@ -179,14 +179,9 @@ void SvgCanvas::moveTo(int x, int y) {
 // One-pixel lines filled as the window fills them, the end point left out.
 void SvgCanvas::lineTo(int x, int y) {
   flushText();
-  if (x == penX_ && y != penY_) {
-    const int top = std::min(y + (y > penY_ ? 0 : 1), penY_);
-    const int bottom = std::max(y - (y > penY_ ? 1 : 0), penY_);
-    writeRect(CellRect{x, top, x + 1, bottom + 1}, line_);
-  } else if (y == penY_ && x != penX_) {
-    const int left = std::min(x + (x > penX_ ? 0 : 1), penX_);
-    const int right = std::max(x - (x > penX_ ? 1 : 0), penX_);
-    writeRect(CellRect{left, y, right + 1, y + 1}, line_);
+  CellRect pixels;
+  if (straightLinePixels(penX_, penY_, x, y, pixels)) {
+    writeRect(pixels, line_);
   } else if (x != penX_) {
     body_ += "<line x1=\"" + std::to_string(penX_) + "\" y1=\"" + std::to_string(penY_) +
              "\" x2=\"" + std::to_string(x) + "\" y2=\"" + std::to_string(y) + "\" stroke=\"" +

@@ -6,6 +6,7 @@
 
 #include "platform/GridGeometry.h"
 #include "platform/SvgCanvas.h"
+#include "platform/Text.h"
 #include "presentation/ChartPainter.h"
 #include "views/ViewFrame.h"
 #include "views/ViewTable.h"
@@ -92,11 +93,11 @@ std::string groupPanelName(int category, int k) {
 
 TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group) {
   TableImage image;
-  image.title = ctx.outcome.title;
+  image.title = cp932(ctx.outcome.title);
   image.state.viewMode = ctx.viewMode;
   // The one table across the groups has its title in place of the view's.
   if (isOverallView(ctx.viewMode)) {
-    image.title = ctx.outcome.overallTitle;
+    image.title = cp932(ctx.outcome.overallTitle);
     image.overallGrid = true;
     image.panels.push_back(ImagePanel{std::string(), &ctx.overallGrid, nullptr});
     return image;

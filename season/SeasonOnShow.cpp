@@ -13,10 +13,11 @@
 
 namespace talvernix {
 
-std::optional<ParsedSeason> ParsedSeason::parse(std::string gameText, MessageSink& messages) {
+std::optional<ParsedSeason> ParsedSeason::parse(std::string gameText) {
   ParsedSeason season;
   season.text_ = std::make_unique<const std::string>(std::move(gameText));
-  season.games_ = parseGameText(*season.text_, messages);
+  QuietMessageSink quiet;  // its one message, no games, is the face's to word
+  season.games_ = parseGameText(*season.text_, quiet);
   if (!season.games_.hasGames) return std::nullopt;
   return season;
 }
@@ -37,7 +38,7 @@ FileLoad SeasonOnShow::loadFile(const std::filesystem::path& path, MessageSink& 
   FileLoad load;
   std::optional<std::string> text = loadGameData(path, load.error);
   if (!text) return load;
-  std::optional<ParsedSeason> season = ParsedSeason::parse(std::move(*text), messages);
+  std::optional<ParsedSeason> season = ParsedSeason::parse(std::move(*text));
   if (!season) {
     load.status = FileLoad::Status::NoGames;
     return load;

@@ -26,8 +26,9 @@ namespace talvernix {
 // two steps, and only a stored paste replaces the season.
 class ParsedSeason {
  public:
-  // nullopt when the text holds fewer than two games; the parse's own message goes to messages.
-  static std::optional<ParsedSeason> parse(std::string gameText, MessageSink& messages);
+  // nullopt when the text holds fewer than two games; the face words that message (a load
+  // shows the parse's own, reportNoGames).
+  static std::optional<ParsedSeason> parse(std::string gameText);
 
   const std::string& text() const { return *text_; }
   const GameList& games() const { return games_; }
@@ -61,7 +62,7 @@ class SeasonOnShow {
   // Replaces the season on show; messages of entering the games (an unknown group) go to messages.
   void take(ParsedSeason season, Arrival arrival, MessageSink& messages);
   // Reads a data file and takes it; a file that cannot be read or holds no games replaces
-  // nothing. The no-games message goes to messages.
+  // nothing and shows no message.
   FileLoad loadFile(const std::filesystem::path& path, MessageSink& messages);
   bool hasGames() const { return season_.has_value(); }
   const std::string& gameText() const;           // CP932; empty without games

@@ -18,9 +18,10 @@ namespace {
 
 struct Texts {
   std::string calledOff = cp932("中止");
-  std::string groupError = cp932("カテゴリ-orグループのエラー  ListSW()");
-  std::string noTeams = cp932("チームデータがありません。\n\n終了します");
-  std::string noTeamsCaption = cp932("チームデータエラー");
+  // Messages are UTF-8; the competition text in one is game data, converted when shown.
+  std::string groupError = "カテゴリ-orグループのエラー  ListSW()";
+  std::string noTeams = "チームデータがありません。\n\n終了します";
+  std::string noTeamsCaption = "チームデータエラー";
   std::string hundredYear = cp932("百年構想");
   std::string groupMark = cp932("ｸﾞﾙｰﾌﾟ");
   std::string asOf = cp932("現在");
@@ -172,7 +173,7 @@ class GameAccumulator {
     if (list < 0) {
       // One box per unknown text: a page of 200 such lines would otherwise ask 200 clicks.
       if (reportedUnknown_.emplace(competition).second)
-        messages_.messageBox(t.groupError, std::string(competition));
+        messages_.messageBox(t.groupError, utf8(competition));
       return;
     }
     const std::string_view homeName = game.field(5);

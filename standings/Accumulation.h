@@ -14,7 +14,8 @@ namespace talvernix {
 // Enters every game for its home and away club in the order given (the parse's matchday order,
 // on which the order of tied clubs depends) into the groups (which a paste updates in place, a
 // load clears first), then totals and ranks every group (buildGroupTables). Returns the caption
-// of Label9: the latest played date followed by "現在" (CP932), "0000000000現在" if none.
+// of the date label: the latest played date followed by "現在" (CP932, built from the game
+// data), "0000000000現在" if none.
 std::string accumulateGames(const std::vector<GameRecord>& games, GroupLists& groups,
                             MessageSink& messages);
 

@@ -94,7 +94,7 @@ void setupGrids(ViewContext& ctx) {
     grid.setRowHeight(0, grid.defaultRowHeight());
     grid.setRowCount(11);
   }
-  if (ctx.debugLevel > 0) ctx.outcome.testT = std::to_string(view);
+  if (ctx.debugLevel > 0) ctx.outcome.diagnosticView = std::to_string(view);
 
   const ViewRow* row = findView(view);
   if (row == nullptr) return;
@@ -134,7 +134,7 @@ void showView(ViewContext& ctx, BuildCache& cache) {
                                  : row->buildGroups(code, season, ctx.groupGrids, cache);
   const int groups = groupCount(ctx.category);
   ctx.outcome.lastGroup = groups;
-  if (ctx.category == kCategoryJ1) ctx.outcome.n5Enabled = false;
+  if (ctx.category == kCategoryJ1) ctx.outcome.categoryViewEnabled = false;
   if (result.legendShown && hasLegend(shown)) {
     ctx.outcome.legendSet = true;
     ctx.outcome.legend = viewLegend(shown);

@@ -134,18 +134,19 @@ struct BuildResult {
   bool overallShown = false;  // the cross-group grid replaces the group panels
 };
 
-// What a build leaves for the window: applied to the labels, menus and panels afterwards.
+// What a build leaves for the face: applied to its labels, menus and panels afterwards. Texts
+// are UTF-8.
 struct ViewOutcome {
-  std::string title;         // LblDispCont (CP932); empty = unchanged
-  std::string overallTitle;  // Label8 (CP932); empty = unchanged
+  std::string title;         // the view's title above the group panels; empty = unchanged
+  std::string overallTitle;  // the title of the cross-group table; empty = unchanged
   bool legendSet = false;
-  std::string legend;       // Lmess text when legendSet (CP932)
+  std::string legend;       // the status line's text when legendSet
   bool statusBlue = false;  // setupGrids turned the status line blue
   PopupEnabled popup;
-  bool n5Enabled = true;            // false under J1: the opponent-category view is J2･J3 only
+  bool categoryViewEnabled = true;  // false under J1: the opponent-category view is J2･J3 only
   bool overallShown = false;        // the cross-group grid replaces the group panels
-  bool overallHeaderSized = false;  // sizeOverallHeader ran (markedOverallRow := -1)
-  std::string testT;                // view mode shown in diagnostics; empty = unchanged
+  bool overallHeaderSized = false;  // the cross-group header is sized afresh (its mark cleared)
+  std::string diagnosticView;       // view code shown in diagnostics; empty = unchanged
   int lastGroup = 0;                // the group (1..4) the build went through last; 0 none
 };
 

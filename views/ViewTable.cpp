@@ -151,15 +151,15 @@ std::vector<std::string> splitHeaders(const char* utf8) {
   return out;
 }
 
-// CP932 forms, converted once.
+// Titles and legends as strings; the header texts, cell texts, in CP932, converted once.
 struct RowTexts {
   std::vector<std::string> titles;
   std::vector<std::string> legends;
   std::vector<ShapeTexts> shapes;
   RowTexts() {
     for (const ViewRow& row : kViewRows) {
-      titles.push_back(cp932(row.title));
-      legends.push_back(row.legend != nullptr ? cp932(row.legend) : std::string());
+      titles.emplace_back(row.title);
+      legends.push_back(row.legend != nullptr ? row.legend : std::string());
       shapes.push_back({cp932(row.shape.thirdHeader), splitHeaders(row.shape.headers)});
     }
   }

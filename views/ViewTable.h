@@ -127,7 +127,7 @@ int viewShownFor(int viewMode, int category);
 // view when a variant switch has nothing to switch to from there.
 int viewAfterMenuItem(ViewModeCode item, int currentView);
 
-// Texts in CP932; empty for a code without a row (and the legend of a row without one).
+// Texts in UTF-8; empty for a code without a row (and the legend of a row without one).
 const std::string& viewTitle(int viewMode);
 const std::string& viewLegend(int viewMode);
 bool hasLegend(int viewMode);

@@ -11,7 +11,7 @@
 
 namespace talvernix {
 
-std::string cfTextOf(const QString& text) {
+std::string pastedTextOf(const QString& text) {
   QString crlf = text;
   crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
@@ -25,7 +25,7 @@ std::optional<std::string> readClipboardText(const std::function<ClipboardAnswer
     const ClipboardAnswer answer = request();
     if (answer.hasText) {
       offeredText = true;
-      if (!answer.text.isEmpty() || answer.ownedByUs) return cfTextOf(answer.text);
+      if (!answer.text.isEmpty() || answer.ownedByUs) return pastedTextOf(answer.text);
     } else if (!answer.formats.isEmpty()) {
       return std::nullopt;  // the clipboard answered and holds no text
     }
@@ -35,7 +35,7 @@ std::optional<std::string> readClipboardText(const std::function<ClipboardAnswer
   return offeredText ? std::optional<std::string>(std::string()) : std::nullopt;
 }
 
-std::optional<std::string> QtClipboard::cfText() {
+std::optional<std::string> QtClipboard::pastedText() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   return readClipboardText(
       [clipboard] {

@@ -1,4 +1,4 @@
-// Clipboard text in and out. A paste reads the clipboard as Windows hands out CF_TEXT; a table
+// Clipboard text in and out. A paste reads the clipboard as the game data takes it; a table
 // copy goes out as Unicode text. Tests put their own clipboard in place of the system's.
 #pragma once
 
@@ -14,7 +14,7 @@ class Clipboard {
  public:
   virtual ~Clipboard() = default;
   // The clipboard's text in CP932 with CR LF line ends; nullopt when it holds no text.
-  virtual std::optional<std::string> cfText() = 0;
+  virtual std::optional<std::string> pastedText() = 0;
   // Puts CP932 text on the clipboard as Unicode text.
   virtual void setText(const std::string& cp932Text) = 0;
 };
@@ -22,7 +22,7 @@ class Clipboard {
 // The system clipboard.
 class QtClipboard : public Clipboard {
  public:
-  std::optional<std::string> cfText() override;
+  std::optional<std::string> pastedText() override;
   void setText(const std::string& cp932Text) override;
 };
 
@@ -43,7 +43,7 @@ constexpr int kClipboardAttempts = 5;
 std::optional<std::string> readClipboardText(const std::function<ClipboardAnswer()>& request,
                                              const std::function<void(int ms)>& wait);
 
-// Text as CF_TEXT gives it: CP932, every line break (LF or CR LF) as CR LF.
-std::string cfTextOf(const QString& text);
+// Text as the game data takes it: CP932, every line break (LF or CR LF) as CR LF.
+std::string pastedTextOf(const QString& text);
 
 }  // namespace talvernix

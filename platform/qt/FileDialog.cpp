@@ -29,4 +29,26 @@ std::optional<std::filesystem::path> QtFileDialog::chooseOpenFile(QWidget* paren
   return std::filesystem::path(dialog.selectedFiles().constFirst().toStdU16String());
 }
 
+std::optional<std::filesystem::path> QtFileDialog::chooseSaveFile(QWidget* parent,
+                                                                  const SaveFileRequest& request) {
+  const QString folder = QString::fromStdU16String(request.folder.u16string());
+  QFileDialog dialog(
+      parent, request.title,
+      folder.isEmpty() ? request.suggestedName : folder + QLatin1Char('/') + request.suggestedName);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  const QStringList filters = qtNameFilters(request.filter);
+  dialog.setNameFilters(filters);
+  if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[request.filterIndex - 1]);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  std::filesystem::path chosen(dialog.selectedFiles().constFirst().toStdU16String());
+  if (!chosen.has_extension()) {
+    // The pattern of the chosen filter, "Name (*.png)", gives the extension.
+    const QString pattern = dialog.selectedNameFilter().section(QStringLiteral("(*"), 1);
+    chosen += pattern.left(pattern.indexOf(QLatin1Char(')'))).toStdU16String();
+  }
+  return chosen;
+}
+
 }  // namespace talvernix

@@ -178,14 +178,9 @@ void QPainterCanvas::moveTo(int x, int y) {
 void QPainterCanvas::lineTo(int x, int y) {
   flushText();
   // Horizontal and vertical lines are filled pixel by pixel exactly, leaving out the end point.
-  if (x == penX_ && y != penY_) {
-    const int top = std::min(y + (y > penY_ ? 0 : 1), penY_);
-    const int bottom = std::max(y - (y > penY_ ? 1 : 0), penY_);
-    painter_.fillRect(QRect(x, top, 1, bottom - top + 1), line_);
-  } else if (y == penY_ && x != penX_) {
-    const int left = std::min(x + (x > penX_ ? 0 : 1), penX_);
-    const int right = std::max(x - (x > penX_ ? 1 : 0), penX_);
-    painter_.fillRect(QRect(left, y, right - left + 1, 1), line_);
+  CellRect pixels;
+  if (straightLinePixels(penX_, penY_, x, y, pixels)) {
+    painter_.fillRect(toQRect(pixels), line_);
   } else if (x != penX_) {
     painter_.save();
     painter_.setPen(QPen(line_, 0));

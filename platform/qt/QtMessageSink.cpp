@@ -9,8 +9,8 @@
 namespace talvernix {
 
 void QtMessageSink::messageBox(const std::string& text, const std::string& caption) {
-  const QString qText = fromCp932(text);
-  QString qCaption = fromCp932(caption);
+  const QString qText = QString::fromStdString(text);
+  QString qCaption = QString::fromStdString(caption);
   if (qCaption.isEmpty()) qCaption = QApplication::applicationDisplayName();
   if (presenter_) {
     presenter_(qText, qCaption);

@@ -85,13 +85,13 @@ TEST(AttendanceViews, LegendsAndTheCrossGroupGrid) {
   for (int view : {90, 91}) {
     TallyFixture f;
     build(f, view);
-    EXPECT_EQ(utf8(f.ctx.outcome.legend), " 90 観客入場者数　Homeの試合日順　　") << view;
+    EXPECT_EQ(f.ctx.outcome.legend, " 90 観客入場者数　Homeの試合日順　　") << view;
     EXPECT_FALSE(f.ctx.outcome.overallShown) << view;
   }
   TallyFixture f;
   build(f, 92);
   EXPECT_TRUE(f.ctx.outcome.legendSet);
-  EXPECT_EQ(utf8(f.ctx.outcome.legend), " 92 全クラブの観客入場者数　Homeの試合日順　　");
+  EXPECT_EQ(f.ctx.outcome.legend, " 92 全クラブの観客入場者数　Homeの試合日順　　");
   EXPECT_TRUE(f.ctx.outcome.overallShown);
   EXPECT_EQ(f.grid(5).rowCount(), 5);
   EXPECT_EQ(f.grid(5).colCount(), 13);

@@ -98,6 +98,7 @@ TEST(Cli, UsageErrorsExitWithTwo) {
       "--group 0 " + kSeason,
       "--group 5 " + kSeason,
       "--group 1 --view 92 " + kSeason,
+      "--format png " + kSeason,
       "--bogus " + kSeason,
       kSeason + " " + kSeason,
       kSeason + " --view",
@@ -113,8 +114,8 @@ TEST(Cli, UsageErrorsExitWithTwo) {
 TEST(Cli, HelpDocumentsTheOptions) {
   const ToolRun run = runTables("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* word : {"--category", "--view", "--group", "--titles", "--encoding", "92",
-                           "Exit status", "not a regular", "standard output"})
+  for (const char* word : {"--category", "--view", "--group", "--titles", "--encoding", "--format",
+                           "92", "Exit status", "not a regular", "standard output"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 
@@ -234,6 +235,29 @@ TEST(Cli, TitlesNameEachGroupOnALineBeforeItsTable) {
   const std::string overall = runTables("--titles --view 92 " + kSeason).out;
   EXPECT_EQ(overall.substr(overall.find("\r\n") + 2), expected("cli_view92_j2j3.txt"));
   EXPECT_EQ(overall.substr(0, overall.find("\r\n")), "総合入場者数");
+}
+
+// The image itself is checked by the TableImage tests; here: the option reaches it, with the
+// group, the view and the UTF-8 that XML declares whatever the encoding asked.
+TEST(Cli, FormatSvgWritesTheViewAsAnImage) {
+  for (const char* encoding : {"utf8", "cp932"}) {
+    const ToolRun table =
+        runTables(std::string("--format svg --encoding ") + encoding + " --group 3 " + kSample);
+    EXPECT_EQ(table.exitCode, 0);
+    EXPECT_TRUE(table.out.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << encoding;
+    EXPECT_NE(table.out.find(">最新順位</text>"), std::string::npos) << encoding;
+    EXPECT_NE(table.out.find(">WEST-A</text>"), std::string::npos) << encoding;
+    EXPECT_EQ(table.out.find(">EAST-A</text>"), std::string::npos) << encoding;
+    EXPECT_TRUE(table.out.ends_with("</svg>\n")) << encoding;
+  }
+  const ToolRun charts = runTables("--format svg --view 24 " + kSample);
+  EXPECT_EQ(charts.exitCode, 0);
+  size_t lines = 0;
+  for (size_t at = charts.out.find("<polyline"); at != std::string::npos;
+       at = charts.out.find("<polyline", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 40u);  // the sample's forty clubs in four groups
+  EXPECT_EQ(runTables("--format text " + kSample).out, runTables(kSample).out);
 }
 
 TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {

@@ -227,7 +227,7 @@ TEST(GameData, LoadsTheFileUpToItsFirstNul) {
 
   EXPECT_FALSE(loadGameData(data / "no_such_file.J23").has_value());
   EXPECT_FALSE(loadGameData(data).has_value());  // a folder
-  EXPECT_EQ(utf8(noDataStatusText()), " ◆試合データがないのでWebから取得する");
+  EXPECT_EQ(noDataStatusText(), " ◆試合データがないのでWebから取得する");
 }
 
 TEST(GameData, AnEmptyFileLoadsAsAnEmptyText) {

@@ -150,7 +150,7 @@ TEST(MatchdayViews, Legends) {
     f.ctx.viewMode = view;
     showView(f.ctx, f.cache);
     EXPECT_TRUE(f.ctx.outcome.legendSet) << view;
-    EXPECT_EQ(f.ctx.outcome.legend, cp932(legend)) << view;
+    EXPECT_EQ(f.ctx.outcome.legend, legend) << view;
   }
 }
 

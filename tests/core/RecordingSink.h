@@ -13,7 +13,7 @@ namespace talvernix {
 struct RecordingSink : MessageSink {
   std::vector<std::pair<std::string, std::string>> shown;  // UTF-8 text, caption
   void messageBox(const std::string& text, const std::string& caption) override {
-    shown.emplace_back(utf8(text), utf8(caption));
+    shown.emplace_back(text, caption);
   }
 };
 

@@ -152,7 +152,7 @@ TEST(ScoreViews, Legends) {
     TallyFixture f;
     build(f, view);
     EXPECT_TRUE(f.ctx.outcome.legendSet) << view;
-    EXPECT_EQ(utf8(f.ctx.outcome.legend), legend) << view;
+    EXPECT_EQ(f.ctx.outcome.legend, legend) << view;
   }
 }
 

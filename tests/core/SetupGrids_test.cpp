@@ -122,7 +122,7 @@ TEST(SetupGrids, GroupViewShapesOnAllFourGrids) {
       f.ctx.category = category;
       f.ctx.viewMode = c.view;
       setupGrids(f.ctx);
-      EXPECT_EQ(f.ctx.outcome.title, cp932(c.title)) << c.view;
+      EXPECT_EQ(f.ctx.outcome.title, c.title) << c.view;
       EXPECT_TRUE(f.ctx.outcome.statusBlue);
       EXPECT_FALSE(f.ctx.outcome.overallHeaderSized);
       for (int tag = 1; tag <= 4; ++tag) {
@@ -207,7 +207,7 @@ TEST(SetupGrids, OverallViewsShapeTheCrossGroupGrid) {
     const GridModel& g = f.grid(5);
     SCOPED_TRACE(c.view);
     EXPECT_TRUE(f.ctx.outcome.overallHeaderSized);
-    EXPECT_EQ(f.ctx.outcome.overallTitle, cp932(c.title));
+    EXPECT_EQ(f.ctx.outcome.overallTitle, c.title);
     EXPECT_EQ(f.ctx.outcome.title, "");  // LblDispCont keeps its text
     EXPECT_EQ(g.colCount(), c.cols);
     EXPECT_EQ(g.defaultColWidth(), c.defaultWidth);
@@ -225,10 +225,10 @@ TEST(SetupGrids, DiagnosticsShowTheViewMode) {
   ViewFixture f;
   f.ctx.viewMode = 71;
   setupGrids(f.ctx);
-  EXPECT_EQ(f.ctx.outcome.testT, "");
+  EXPECT_EQ(f.ctx.outcome.diagnosticView, "");
   f.ctx.debugLevel = 1;
   setupGrids(f.ctx);
-  EXPECT_EQ(f.ctx.outcome.testT, "71");
+  EXPECT_EQ(f.ctx.outcome.diagnosticView, "71");
 }
 
 }  // namespace

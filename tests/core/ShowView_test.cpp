@@ -91,12 +91,12 @@ TEST(ShowView, J1FallbackOfTheCategoryViewShowsTheStandings) {
     showView(f.ctx, f.cache);
     SCOPED_TRACE(view);
     EXPECT_EQ(f.ctx.viewMode, 10);
-    EXPECT_EQ(f.ctx.outcome.title, cp932("最新順位"));
+    EXPECT_EQ(f.ctx.outcome.title, "最新順位");
     EXPECT_EQ(f.grid(1).colCount(), 11);
     EXPECT_EQ(f.grid(1).cell(0, 1), "01 A4");
     EXPECT_EQ(f.grid(1).cell(2, 1), "6");
-    EXPECT_EQ(f.ctx.outcome.legend, cp932(" 10  勝数～敗数：試合数"));
-    EXPECT_FALSE(f.ctx.outcome.n5Enabled);
+    EXPECT_EQ(f.ctx.outcome.legend, " 10  勝数～敗数：試合数");
+    EXPECT_FALSE(f.ctx.outcome.categoryViewEnabled);
     EXPECT_EQ(f.ctx.outcome.lastGroup, 2);
     // The items of view 10 (AllRank) and of the view asked for (WLmark) are enabled.
     expectPopup(f.ctx.outcome.popup, {view, true, false, false, true, true, false, false});
@@ -108,10 +108,10 @@ TEST(ShowView, DiagnosticsShowTheViewModeOnlyWhenOn) {
   fillSeason(f);
   f.ctx.viewMode = 40;
   showView(f.ctx, f.cache);
-  EXPECT_EQ(f.ctx.outcome.testT, "");
+  EXPECT_EQ(f.ctx.outcome.diagnosticView, "");
   f.ctx.debugLevel = 2;
   showView(f.ctx, f.cache);
-  EXPECT_EQ(f.ctx.outcome.testT, "40");
+  EXPECT_EQ(f.ctx.outcome.diagnosticView, "40");
 }
 
 TEST(ShowView, StartsFromAFreshOutcome) {
@@ -124,7 +124,7 @@ TEST(ShowView, StartsFromAFreshOutcome) {
   showView(f.ctx, f.cache);
   EXPECT_FALSE(f.ctx.outcome.legendSet);  // view 11 leaves the status line alone
   EXPECT_EQ(f.ctx.outcome.title, "");
-  EXPECT_EQ(f.ctx.outcome.overallTitle, cp932("総合順位"));
+  EXPECT_EQ(f.ctx.outcome.overallTitle, "総合順位");
 }
 
 TEST(ShowView, NoCategorySelectedBuildsNoGroup) {

@@ -58,7 +58,7 @@ TEST(LatestStandings, CellsOfAGroup) {
   EXPECT_EQ(f.grid(1).rowCount(), 3);
   EXPECT_EQ(f.grid(1).colCount(), 11);
   EXPECT_EQ(f.grid(2).rowCount(), 1);  // an empty group
-  EXPECT_EQ(f.ctx.outcome.legend, cp932(" 10  勝数～敗数：試合数"));
+  EXPECT_EQ(f.ctx.outcome.legend, " 10  勝数～敗数：試合数");
 }
 
 TEST(LatestStandings, J1FillsOnlyTheFirstTwoGrids) {
@@ -200,8 +200,8 @@ TEST(Places, DecidedAndOpenPlaces) {
   EXPECT_EQ(f.grid(1).colCount(), 10);
   EXPECT_EQ(f.grid(1).rowCount(), 4);
   EXPECT_EQ(f.grid(2).colCount(), 7);  // an empty group has no places
-  EXPECT_EQ(f.ctx.outcome.title, cp932("順位の可能性"));
-  EXPECT_TRUE(f.ctx.outcome.legend.starts_with(cp932(" 12 最高・最低")));
+  EXPECT_EQ(f.ctx.outcome.title, "順位の可能性");
+  EXPECT_TRUE(f.ctx.outcome.legend.starts_with(" 12 最高・最低"));
 }
 
 // The grid grows to the group's size, beyond the ten places of the shape and over the headers a

@@ -128,7 +128,7 @@ TEST(TallyViews, LegendsAndFittedMarkColumns) {
     TallyFixture f;
     build(f, c.view);
     EXPECT_TRUE(f.ctx.outcome.legendSet);
-    EXPECT_EQ(utf8(f.ctx.outcome.legend), c.legend);
+    EXPECT_EQ(f.ctx.outcome.legend, c.legend);
     if (c.col >= 0) {
       // The builder alone, on grids without the header row of the view's shape.
       TallyFixture bare;
@@ -162,7 +162,7 @@ TEST(TallyViews, CategoryViewFallsBackToLatestStandingsUnderJ1) {
     f.ctx.category = kCategoryJ1;
     build(f, view);
     EXPECT_EQ(f.ctx.viewMode, 10);
-    EXPECT_EQ(utf8(f.ctx.outcome.legend), " 10  勝数～敗数：試合数");
+    EXPECT_EQ(f.ctx.outcome.legend, " 10  勝数～敗数：試合数");
     // No category tally was written over the standings.
     EXPECT_EQ(f.grid(1).cell(12, 1), "");
     EXPECT_EQ(f.grid(3).cell(0, 1), "");

@@ -59,7 +59,7 @@ TEST(ViewTable, LookUpByCode) {
   EXPECT_EQ(viewTitle(99), "");
   EXPECT_EQ(viewLegend(kViewOverall), "");  // view 11 leaves the status line alone
   EXPECT_FALSE(hasLegend(kViewOverall));
-  EXPECT_EQ(viewTitle(kViewAllClubsAttendance), cp932("総合入場者数"));
+  EXPECT_EQ(viewTitle(kViewAllClubsAttendance), "総合入場者数");
   EXPECT_EQ(viewLegend(kViewPointsScore), viewLegend(kViewPoints));
   for (const ViewRow& row : viewRows())
     EXPECT_EQ(isOverallView(row.code),

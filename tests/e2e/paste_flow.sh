@@ -168,8 +168,8 @@ xdotool key --clearmodifiers Return
 poll 100 cmp -s "$app/GameData.J23" "$data/e2e_expected.J23" ||
   fail "GameData.J23 is not the normalised CP932 text ($(cmp "$app/GameData.J23" "$data/e2e_expected.J23" 2>&1))"
 
-# Click a cell of the first group grid (EAST-A), then 表のCOPY from its pop-up menu (the last
-# item). The grid's first rows lie a little below the tool strip and the group header.
+# Click a cell of the first group grid (EAST-A), then 表のCOPY from its pop-up menu (the item
+# before the last, 表を画像で保存…). The grid's first rows lie a little below the tool strip and the group header.
 menu_bar=$(($(xdotool getwindowgeometry --shell "$win" | sed -n 's/^HEIGHT=//p') - 1046))
 cell_x=$((win_x + 320))
 cell_y=$((win_y + menu_bar + 69 + 90))
@@ -177,7 +177,7 @@ xdotool mousemove "$cell_x" "$cell_y" click 1
 sleep 0.3
 xdotool click 3
 sleep 0.5
-xdotool key --clearmodifiers Up Return
+xdotool key --clearmodifiers Up Up Return
 "$tables" --view 10 --group 1 "$app/GameData.J23" >"$work/expected_table.txt" 2>"$work/tables.log" ||
   fail "talvernix-tables failed"
 [[ -s $work/expected_table.txt ]] || fail "talvernix-tables printed nothing"

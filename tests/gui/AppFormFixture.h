@@ -40,7 +40,7 @@ struct RecordedMessage {
 class RecordingSink : public MessageSink {
  public:
   void messageBox(const std::string& text, const std::string& caption) override {
-    messages.push_back({utf8(text), utf8(caption)});
+    messages.push_back({text, caption});
     if (onMessage) onMessage();
   }
   std::vector<RecordedMessage> messages;
@@ -50,7 +50,7 @@ class RecordingSink : public MessageSink {
 // The clipboard as the tests fill and read it.
 class FakeClipboard : public Clipboard {
  public:
-  std::optional<std::string> cfText() override { return in; }
+  std::optional<std::string> pastedText() override { return in; }
   void setText(const std::string& cp932Text) override {
     out = cp932Text;
     ++writes;

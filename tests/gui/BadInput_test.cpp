@@ -417,10 +417,11 @@ TEST_F(BadPasteTest, APasteWithoutGamesBeforeAnyDataKeepsTheNoDataPrompt) {
 }
 
 // A file without games opened after a season leaves no trace of the season's date.
-TEST_F(BadPasteTest, OpeningAFileWithoutGamesClearsThePreviousDate) {
+TEST_F(BadPasteTest, OpeningAFileWithoutGamesKeepsTheSeasonOnShow) {
   startWithSeasonOnly();
   start();
-  ASSERT_FALSE(text(child<QLabel>("Label9")).empty());
+  const std::string date = text(child<QLabel>("Label9"));
+  ASSERT_FALSE(date.empty());
   class OneAnswer : public FileDialog {
    public:
     explicit OneAnswer(fs::path p) : path_(std::move(p)) {}
@@ -435,11 +436,11 @@ TEST_F(BadPasteTest, OpeningAFileWithoutGamesClearsThePreviousDate) {
   trigger("N8");
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, kNoGames);
-  EXPECT_EQ(text(child<QLabel>("Label9")), "");
+  EXPECT_EQ(text(child<QLabel>("Label9")), date);
   sink.messages.clear();
   trigger("N3");
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_EQ(text(child<QLabel>("Label9")), "");
+  EXPECT_EQ(text(child<QLabel>("Label9")), date);
 }
 
 // A capture that cannot be written whole (here: no file over 1 KB may be written, as on a full

@@ -59,7 +59,9 @@ TEST_F(CaptureTest, SavesTheWindowAsJpegNamedByTheSecond) {
   trigger("N12");
   ASSERT_TRUE(fs::exists(file));
   EXPECT_EQ(jpegSize(file), f.outerSize());
-  EXPECT_EQ(text(label("Label6")), "File名   日付_50709.JPG");
+  // The notice names the file written, and the status line its folder as well.
+  EXPECT_EQ(text(label("Label6")), "File名   Form20260315_50709.jpg");
+  EXPECT_EQ(text(label("Lmess")), " ◆確認◆ 出力ファイル：" + file.string());
   EXPECT_TRUE(shown(panel("Panel3")));
   EXPECT_FALSE(shown(label("L123")));
   EXPECT_TRUE(shown(comboBox("ComboBox1")));

@@ -78,11 +78,10 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   std::vector<std::string> popup;
   for (QAction* a : child<QMenu>("PopupMenu1")->actions())
     popup.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-  EXPECT_EQ(popup,
-            (std::vector<std::string>{"総合順位", "順位の可能性", "相手クラブ名表示",
-                                      "得失点+相手名", "節順対戦表示", "順位推移", "勝点推移",
-                                      "勝敗マーク表示",
-                                      "得失点差別試合数", "入場者数：全クラブ", "-", "表のCOPY"}));
+  EXPECT_EQ(popup, (std::vector<std::string>{
+                       "総合順位", "順位の可能性", "相手クラブ名表示", "得失点+相手名",
+                       "節順対戦表示", "順位推移", "勝点推移", "勝敗マーク表示", "得失点差別試合数",
+                       "入場者数：全クラブ", "-", "表のCOPY", "表を画像で保存…"}));
   for (StringGrid* g :
        {grid("SG001"), grid("SG002"), grid("SG003"), grid("SG004"), grid("StringGrid5")})
     EXPECT_EQ(g->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -221,9 +220,9 @@ TEST_F(CommandsTest, OpponentAndGoalVariantsSwitchOnlyFromTheirViews) {
     SCOPED_TRACE(::testing::Message() << c.from << " " << c.action);
     f.setViewMode(c.from);
     if (c.action == std::string("AiteTeam"))
-      f.AiteTeamClick();
+      f.chooseViewItem(kViewPointsOpponent);
     else
-      f.GetLostTeamClick();
+      f.chooseViewItem(kViewPointsScore);
     EXPECT_EQ(f.viewMode(), c.to);
   }
 }

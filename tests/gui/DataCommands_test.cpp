@@ -85,7 +85,7 @@ class DataCommandsTest : public AppFormTest {
     return f;
   }
   bool groupHolds(int list, const char* club) const {
-    for (const auto& team : form->groupLists[list])
+    for (const auto& team : form->groupLists()[list])
       if (utf8(team->clubName) == club) return true;
     return false;
   }
@@ -175,7 +175,7 @@ TEST_F(DataCommandsTest, ClipboardWithoutTextChangesNothing) {
   trigger("Web1");
   button("Button1")->click();
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "CF_TEXT がありません");
+  EXPECT_EQ(sink.messages[0].text, "クリップボードに貼り付けるテキストがありません");
   EXPECT_EQ(sink.messages[0].caption, "");  // the application's title
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
   EXPECT_EQ(gridText(grid("SG001")), before);
@@ -183,7 +183,8 @@ TEST_F(DataCommandsTest, ClipboardWithoutTextChangesNothing) {
   EXPECT_FALSE(shown(panel("Panel2")));
 }
 
-TEST_F(DataCommandsTest, PasteThatCannotBeStoredSaysSoKeepsTheOldFileAndShowsTheTables) {
+// The paste would be gone at quit: the tables stay those of the file on disk.
+TEST_F(DataCommandsTest, PasteThatCannotBeStoredSaysSoAndKeepsTheOldFileAndItsTables) {
   startWith("app_season.J23");
   // A read-only data file is not replaced (even for root: its owner's write bit is off).
   fs::permissions(folder() / "GameData.J23", fs::perms(0444));
@@ -194,7 +195,9 @@ TEST_F(DataCommandsTest, PasteThatCannotBeStoredSaysSoKeepsTheOldFileAndShowsThe
                                        (folder() / "GameData.J23").string() +
                                        "\nPermission denied");
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
-  EXPECT_NE(gridText(grid("SG001")).find("栃木SC"), std::string::npos);
+  EXPECT_EQ(gridText(grid("SG001")).find("栃木SC"), std::string::npos);
+  EXPECT_NE(gridText(grid("SG001")).find("札幌"), std::string::npos);
+  EXPECT_TRUE(shown(panel("PanelBack")));
 }
 
 TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile) {
@@ -202,7 +205,8 @@ TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile
   const fs::path first = folder() / "TX20260315_50709.j23";
   trigger("N7");
   EXPECT_EQ(fileBytes(first), fixtureBytes("app_season.J23"));
-  EXPECT_EQ(text(label("Label6")), "File名   日付_50709.J23");
+  // The notice names the file written; the status line its folder as well.
+  EXPECT_EQ(text(label("Label6")), "File名   TX20260315_50709.j23");
   EXPECT_TRUE(shown(panel("Panel3")));
   EXPECT_EQ(text(label("Lmess")), " ◆確認◆ 出力ファイル：" + first.string());
   EXPECT_EQ(label("Lmess")->palette().color(QPalette::WindowText), QColor(255, 0, 0));

@@ -35,7 +35,7 @@ class DesktopPathTest : public AppFormTest {
   }
   fs::path sample() const { return fs::path(TALVERNIX_SAMPLES) / "GameData.J23"; }
   bool holdsClub(const char* club) const {
-    for (const auto& list : form->groupLists.lists)
+    for (const auto& list : form->groupLists().lists)
       for (const auto& team : list)
         if (utf8(team->clubName) == club) return true;
     return false;
@@ -164,14 +164,14 @@ TEST_F(DesktopPathTest, AnOpenedFileIsNamedInTheStatusStripUntilTheOwnFileIsBack
 
 TEST_F(DesktopPathTest, AFileThatCannotBeOpenedIsReportedAndTheDataStays) {
   TForm1& f = startWithSeason();
-  const auto before = f.groupLists[0].size();
+  const auto before = f.groupLists()[0].size();
   ASSERT_FALSE(f.openDataFile(folder() / "missing.J23"));
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "試合データファイルを読み込めません\n" +
                                        (folder() / "missing.J23").string() +
                                        "\nNo such file or directory");
   EXPECT_EQ(f.currentDataPath, folder() / "GameData.J23");
-  EXPECT_EQ(f.groupLists[0].size(), before);
+  EXPECT_EQ(f.groupLists()[0].size(), before);
   EXPECT_FALSE(shown(label("LblDataFile")));
 }
 

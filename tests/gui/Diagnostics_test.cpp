@@ -67,6 +67,7 @@ TEST_F(DiagnosticsTest, CheckSetsTheDivisionColumnOfTheCategorysGrids) {
   for (StringGrid* g : groupGrids()) EXPECT_EQ(g->model().colWidth(1), 2 * w);
 
   comboBox("ComboBox1")->setCurrentIndex(0);  // J1: two groups
+  emit comboBox("ComboBox1")->activated(0);
   for (StringGrid* g : groupGrids()) g->model().setColWidth(1, 99);
   trigger("Check1");
   EXPECT_EQ(grid("SG001")->model().colWidth(1), 2 * w);

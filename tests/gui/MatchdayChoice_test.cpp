@@ -148,9 +148,10 @@ TEST_F(MatchdayChoiceTest, NewDataKeepsTheMatchdayWhereItWasPlayedAndResetsTheRa
   ASSERT_TRUE(f.openDataFile(kSample));
   EXPECT_EQ(f.asOfMatchday(), 1);
   EXPECT_EQ(windowTables(), coreTables(kSample, kCategoryJ2J3, 10, 1));
-  // A file without games offers nothing but the latest tables.
+  // A file without games replaces nothing: the matchdays on offer stay.
   EXPECT_FALSE(f.openDataFile(fs::path(TALVERNIX_TEST_DATA) / "app_nogames.J23"));
-  EXPECT_EQ(items(), std::vector<std::string>{"最新"});
+  EXPECT_EQ(f.asOfMatchday(), 1);
+  EXPECT_EQ(windowTables(), coreTables(kSample, kCategoryJ2J3, 10, 1));
 }
 
 TEST_F(MatchdayChoiceTest, ChartViewsDrawInPlaceOfTheGridsAndCopyTheirNumbers) {

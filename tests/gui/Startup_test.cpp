@@ -139,7 +139,7 @@ TEST_F(StartupTest, WithoutADataFileTheNoDataPromptShows) {
   EXPECT_EQ(label("Label7")->pos(),
             QPoint(1, label("LabelWeb")->y() + label("LabelWeb")->height() + 30));
   EXPECT_EQ(f.viewMode(), 10);
-  for (int g = 0; g < 6; ++g) EXPECT_TRUE(f.groupLists[g].empty());
+  for (int g = 0; g < 6; ++g) EXPECT_TRUE(f.groupLists()[g].empty());
 }
 
 TEST_F(StartupTest, ADataFileWithoutGamesShowsTheParseMessage) {
