@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "matchdata/GameParser.h"
 #include "matchdata/Paste.h"
 #include "platform/MessageSink.h"
 #include "platform/SvgCanvas.h"
@@ -39,7 +38,7 @@ enum Taken : int { kTaken = 0, kNoGames = 1, kTooLarge = 2 };
 class CollectingSink : public MessageSink {
  public:
   void messageBox(const std::string& text, const std::string&) override {
-    messages_.push_back(utf8(text));
+    messages_.push_back(text);
   }
   std::vector<std::string> take() { return std::exchange(messages_, {}); }
 
@@ -104,8 +103,8 @@ bool isUtf8Text(std::string_view bytes) {
 }
 
 int takeText(std::string cp932Text, SeasonOnShow::Arrival arrival) {
-  QuietMessageSink quiet;  // the page says "no games" in its own words
-  std::optional<ParsedSeason> parsed = ParsedSeason::parse(std::move(cp932Text), quiet);
+  // The page says "no games" in its own words.
+  std::optional<ParsedSeason> parsed = ParsedSeason::parse(std::move(cp932Text));
   if (!parsed) return kNoGames;
   page().season.take(std::move(*parsed), arrival, page().messages);
   return kTaken;
@@ -193,9 +192,8 @@ EMSCRIPTEN_KEEPALIVE std::size_t tx_text_limit() {
 // (nothing changes), 2 too large.
 EMSCRIPTEN_KEEPALIVE int tx_paste(const char* text, std::size_t size) {
   if (size > kTextLimit) return kTooLarge;
-  std::string normalized = normalizePastedText(clipboardText(bytesOf(text, size)));
-  if (!holdsGames(normalized)) return kNoGames;
-  return takeText(std::move(normalized), SeasonOnShow::Arrival::Paste);
+  return takeText(normalizePastedText(clipboardText(bytesOf(text, size))),
+                  SeasonOnShow::Arrival::Paste);
 }
 
 // A data file's bytes: CP932 as the program stores it, taken as they are, or UTF-8 text (a
@@ -205,11 +203,8 @@ EMSCRIPTEN_KEEPALIVE int tx_load(const char* data, std::size_t size, int storedB
   if (size > kTextLimit) return kTooLarge;
   std::string_view bytes = bytesOf(data, size);
   if (storedBytes == 0 && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  if (storedBytes == 0 && isUtf8Text(bytes)) {
-    std::string normalized = normalizePastedText(clipboardText(bytes));
-    if (!holdsGames(normalized)) return kNoGames;
-    return takeText(std::move(normalized), SeasonOnShow::Arrival::Load);
-  }
+  if (storedBytes == 0 && isUtf8Text(bytes))
+    return takeText(normalizePastedText(clipboardText(bytes)), SeasonOnShow::Arrival::Load);
   return takeText(std::string(bytes), SeasonOnShow::Arrival::Load);
 }
 
@@ -261,15 +256,15 @@ EMSCRIPTEN_KEEPALIVE const char* tx_state() {
   json.end();
   json.field("date", season.dateText());
   json.field("status", season.statusText());
-  json.field("title", utf8(viewTitle(view)));
+  json.field("title", viewTitle(view));
   const ViewOutcome& outcome = season.context().outcome;
-  json.field("legend", outcome.legendSet ? utf8(outcome.legend) : std::string());
+  json.field("legend", outcome.legendSet ? outcome.legend : std::string());
   json.field("overall", overall);
   json.field("chart", isChartView(view));
   // Main-menu items not to be chosen now: the opponent-category view exists for J2･J3 only.
   json.key("disabledItems");
   json.array();
-  if (!outcome.n5Enabled || season.category() != kCategoryJ2J3) json.value(kViewCategory);
+  if (!outcome.categoryViewEnabled || season.category() != kCategoryJ2J3) json.value(kViewCategory);
   json.end();
   json.field("panels", overall ? 1 : season.panelCount());
   json.key("titles");
