@@ -1,0 +1,168 @@
+// The browser page's speed, in one run: the core's parse + rank + all views in WebAssembly
+// against the native Season_bench and Views_bench, then the page in headless chromium, opened
+// with the sample season in its storage (to the first table painted) and switching views.
+//
+// usage (bench/README.md): node bench/web_bench.mjs NATIVE_BENCH_DIR WASM_BENCH_JS PAGE SAMPLE
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { pathToFileURL } from 'node:url';
+
+const require = createRequire(import.meta.url);
+const puppeteer = require(path.resolve(path.dirname(new URL(import.meta.url).pathname),
+                                       '../tests/web/node_modules/puppeteer-core'));
+
+const [nativeDir, wasmJs, pagePath, samplePath] = process.argv.slice(2);
+if (!samplePath) {
+  console.error('usage: node bench/web_bench.mjs NATIVE_BENCH_DIR WASM_BENCH_JS PAGE SAMPLE');
+  process.exit(2);
+}
+const repetitions = 7;
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// --- The core: native (Google Benchmark's CPU time) and WebAssembly (the process's CPU time).
+
+// The median CPU time of each benchmark the filter selects, by name.
+function nativeMicroseconds(program, filter) {
+  const out = execFileSync(path.join(nativeDir, program), [
+    `--benchmark_filter=${filter}`, `--benchmark_repetitions=${repetitions}`,
+    '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], { encoding: 'utf8' });
+  const times = {};
+  for (const run of JSON.parse(out).benchmarks.filter((b) => b.aggregate_name === 'median'))
+    times[run.run_name] = run.cpu_time * { ns: 1e-3, us: 1, ms: 1e3 }[run.time_unit];
+  return times;
+}
+
+function cpuMicroseconds() {
+  const u = process.cpuUsage();
+  return u.user + u.system;
+}
+
+// Median over the repetitions of the CPU time of one call, each repetition at least 0.2 s.
+function wasmMicroseconds(work) {
+  work(1);
+  let calls = 1;
+  for (;;) {
+    const start = cpuMicroseconds();
+    work(calls);
+    if (cpuMicroseconds() - start >= 2e5) break;
+    calls *= 2;
+  }
+  const times = [];
+  for (let r = 0; r < repetitions; ++r) {
+    const start = cpuMicroseconds();
+    work(calls);
+    times.push((cpuMicroseconds() - start) / calls);
+  }
+  return median(times);
+}
+
+const WasmBench = require(path.resolve(wasmJs));
+const wasm = await WasmBench();
+const games = wasm.ccall('wasm_bench_open', 'number', ['string'], [samplePath]);
+if (games === 0) throw new Error(`${samplePath} cannot be read`);
+// The page parses a text it holds in memory: the native figure leaves the file read out too.
+const season = nativeMicroseconds('Season_bench', 'BM_LoadParseRankSample|BM_LoadSample');
+const core = {
+  native: {
+    parse: season.BM_LoadParseRankSample - season.BM_LoadSample,
+    views: nativeMicroseconds('Views_bench', 'BM_ShowEveryView').BM_ShowEveryView,
+  },
+  wasm: {
+    parse: wasmMicroseconds((n) => wasm._wasm_bench_parse_rank(n)),
+    views: wasmMicroseconds((n) => wasm._wasm_bench_every_view(n)),
+  },
+};
+
+// --- The page in headless chromium.
+
+const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+              '--no-first-run', '--disable-gpu', '--disable-dev-shm-usage'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+                                         headless: true, args });
+const page = await browser.newPage();
+await page.setViewport({ width: 1400, height: 1000 });
+const url = pathToFileURL(path.resolve(pagePath)).href;
+await page.goto(url);
+await page.waitForSelector('body[data-ready]');
+const stored = fs.readFileSync(samplePath).toString('latin1');
+await page.evaluate((s) => {
+  localStorage.clear();
+  localStorage.setItem('talvernix.data', s);
+}, stored);
+
+// From the start of the page's navigation to the frame after its first table was painted.
+const firstTable = [];
+for (let r = 0; r < repetitions + 1; ++r) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.talvernixPage && window.talvernixPage.timings.firstTable);
+  if (r > 0) firstTable.push(await page.evaluate(() => window.talvernixPage.timings.firstTable));
+}
+
+// Every main-menu view of both categories, by its F-key or menu item: the page's work for the
+// command (the core's build, its drawing and the canvases) and the time to the next frame, by
+// the clock; and the CPU time of the page's main thread from the command to that frame, which
+// a busy machine does not stretch.
+const cdp = await page.createCDPSession();
+await cdp.send('Performance.enable');
+const threadTime = async () =>
+  (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value * 1e3;
+const menu = await page.evaluate(() => window.talvernixPage.menu.filter((r) => r.place === 1));
+const switches = [];
+for (const category of ['1', '0']) {
+  await page.select('#category', category);
+  for (let r = 0; r < repetitions; ++r) {
+    for (const row of menu) {
+      if (await page.$eval(`#view-menu [data-view="${row.code}"]`, (e) => e.disabled)) continue;
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+      const cpuBefore = await threadTime();
+      const times = await page.evaluate(async (code, key) => {
+        const start = performance.now();
+        if (key)
+          document.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true }));
+        else
+          document.querySelector(`#view-menu [data-view="${code}"]`).click();
+        const work = performance.now() - start;
+        await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+        return { work, frame: performance.now() - start };
+      }, row.code, row.shortcut);
+      const cpu = (await threadTime()) - cpuBefore;
+      switches.push({ category, code: row.code, ...times, cpu });
+    }
+  }
+}
+await browser.close();
+
+// --- The figures.
+
+const ms = (x) => `${x.toFixed(1)} ms`;
+const us = (x) => `${x.toFixed(0)} us`;
+const nativeTotal = core.native.parse + core.native.views;
+const wasmTotal = core.wasm.parse + core.wasm.views;
+const works = switches.map((s) => s.work);
+const frames = switches.map((s) => s.frame);
+const cpus = switches.map((s) => s.cpu);
+const byView = new Map();
+for (const s of switches) {
+  const key = `${s.category === '0' ? 'J1' : 'J2J3'} ${s.code}`;
+  byView.set(key, [...(byView.get(key) || []), s.cpu]);
+}
+const slowest = [...byView.entries()].map(([k, v]) => [k, median(v)]).sort((a, b) => b[1] - a[1]);
+
+console.log(`load average ${os.loadavg().map((l) => l.toFixed(1)).join(' ')}, ${os.cpus().length} CPUs`);
+console.log('| Measure | Native | WebAssembly | Ratio | Goal |');
+console.log('|---|---|---|---|---|');
+console.log(`| parse + rank (BM_LoadParseRankSample less BM_LoadSample) | ${us(core.native.parse)} | ${us(core.wasm.parse)} | ${(core.wasm.parse / core.native.parse).toFixed(2)} | |`);
+console.log(`| every view of both categories (BM_ShowEveryView) | ${us(core.native.views)} | ${us(core.wasm.views)} | ${(core.wasm.views / core.native.views).toFixed(2)} | |`);
+console.log(`| parse + rank + all views | ${us(nativeTotal)} | ${us(wasmTotal)} | ${(wasmTotal / nativeTotal).toFixed(2)} | within 2x |`);
+console.log('');
+console.log('| Page (headless chromium, 1400x1000) | Median | Max | Goal |');
+console.log('|---|---|---|---|');
+console.log(`| opening with the sample stored, to the first table painted | ${ms(median(firstTable))} | ${ms(Math.max(...firstTable))} | under 300 ms |`);
+console.log(`| view switch: the page's work (build, drawing, canvases) | ${ms(median(works))} | ${ms(Math.max(...works))} | |`);
+console.log(`| view switch: to the next frame | ${ms(median(frames))} | ${ms(Math.max(...frames))} | |`);
+console.log(`| view switch: main thread's CPU time to the next frame | ${ms(median(cpus))} | ${ms(Math.max(...cpus))} | under 16 ms |`);
+console.log(`slowest views (median CPU time): ${slowest.slice(0, 5).map(([k, v]) => `${k} ${ms(v)}`).join(', ')}`);

@@ -1,0 +1,391 @@
+// The built talvernix.html in the system's chromium, headless, opened from file://: a fan's paste,
+// every view of both categories against talvernix-tables, the boxes, keys and menus, storage
+// across a reload, "元に戻す", bad pastes, files, pictures, and no request leaving the page.
+//
+// usage: node page_test.mjs PAGE TABLES_EXE TEST_DATA_DIR SAMPLES_DIR SCREENS_DIR
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [pagePath, tablesExe, dataDir, samplesDir, screensDir] = process.argv.slice(2);
+if (!screensDir) {
+  console.error('usage: node page_test.mjs PAGE TABLES_EXE TEST_DATA_DIR SAMPLES_DIR SCREENS_DIR');
+  process.exit(2);
+}
+if (!fs.existsSync(pagePath)) {
+  console.error(`${pagePath} is not built: scripts/build-web builds it`);
+  process.exit(1);
+}
+const pageUrl = pathToFileURL(path.resolve(pagePath)).href;
+const clipboardText = fs.readFileSync(path.join(dataDir, 'e2e_clipboard.txt'), 'utf8');
+const expectedStored = fs.readFileSync(path.join(dataDir, 'e2e_expected.J23'));
+const sampleFile = path.join(samplesDir, 'GameData.J23');
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'talvernix-web-'));
+const desktop = { width: 1400, height: 1000 };
+const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+
+let browser;
+let page;
+const requests = [];
+const pageErrors = [];
+
+function launchArgs() {
+  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--no-first-run', '--disable-gpu', '--no-default-browser-check', '--disable-dev-shm-usage'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return args;
+}
+
+before(async () => {
+  browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: launchArgs(),
+  });
+  page = await browser.newPage();
+  await page.setViewport(desktop);
+  page.on('request', (r) => requests.push(r.url()));
+  page.on('pageerror', (e) => pageErrors.push(e.message));
+  await open();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  fs.rmSync(work, { recursive: true, force: true });
+});
+
+async function open() {
+  await page.goto(pageUrl);
+  await page.waitForSelector('body[data-ready]');
+  // Records what every copy puts on the clipboard, after the page has set it.
+  await page.evaluate(() => {
+    window.addEventListener('copy', (e) => { window.lastCopy = e.clipboardData.getData('text/plain'); });
+  });
+}
+
+async function paste(text) {
+  await page.evaluate((t) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', t);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  }, text);
+}
+
+async function dropFile(file, name) {
+  const base64 = fs.readFileSync(file).toString('base64');
+  await page.evaluate((b64, fileName) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const data = new DataTransfer();
+    data.items.add(new File([bytes], fileName));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, base64, name);
+}
+
+// The stored data's bytes, as the exporter reads them from a file.
+async function storedFile(name) {
+  const stored = await page.evaluate(() => localStorage.getItem('talvernix.data'));
+  assert.ok(stored, 'nothing is stored');
+  const file = path.join(work, name);
+  fs.writeFileSync(file, Buffer.from(stored, 'latin1'));
+  return file;
+}
+
+function tables(file, args) {
+  return execFileSync(tablesExe, [...args, file], { encoding: 'utf8' });
+}
+
+async function notice() {
+  return page.evaluate(() => (document.getElementById('notice').hidden ? '' :
+      document.getElementById('notice-text').textContent));
+}
+
+async function dismissNotice() {
+  await page.evaluate(() => { document.getElementById('notice').hidden = true; });
+}
+
+async function viewOnShow() {
+  return Number(await page.evaluate(() => document.body.dataset.view));
+}
+
+// The text Ctrl+C puts on the clipboard with panel k selected.
+async function copyPanel(k) {
+  await clickTitle(k);
+  await page.evaluate(() => { window.lastCopy = null; });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyC');
+  await page.keyboard.up('Control');
+  return page.evaluate(() => window.lastCopy);
+}
+
+// A click on the name above panel k, the panel brought to the middle of the screen first, clear
+// of the tool strip and the status line.
+async function clickTitle(k, options = {}) {
+  const selector = `#panels .panel[data-panel="${k}"] .panel-title`;
+  await page.$eval(selector, (e) => e.scrollIntoView({ block: 'center' }));
+  await page.click(selector, options);
+}
+
+async function panelCount() {
+  return page.evaluate(() => document.querySelectorAll('#panels .panel').length);
+}
+
+async function chooseCategory(category) {
+  await page.select('#category', String(category));
+}
+
+// A main-menu item by its F-key where it has one, else by the menu; a pop-up item from the
+// table's pop-up menu.
+async function chooseItem(row) {
+  if (row.place === 1 && row.shortcut) {
+    await page.keyboard.press(row.shortcut);
+  } else if (row.place === 1) {
+    await page.click('#menus .menu:nth-child(2) .menu-title');
+    await page.click(`#view-menu [data-view="${row.code}"]`);
+  } else {
+    await clickTitle(1, { button: 'right' });
+    await page.click(`#popup [data-view="${row.code}"]`);
+  }
+}
+
+test('a paste of the copied match list fills the tables and is stored as the window stores it', async () => {
+  assert.equal(await panelCount(), 0);
+  await paste(clipboardText);
+  assert.equal(await notice(), '');
+  assert.equal(await panelCount(), 4);
+  const file = await storedFile('pasted.J23');
+  assert.ok(fs.readFileSync(file).equals(expectedStored), 'the stored data differs from the window\'s');
+});
+
+// Every view reached from the menus as a fan reaches it: the main menu (F-keys), then the pop-up
+// items each view enables; the copy of every table equals the exporter's on the stored data.
+for (const category of [1, 0]) {
+  test(`every view of ${category === 0 ? 'J1' : 'J2J3'} copies as talvernix-tables prints it`, async () => {
+    await chooseCategory(category);
+    const file = await storedFile(`views-${category}.J23`);
+    const menu = await page.evaluate(() => window.talvernixPage.menu);
+    const main = menu.filter((r) => r.place === 1);
+    const popup = menu.filter((r) => r.inPopup);
+    const checked = new Set();
+    const paths = [];
+    const check = async (trail) => {
+      const view = await viewOnShow();
+      if (checked.has(view)) return;
+      checked.add(view);
+      paths.push(trail);
+      const overall = menu.find((r) => r.code === view).overall;
+      const panels = await panelCount();
+      assert.equal(panels, overall ? 1 : category === 0 ? 2 : 4, `view ${view}`);
+      for (let k = 1; k <= panels; ++k) {
+        const args = ['--category', category === 0 ? 'J1' : 'J2J3', '--view', String(view)];
+        if (!overall) args.push('--group', String(k));
+        assert.equal(await copyPanel(k), tables(file, args), `view ${view} panel ${k}`);
+      }
+    };
+    const replay = async (trail) => { for (const row of trail) await chooseItem(row); };
+    for (const row of main) {
+      const enabled = await page.$eval(`#view-menu [data-view="${row.code}"]`, (e) => !e.disabled);
+      if (!enabled) continue;
+      await chooseItem(row);
+      await check([row]);
+    }
+    // Breadth first through the pop-up items that each view reached enables.
+    for (let i = 0; i < paths.length; ++i) {
+      await replay(paths[i]);
+      const view = await viewOnShow();
+      await clickTitle(1, { button: 'right' });
+      const enabled = await page.$$eval('#popup button[data-view]:not(:disabled)',
+                                        (items) => items.map((e) => Number(e.dataset.view)));
+      await page.keyboard.press('Escape');
+      for (const row of popup.filter((r) => enabled.includes(r.code))) {
+        if ((await viewOnShow()) !== view) await replay(paths[i]);
+        await chooseItem(row);
+        if ((await viewOnShow()) !== view) await check([...paths[i], row]);
+      }
+    }
+    const expected = menu.filter((r) => category === 1 || !r.j1Fallback).map((r) => r.code);
+    assert.deepEqual([...checked].sort(), expected.sort(), 'views reached from the menus');
+  });
+}
+
+test('the matchday box shows the tables as of a matchday; the category box switches groups', async () => {
+  await chooseCategory(1);
+  await page.keyboard.press('F1');
+  const file = await storedFile('asof.J23');
+  const offered = await page.$$eval('#as-of option', (os) => os.map((o) => o.textContent));
+  assert.equal(offered[0], '最新');
+  assert.ok(offered.includes('第3節'), offered.join(' '));
+  await page.select('#as-of', '3');
+  assert.equal(await copyPanel(2), tables(file, ['--view', '10', '--group', '2', '--as-of', '3']));
+  await page.keyboard.press('F2');
+  assert.equal(await viewOnShow(), 20);
+  assert.equal(await copyPanel(1), tables(file, ['--view', '20', '--group', '1', '--as-of', '3']));
+  await chooseCategory(0);
+  const titles = await page.$$eval('#panels .panel-title', (ts) => ts.map((t) => t.textContent));
+  assert.deepEqual(titles, ['J1 EAST', 'J1 WEST']);
+  await page.select('#as-of', '0');
+  assert.equal(await copyPanel(2), tables(file, ['--category', 'J1', '--view', '20', '--group', '2']));
+  await chooseCategory(1);
+  await page.keyboard.press('F1');
+});
+
+test('"表のCOPY" copies the selected table and says so', async () => {
+  const file = await storedFile('button.J23');
+  await clickTitle(3);
+  await page.evaluate(() => { window.lastCopy = null; });
+  await page.click('#tools [data-command="copy"]');
+  assert.equal(await page.evaluate(() => window.lastCopy), tables(file, ['--view', '10', '--group', '3']));
+  assert.equal(await page.$eval('#legend', (e) => e.textContent), 'クリップボードに貼り付けました');
+  await clickTitle(4, { button: 'right' });
+  await page.click('#popup [data-command="copy"]');
+  assert.equal(await page.evaluate(() => window.lastCopy), tables(file, ['--view', '10', '--group', '4']));
+});
+
+test('a paste without games and a text over the limit change nothing and say so', async () => {
+  const before = await page.evaluate(() => localStorage.getItem('talvernix.data'));
+  const table = await copyPanel(1);
+  for (const [text, message] of [['ただのテキスト\r\nhello', '試合データ（2026特別）がありません'],
+                                 ['', '貼り付けるテキストがありません']]) {
+    await paste(text);
+    assert.match(await notice(), new RegExp(message));
+    await dismissNotice();
+  }
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData('text/plain', 'x'.repeat(16 * 1024 * 1024 + 1));
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  });
+  assert.match(await notice(), /テキストが大きすぎます（16 MB まで）/);
+  await dismissNotice();
+  assert.equal(await page.evaluate(() => localStorage.getItem('talvernix.data')), before);
+  assert.equal(await copyPanel(1), table);
+});
+
+test('the data survives a reload with its category and layout', async () => {
+  await chooseCategory(0);
+  await page.click('input[name="layout"][value="tiled"]');
+  const table = await copyPanel(2);
+  await open();
+  assert.equal(await page.$eval('#category', (e) => e.value), '0');
+  assert.equal(await page.$eval('#panels', (e) => e.className.split(' ')[0]), 'tiled');
+  assert.equal(await copyPanel(2), table);
+  await chooseCategory(1);
+  await page.click('input[name="layout"][value="vertical"]');
+});
+
+test('a dropped data file loads, and "元に戻す" brings the pasted data back', async () => {
+  const pasted = await page.evaluate(() => localStorage.getItem('talvernix.data'));
+  await dropFile(sampleFile, 'GameData.J23');
+  assert.equal(await notice(), '');
+  const dropped = await storedFile('dropped.J23');
+  assert.ok(fs.readFileSync(dropped).equals(fs.readFileSync(sampleFile)), 'the file is stored as it is');
+  assert.equal(await copyPanel(1), tables(sampleFile, ['--view', '10', '--group', '1']));
+  await page.click('#undo-button');
+  assert.equal(await page.evaluate(() => localStorage.getItem('talvernix.data')), pasted);
+  assert.equal(await copyPanel(1), tables(await storedFile('undone.J23'), ['--view', '10', '--group', '1']));
+  assert.ok(fs.readFileSync(path.join(work, 'undone.J23')).equals(expectedStored));
+  // A file without games replaces nothing.
+  const junk = path.join(work, 'junk.J23');
+  fs.writeFileSync(junk, 'no games here\r\n');
+  await dropFile(junk, 'junk.J23');
+  assert.match(await notice(), /ファイル「junk.J23」に試合データ（2026特別）がありません/);
+  await dismissNotice();
+  assert.equal(await page.evaluate(() => localStorage.getItem('talvernix.data')), pasted);
+});
+
+test('a data file chosen in the open dialog loads: CP932 as stored, or UTF-8 as pasted', async () => {
+  const utf8File = path.join(work, 'copied-list.txt');
+  fs.writeFileSync(utf8File, clipboardText);
+  for (const [file, stored] of [[sampleFile, fs.readFileSync(sampleFile)], [utf8File, expectedStored]]) {
+    const chosen = page.waitForFileChooser();
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyR');
+    await page.keyboard.up('Control');
+    await (await chosen).accept([file]);
+    await page.waitForFunction((n) => localStorage.getItem('talvernix.data').length === n, {}, stored.length);
+    assert.ok(fs.readFileSync(await storedFile('chosen.J23')).equals(stored), file);
+  }
+});
+
+test('"表を画像で保存" saves the selected table as PNG and SVG', async () => {
+  const downloads = path.join(work, 'downloads');
+  fs.mkdirSync(downloads);
+  const session = await page.createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await clickTitle(2);
+  for (const [command, signature] of [['save-png', '\x89PNG'], ['save-svg', '<svg']]) {
+    await page.click('#menus .menu:nth-child(3) .menu-title');
+    await page.click(`#menus [data-command="${command}"]`);
+    const extension = command.slice(5);
+    let saved = [];
+    for (let i = 0; i < 100 && saved.length === 0; ++i) {
+      await new Promise((r) => setTimeout(r, 50));
+      saved = fs.readdirSync(downloads).filter((f) => f.endsWith(`.${extension}`));
+    }
+    assert.equal(saved.length, 1, `no .${extension} saved`);
+    assert.match(saved[0], /EAST-B/);
+    const head = fs.readFileSync(path.join(downloads, saved[0])).subarray(0, 200).toString('latin1');
+    assert.ok(head.includes(signature), `${saved[0]} starts ${JSON.stringify(head.slice(0, 20))}`);
+  }
+});
+
+test('a click on a club in a race chart marks it; a second click clears the mark', async () => {
+  const menu = await page.evaluate(() => window.talvernixPage.menu);
+  await chooseItem(menu.find((r) => r.code === 25));
+  await clickTitle(1);
+  const picture = () => page.$eval('#panels .panel[data-panel="1"] canvas', (c) => c.toDataURL());
+  const box = await page.$eval('#panels .panel[data-panel="1"] canvas', (c) => {
+    const r = c.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  const plain = await picture();
+  // The clubs' names stand at the right end of their lines: down that column to the first name.
+  let at = null;
+  for (const fromRight of [40, 20, 70]) {
+    for (let y = 4; y < box.height && !at; y += 6) {
+      await page.mouse.click(box.x + box.width - fromRight, box.y + y);
+      if ((await picture()) !== plain) at = { x: box.x + box.width - fromRight, y: box.y + y };
+    }
+    if (at) break;
+  }
+  assert.ok(at !== null, 'no click on the names marked a club');
+  await page.mouse.click(at.x, at.y);
+  assert.equal(await picture(), plain);
+  await page.keyboard.press('F1');
+});
+
+// Pictures of the standings, a race chart and the places view at a desktop's and a phone's width.
+test('screenshots at a desktop and a phone width', async () => {
+  fs.mkdirSync(screensDir, { recursive: true });
+  await dropFile(sampleFile, 'GameData.J23');  // a season well under way
+  for (const [size, viewport] of [['desktop', desktop], ['phone', phone]]) {
+    await page.setViewport(viewport);  // a phone's touch screen reloads the page
+    await page.waitForSelector('body[data-ready]');
+    for (const [name, code] of [['standings', 10], ['chart', 25], ['places', 12]]) {
+      const row = (await page.evaluate(() => window.talvernixPage.menu)).find((r) => r.code === code);
+      if (row.shortcut) {
+        await page.keyboard.press(row.shortcut);
+      } else {
+        await page.evaluate((c) => document.querySelector(`#view-menu [data-view="${c}"]`).click(), code);
+      }
+      assert.equal(await viewOnShow(), code);
+      // The panels below the screen are drawn right after the frame that shows the others.
+      await page.evaluate(() => new Promise((resolve) =>
+        requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(resolve), 0))));
+      await page.screenshot({ path: path.join(screensDir, `web-${name}-${size}.png`),
+                              fullPage: size === 'phone' });
+    }
+  }
+  await page.setViewport(desktop);
+});
+
+test('the page makes no request beyond its own file, and no script error', () => {
+  // blob: addresses are the page's own memory (the saved pictures).
+  const outside = requests.filter((url) => url !== pageUrl && !/^(data|blob):/.test(url));
+  assert.deepEqual(outside, []);
+  assert.deepEqual(pageErrors, []);
+});

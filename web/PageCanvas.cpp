@@ -1,0 +1,184 @@
+// Canvas operations written down as the page's drawing commands.
+#include "web/PageCanvas.h"
+
+#include <algorithm>
+
+#include "platform/FontStandIns.h"
+#include "platform/Text.h"
+
+namespace talvernix {
+namespace {
+
+// As the SVG image places them: the baseline below a text's top per pixel of font size, and the
+// lines of a multi-line text.
+constexpr double kAscentPerPixel = 0.88;
+constexpr double kLineHeightPerPixel = 1.1;
+
+// The face the window names, then its stand-ins and the generic family, as CSS lists them.
+std::string cssFamilies(const std::string& family) {
+  std::string list = "\"" + family + "\"";
+  bool serif = false;
+  if (const FontStandIn* s = fontStandIn(family)) {
+    serif = s->serif;
+    std::string_view rest = s->replacements;
+    while (!rest.empty()) {
+      const size_t comma = std::min(rest.find(','), rest.size());
+      list += ", \"" + std::string(rest.substr(0, comma)) + "\"";
+      rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+  }
+  return list + (serif ? ", serif" : ", sans-serif");
+}
+
+// UTF-16 units of a UTF-8 text: what the page counts when it takes the texts apart.
+double utf16Length(std::string_view text) {
+  double units = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++units;  // a character's first byte
+    if (c >= 0xF0) ++units;           // beyond the basic plane: a surrogate pair
+  }
+  return units;
+}
+
+}  // namespace
+
+PageCanvas::PageCanvas(const TextMeasure& measure, CanvasFont font) : measure_(measure) {
+  font_.pixelSize = 0;  // whatever the first font is, it is written down
+  setFont(font);
+}
+
+void PageCanvas::rect(const CellRect& r) {
+  number(r.left);
+  number(r.top);
+  number(r.right);
+  number(r.bottom);
+}
+
+void PageCanvas::text(std::string_view cp932Text) {
+  const std::string utf8Text = utf8(cp932Text);
+  number(utf16Length(utf8Text));
+  texts_ += utf8Text;
+}
+
+double PageCanvas::baseline(double top) const {
+  return top + kAscentPerPixel * std::max(font_.pixelSize, 1);
+}
+
+void PageCanvas::fillRect(const CellRect& r) {
+  if (r.width() <= 0 || r.height() <= 0) return;
+  op(PageOp::FillRect);
+  number(fill_);
+  rect(r);
+}
+
+void PageCanvas::textRect(const CellRect& r, int x, int y, std::string_view text) {
+  fillRect(r);
+  if (text.empty() || x >= r.right || y >= r.bottom) return;
+  // Clipped to the cell where the text may reach past it, as the window clips it.
+  const bool clipped =
+      x < r.left || y < r.top || x + textWidth(text) > r.right || y + font_.pixelSize > r.bottom;
+  op(PageOp::Text);
+  number(text_);
+  number(x);
+  number(baseline(y));
+  number(clipped ? 1 : 0);
+  rect(r);
+  this->text(text);
+}
+
+void PageCanvas::drawMultiLineText(const CellRect& r, std::string_view text) {
+  if (text.empty() || r.width() <= 0 || r.height() <= 0) return;
+  pushClip(r);
+  double top = r.top;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) drawText(PointF{static_cast<double>(r.left), top}, line, 1);
+    top += kLineHeightPerPixel * font_.pixelSize;
+    start = end + 1;
+  }
+  popClip();
+}
+
+int PageCanvas::textWidth(std::string_view text) {
+  return measure_.textWidth(text, std::max(font_.pixelSize, 1));
+}
+
+void PageCanvas::moveTo(int x, int y) {
+  penX_ = x;
+  penY_ = y;
+}
+
+void PageCanvas::lineTo(int x, int y) {
+  if (x != penX_ || y != penY_) {
+    op(PageOp::Line);
+    number(line_);
+    number(penX_);
+    number(penY_);
+    number(x);
+    number(y);
+  }
+  penX_ = x;
+  penY_ = y;
+}
+
+void PageCanvas::setFont(const CanvasFont& font) {
+  if (font == font_) return;
+  font_ = font;
+  op(PageOp::Font);
+  number(font.pixelSize);
+  number(font.bold ? 1 : 0);
+  number(font.italic ? 1 : 0);
+  const std::string families = cssFamilies(font.family);
+  number(utf16Length(families));
+  texts_ += families;
+}
+
+void PageCanvas::drawPolyline(std::span<const PointF> points, const Stroke& stroke) {
+  if (points.empty()) return;
+  if (points.size() == 1) {
+    op(PageOp::Dot);
+    number(stroke.color);
+    number(points[0].x);
+    number(points[0].y);
+    number(stroke.width * 1.5);
+    number(stroke.opacity);
+    return;
+  }
+  op(PageOp::Polyline);
+  number(stroke.color);
+  number(stroke.width);
+  number(stroke.dashed ? 1 : 0);
+  number(stroke.opacity);
+  number(static_cast<double>(points.size()));
+  for (const PointF& p : points) {
+    number(p.x);
+    number(p.y);
+  }
+}
+
+void PageCanvas::drawText(PointF topLeft, std::string_view text, double opacity) {
+  if (text.empty()) return;
+  op(PageOp::FreeText);
+  number(text_);
+  number(topLeft.x);
+  number(baseline(topLeft.y));
+  number(opacity);
+  this->text(text);
+}
+
+void PageCanvas::pushClip(const CellRect& r) {
+  op(PageOp::PushClip);
+  rect(r);
+  ++clips_;
+}
+
+void PageCanvas::popClip() {
+  if (clips_ == 0) return;
+  op(PageOp::PopClip);
+  --clips_;
+}
+
+}  // namespace talvernix

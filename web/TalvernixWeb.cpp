@@ -1,0 +1,349 @@
+// The browser page's entry into the core: one season on show, driven by plain C calls from the
+// page's JavaScript. Texts cross as UTF-8 (the data itself as its stored CP932 bytes); answers
+// that carry more than one value are JSON. A returned text stays valid until the next call.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "matchdata/Paste.h"
+#include "platform/MessageSink.h"
+#include "platform/SvgCanvas.h"
+#include "platform/Text.h"
+#include "platform/TextMeasure.h"
+#include "presentation/ChartPainter.h"
+#include "presentation/TableImage.h"
+#include "season/SeasonOnShow.h"
+#include "views/ViewTable.h"
+#include "web/Json.h"
+#include "web/PageCanvas.h"
+
+namespace talvernix {
+namespace {
+
+// The largest text the page takes, pasted or read from a file.
+constexpr std::size_t kTextLimit = 16u * 1024 * 1024;
+
+// How a text given to the page came out.
+enum Taken : int { kTaken = 0, kNoGames = 1, kTooLarge = 2 };
+
+// The page's messages, shown by the page after the call that made them.
+class CollectingSink : public MessageSink {
+ public:
+  void messageBox(const std::string& text, const std::string&) override {
+    messages_.push_back(text);
+  }
+  std::vector<std::string> take() { return std::exchange(messages_, {}); }
+
+ private:
+  std::vector<std::string> messages_;
+};
+
+struct Page {
+  // The exporter's measure: the page draws in a font whose full-width characters are twice as
+  // wide as its half-width ones, and the tables then match "表のCOPY" of the exporter exactly.
+  FixedTextMeasure measure;
+  SeasonOnShow season{measure};
+  CollectingSink messages;
+  std::string highlightedClub;          // CP932: marked in every race chart; empty for none
+  std::unique_ptr<PageCanvas> drawing;  // the last panel painted for the page
+  std::string answer;
+};
+
+Page& page() {
+  static Page p;
+  return p;
+}
+
+const char* answer(std::string text) {
+  page().answer = std::move(text);
+  return page().answer.c_str();
+}
+
+// A clipboard's text as the window's paste reads it: every line ended by CR LF, in CP932.
+std::string clipboardText(std::string_view utf8Text) {
+  std::string crlf;
+  crlf.reserve(utf8Text.size() + utf8Text.size() / 32);
+  for (std::size_t i = 0; i < utf8Text.size(); ++i) {
+    const char c = utf8Text[i];
+    if (c == '\r' && i + 1 < utf8Text.size() && utf8Text[i + 1] == '\n') continue;
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return cp932(crlf);
+}
+
+// True when bytes read as UTF-8 and hold at least one character beyond ASCII: CP932 Japanese
+// text practically never does.
+bool isUtf8Text(std::string_view bytes) {
+  bool beyondAscii = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    const int follow = b < 0x80             ? 0
+                       : (b & 0xE0) == 0xC0 ? 1
+                       : (b & 0xF0) == 0xE0 ? 2
+                       : (b & 0xF8) == 0xF0 ? 3
+                                            : -1;
+    if (follow < 0 || (follow == 1 && b < 0xC2) ||
+        i + static_cast<std::size_t>(follow) >= bytes.size())
+      return false;
+    for (int k = 1; k <= follow; ++k)
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    beyondAscii = beyondAscii || follow > 0;
+    i += static_cast<std::size_t>(follow) + 1;
+  }
+  return beyondAscii;
+}
+
+int takeText(std::string cp932Text, SeasonOnShow::Arrival arrival) {
+  // The page says "no games" in its own words.
+  std::optional<ParsedSeason> parsed = ParsedSeason::parse(std::move(cp932Text));
+  if (!parsed) return kNoGames;
+  page().season.take(std::move(*parsed), arrival, page().messages);
+  return kTaken;
+}
+
+std::string_view bytesOf(const char* data, std::size_t size) {
+  return size == 0 ? std::string_view() : std::string_view(data, size);
+}
+
+int panelsOnShow() {
+  const SeasonOnShow& season = page().season;
+  if (!season.hasGames()) return 0;
+  return isOverallView(season.view()) ? 1 : season.panelCount();
+}
+
+// The core's picture of panel k, its charts chartWidth x chartHeight. Whole, it has the view's
+// title and the group's name above the table, as an image saved on its own; on screen the page
+// shows the name itself, and the picture is shown from the table down (below bandAbove).
+TableImage panelImage(int k, int chartWidth, int chartHeight, bool whole) {
+  SeasonOnShow& season = page().season;
+  TableImage image =
+      viewImage(season.context(), season.cache(), isOverallView(season.view()) ? 0 : k);
+  image.chartWidth = std::max(chartWidth, 1);
+  image.chartHeight = std::max(chartHeight, 1);
+  image.highlightedClub = page().highlightedClub;
+  if (!whole) {
+    image.title.clear();
+    for (ImagePanel& panel : image.panels) panel.name.clear();
+  }
+  return image;
+}
+
+// What stands above the table in a picture without title and names: the empty title band.
+int bandAbove(bool whole) {
+  if (whole) return 0;
+  PageCanvas measure(page().measure, TableImage{}.gridFont);
+  return tableImageSize(TableImage{}, measure).height;
+}
+
+std::string panelSvg(int k, int chartWidth, int chartHeight, bool whole) {
+  const TableImage image = panelImage(k, chartWidth, chartHeight, whole);
+  std::string svg = tableImageSvg(image, page().measure);
+  const int band = bandAbove(whole);
+  const std::size_t root = svg.find("<svg ");
+  if (band == 0 || root == std::string::npos) return svg;
+  PageCanvas measure(page().measure, image.gridFont);
+  const ImageSize size = tableImageSize(image, measure);
+  svg.erase(0, root);
+  svg.insert(4, " y=\"" + std::to_string(-band) + "\"");
+  const std::string width = std::to_string(size.width);
+  const std::string height = std::to_string(size.height - band);
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+         "\" viewBox=\"0 0 " + width + " " + height + "\">" + svg + "</svg>";
+}
+
+void writeMenuItem(Json& json, const ViewRow& row) {
+  json.object();
+  json.field("code", row.code);
+  json.field("place", static_cast<int>(row.menu.place));
+  json.field("name", row.menu.objectName);
+  json.field("caption", row.menu.caption);
+  json.field("shortcut", row.menu.shortcut);
+  json.field("switchesVariant", row.menu.switchesVariant);
+  const char* popupName = popupItemName(row);
+  json.field("inPopup", popupName != nullptr);
+  json.field("popupAlways", row.popupAlwaysEnabled);
+  json.field("chart", isChartView(row.code));
+  json.field("overall", row.usesOverallGrid());
+  json.field("j1Fallback", static_cast<int>(row.j1Fallback));
+  json.end();
+}
+
+}  // namespace
+}  // namespace talvernix
+
+using namespace talvernix;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE std::size_t tx_text_limit() {
+  return kTextLimit;
+}
+
+// A pasted text (UTF-8): the window's normalisation, then taken as a paste. 0 taken, 1 no games
+// (nothing changes), 2 too large.
+EMSCRIPTEN_KEEPALIVE int tx_paste(const char* text, std::size_t size) {
+  if (size > kTextLimit) return kTooLarge;
+  return takeText(normalizePastedText(clipboardText(bytesOf(text, size))),
+                  SeasonOnShow::Arrival::Paste);
+}
+
+// A data file's bytes: CP932 as the program stores it, taken as they are, or UTF-8 text (a
+// copied match list saved by hand), normalised as a paste is. A stored text comes back with
+// storedBytes set and is always taken as it is. Same answers as tx_paste.
+EMSCRIPTEN_KEEPALIVE int tx_load(const char* data, std::size_t size, int storedBytes) {
+  if (size > kTextLimit) return kTooLarge;
+  std::string_view bytes = bytesOf(data, size);
+  if (storedBytes == 0 && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  if (storedBytes == 0 && isUtf8Text(bytes))
+    return takeText(normalizePastedText(clipboardText(bytes)), SeasonOnShow::Arrival::Load);
+  return takeText(std::string(bytes), SeasonOnShow::Arrival::Load);
+}
+
+// The data on show as stored (CP932 bytes), for the page's storage.
+EMSCRIPTEN_KEEPALIVE const char* tx_game_text() {
+  return page().season.gameText().data();
+}
+EMSCRIPTEN_KEEPALIVE std::size_t tx_game_text_size() {
+  return page().season.gameText().size();
+}
+
+EMSCRIPTEN_KEEPALIVE void tx_set_category(int category) {
+  if (category == kCategoryJ1 || category == kCategoryJ2J3) page().season.setCategory(category);
+}
+EMSCRIPTEN_KEEPALIVE void tx_choose_matchday(int matchday) {
+  page().season.chooseMatchday(matchday);
+}
+EMSCRIPTEN_KEEPALIVE int tx_choose_view_item(int code) {
+  return page().season.chooseViewItem(static_cast<ViewModeCode>(code)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE void tx_build() {
+  if (page().season.hasGames()) page().season.build();
+}
+
+// The view table's rows in menu order: what the page's menus are made of.
+EMSCRIPTEN_KEEPALIVE const char* tx_menu() {
+  Json json;
+  json.array();
+  for (const ViewRow& row : viewRows()) writeMenuItem(json, row);
+  json.end();
+  return answer(json.take());
+}
+
+// Everything the page shows around the tables after a build, and the messages since the last
+// call.
+EMSCRIPTEN_KEEPALIVE const char* tx_state() {
+  const SeasonOnShow& season = page().season;
+  const int view = season.view();
+  const bool overall = isOverallView(view);
+  Json json;
+  json.object();
+  json.field("hasGames", season.hasGames());
+  json.field("category", season.category());
+  json.field("view", view);
+  json.field("asOf", season.asOfMatchday());
+  json.key("offered");
+  json.array();
+  for (int m : season.offeredMatchdays()) json.value(m);
+  json.end();
+  json.field("date", season.dateText());
+  json.field("status", season.statusText());
+  json.field("title", viewTitle(view));
+  const ViewOutcome& outcome = season.context().outcome;
+  json.field("legend", outcome.legendSet ? outcome.legend : std::string());
+  json.field("overall", overall);
+  json.field("chart", isChartView(view));
+  // Main-menu items not to be chosen now: the opponent-category view exists for J2･J3 only.
+  json.key("disabledItems");
+  json.array();
+  if (!outcome.categoryViewEnabled || season.category() != kCategoryJ2J3) json.value(kViewCategory);
+  json.end();
+  json.field("panels", overall ? 1 : season.panelCount());
+  json.key("titles");
+  json.array();
+  if (season.hasGames())
+    for (int k = 1; k <= (overall ? 1 : season.panelCount()); ++k) json.value(season.tableTitle(k));
+  json.end();
+  json.key("popup");
+  json.array();
+  const PopupEnabled popup = popupEnabledFor(view);
+  for (const ViewRow& row : viewRows())
+    if (popupItemName(row) != nullptr && popupItemEnabled(popup, row.code)) json.value(row.code);
+  json.end();
+  json.key("messages");
+  json.array();
+  for (const std::string& message : page().messages.take()) json.value(message);
+  json.end();
+  json.end();
+  return answer(json.take());
+}
+
+// The table of a panel (1..) as "表のCOPY" copies it, in UTF-8 as the exporter prints it.
+EMSCRIPTEN_KEEPALIVE const char* tx_table_text(int panel) {
+  if (panel < 1 || panel > panelsOnShow()) return answer(std::string());
+  return answer(utf8(page().season.tableText(panel)));
+}
+
+// The picture of a panel as SVG (a chart view's chart chartWidth x chartHeight): from the table
+// down, or whole with the view's title and the group's name for an image of its own.
+EMSCRIPTEN_KEEPALIVE const char* tx_panel_svg(int panel, int chartWidth, int chartHeight,
+                                              int whole) {
+  if (panel < 1 || panel > panelsOnShow()) return answer(std::string());
+  return answer(panelSvg(panel, chartWidth, chartHeight, whole != 0));
+}
+
+// The same picture painted as drawing commands for the page's canvas (web/PageCanvas.h): its
+// size, the band above the table that the page leaves out, and where the commands and their
+// texts lie in memory until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tx_panel_paint(int panel, int chartWidth, int chartHeight,
+                                                int whole) {
+  if (panel < 1 || panel > panelsOnShow()) return answer("null");
+  const TableImage image = panelImage(panel, chartWidth, chartHeight, whole != 0);
+  auto canvas = std::make_unique<PageCanvas>(page().measure, image.gridFont);
+  const ImageSize size = tableImageSize(image, *canvas);
+  page().drawing = std::make_unique<PageCanvas>(page().measure, image.gridFont);
+  paintTableImage(*page().drawing, image);
+  const PageCanvas& drawn = *page().drawing;
+  Json json;
+  json.object();
+  json.field("width", size.width);
+  json.field("height", size.height);
+  json.field("top", bandAbove(whole != 0));
+  json.field("commands",
+             static_cast<int>(reinterpret_cast<std::uintptr_t>(drawn.commands().data())));
+  json.field("count", static_cast<int>(drawn.commands().size()));
+  json.field("texts", static_cast<int>(reinterpret_cast<std::uintptr_t>(drawn.texts().data())));
+  json.field("textBytes", static_cast<int>(drawn.texts().size()));
+  json.end();
+  return answer(json.take());
+}
+
+// A click at (x, y) on the chart of a panel drawn chartWidth x chartHeight: the club there is
+// marked in every chart, or no club when it was marked already or none is there. 1 when the
+// mark changed.
+EMSCRIPTEN_KEEPALIVE int tx_chart_click(int panel, double x, double y, int chartWidth,
+                                        int chartHeight) {
+  if (panel < 1 || panel > panelsOnShow()) return 0;
+  const RaceChart* race = page().season.chart(panel);
+  if (race == nullptr) return 0;
+  const CanvasFont font = TableImage{}.gridFont;
+  SvgCanvas measure(1, 1, page().measure, font);
+  const RaceChartGeometry geometry = layoutRaceChart(*race, CellRect{0, 0, chartWidth, chartHeight},
+                                                     font, page().highlightedClub, measure);
+  const std::string club = clubAt(geometry, PointF{x, y});
+  std::string& marked = page().highlightedClub;
+  const std::string next = club == marked ? std::string() : club;
+  if (next == marked) return 0;
+  marked = next;
+  return 1;
+}
+
+}  // extern "C"
