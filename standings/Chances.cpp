@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <bit>
 #include <cmath>
 #include <system_error>
 #include <thread>
@@ -65,7 +64,7 @@ inline float expFloat(float x) {
   p = p * r + 1.0f;
   p = p * r + 1.0f;
   const auto exponent = static_cast<std::uint32_t>(static_cast<std::int32_t>(n) + 127);
-  return p * std::bit_cast<float>(exponent << 23);
+  return p * bitsAs<float>(exponent << 23);
 }
 
 // Poisson draws by inversion of u in [0, 1), for means in [0, kMostMean]: the first kUnrolled steps

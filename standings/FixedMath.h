@@ -4,11 +4,21 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace talvernix {
+
+// The bits of one value read as another type of the same size (std::bit_cast, which the
+// WebAssembly build's library lacks).
+template <typename To, typename From>
+inline To bitsAs(From from) {
+  static_assert(sizeof(To) == sizeof(From));
+  To to;
+  std::memcpy(&to, &from, sizeof to);
+  return to;
+}
 
 // e^x with a relative error below 1e-15, for x in [-700, 700] (clamped beyond).
 inline double fixedExp(double x) {
@@ -33,7 +43,7 @@ inline double fixedExp(double x) {
   p = p * r + 1.0;
   // 2^n built from its bits: exact, and far cheaper than ldexp (|n| <= 1010 here).
   const auto exponent = static_cast<std::uint64_t>(static_cast<std::int64_t>(n) + 1023);
-  return p * std::bit_cast<double>(exponent << 52);
+  return p * bitsAs<double>(exponent << 52);
 }
 
 // ln x for x > 0, relative error below 1e-15.

@@ -226,7 +226,8 @@ test('the matchday box shows the tables as of a matchday; the category box switc
   assert.equal(await copyPanel(1), tables(file, ['--view', '20', '--group', '1', '--as-of', '3']));
   await chooseCategory(0);
   const titles = await page.$$eval('#panels .panel-title', (ts) => ts.map((t) => t.textContent));
-  assert.deepEqual(titles, ['J1 EAST', 'J1 WEST']);
+  // As the exporter's --titles: the group and, with a matchday chosen, the round it ended.
+  assert.deepEqual(titles, ['J1 EAST（第3節終了時）', 'J1 WEST（第3節終了時）']);
   await page.select('#as-of', '0');
   assert.equal(await copyPanel(2), tables(file, ['--category', 'J1', '--view', '20', '--group', '2']));
   await chooseCategory(1);
