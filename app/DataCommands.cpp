@@ -147,7 +147,7 @@ std::string TForm1::makeTimeStamp(const std::string& extension) {
   const std::string stamp =
       makeTimeStampText(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
   const int secondOfDay = t.hour() * 3600 + t.minute() * 60 + t.second();
-  Label6->setText(fromCp932(timeStampNoticeText(secondOfDay, extension)));
+  Label6->setText(QString::fromStdString(timeStampNoticeText(secondOfDay, extension)));
   Label6->adjustSize();
   Panel3->show();
   return stamp;

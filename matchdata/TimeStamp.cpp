@@ -3,8 +3,6 @@
 
 #include <cstdio>
 
-#include "platform/Text.h"
-
 namespace talvernix {
 
 std::string makeTimeStampText(int year, int month, int day, int hour, int minute, int second) {
@@ -19,7 +17,7 @@ std::string datedCopyName(std::string_view stamp) {
 }
 
 std::string timeStampNoticeText(int secondOfDay, std::string_view extension) {
-  static const std::string kPrefix = cp932("File名   日付_");
+  static const std::string kPrefix = "File名   日付_";
   return kPrefix + std::to_string(secondOfDay) + std::string(extension);
 }
 

@@ -13,7 +13,7 @@ std::string makeTimeStampText(int year, int month, int day, int hour, int minute
 // The dated copy of the data file: "TX" + stamp + ".j23".
 std::string datedCopyName(std::string_view stamp);
 
-// The notice strip's text "File名   日付_S" + extension (CP932).
+// The notice strip's text "File名   日付_S" + extension (UTF-8).
 std::string timeStampNoticeText(int secondOfDay, std::string_view extension);
 
 }  // namespace talvernix
