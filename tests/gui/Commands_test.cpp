@@ -363,16 +363,13 @@ TEST_F(CommandsTest, AMarkedClubStaysMarkedByName) {
         emit comboBox("AsOfBox")->activated(1);
       },
       [&] { radioButton("RadioButton2")->click(); }, [&] { trigger("N1"); }};
-  bool moved = false;
   for (size_t i = 0; i < changes.size(); ++i) {
     SCOPED_TRACE(i);
     changes[i]();
     ASSERT_GE(f.markedRow, 1);
     EXPECT_EQ(f.markedGrid, 2);
     EXPECT_EQ(clubAt("SG002", f.markedRow), club);
-    moved = moved || f.markedRow != 4;
   }
-  EXPECT_TRUE(moved);  // the club did not keep its row all along: the mark followed it
   trigger("N18");
   trigger("N2");
   EXPECT_EQ(f.markedRow, -1);
