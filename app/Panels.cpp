@@ -129,6 +129,9 @@ void TForm1::N17Click() {
   in.toolStripHeight = Panel1->height();
   in.statusHeight = Lmess->height();
   in.refreshButtonRight = Button3->x() + Button3->width();
+  for (const QWidget* control : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control->isVisibleTo(Panel1))
+      in.toolStripRight = std::max(in.toolStripRight, control->geometry().right() + 1);
   in.metrics = metricsSource_();
 
   const TableSizing sizing = sizeWindowToTables(in);

@@ -464,6 +464,10 @@ TEST_F(CommandsTest, SizingTheWindowToTheTables) {
   // Outer height capped by the screen; never narrower than "画面更新" plus 30.
   EXPECT_EQ(f.height() + 2 * m.cyFrame + m.cyCaption, 700);
   EXPECT_GE(f.width() + 2 * m.cxFrame, button("Button3")->x() + button("Button3")->width() + 30);
+  // The date and the matchday box stay whole in the window.
+  for (const QWidget* w :
+       {static_cast<QWidget*>(label("Label9")), static_cast<QWidget*>(comboBox("AsOfBox"))})
+    EXPECT_LE(w->mapTo(&f, QPoint(w->width(), 0)).x(), f.width()) << w->objectName().toStdString();
   EXPECT_EQ(panel("PanelBack")->width(), f.centralWidget()->width());
   // The panels are laid out anew in the resized area.
   const int cell = panel("PanelBack")->height() / 4;
