@@ -138,6 +138,7 @@ void TForm1::Button1Click() {
   season_.take(std::move(*pasted), SeasonOnShow::Arrival::Paste, *messages_);
   showNewData();
   setShownDataFile(defaultDataPath);
+  showPasteNotice();
 }
 
 std::string TForm1::makeTimeStamp(const std::string& extension) {

@@ -35,6 +35,7 @@ const std::array kCommands{
     MenuCommand{P::Bar, "Info1", "Info", "", nullptr},
     MenuCommand{P::Item, "Path1", "Path (&P)", "", &F::Path1Click},
     MenuCommand{P::Item, "Check1", "Check", "", &F::Check1Click},
+    MenuCommand{P::Item, "Legend1", "凡例", "", &F::Legend1Click},
     MenuCommand{P::Item, "About1", "Talvernixについて", "", &F::About1Click},
     MenuCommand{P::PopupViewItems, "", "", "", nullptr},
     MenuCommand{P::Popup, "N14", "-", "", nullptr},

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/AddressDialog.h"
 #include "app/FormDesign.h"
@@ -19,10 +20,25 @@ namespace {
 constexpr const char* kNoWebAddress =
     "Webサイトのアドレスがないか、http:// または https:// で始まっていません\n\n"
     "メニュー [File]-[結果ページのアドレス…] でアドレスを設定してください";
+constexpr const char* kNoBrowser =
+    "ブラウザを起動できませんでした。\n\n"
+    "次のアドレスをブラウザで開き、試合一覧をコピーして貼り付けてください:\n%1";
+constexpr const char* kPasteRead = "%1試合を読み込みました（%2）";
 
 }  // namespace
 
+// Without a usable address the address dialog comes first; cancelled, the window stays as it was.
 void TForm1::Web1Click() {
+  QString address = fromCp932(webAddress).trimmed();
+  if (!isWebAddress(address)) {
+    if (!askWebAddress()) return;
+    address = fromCp932(webAddress).trimmed();
+    if (!isWebAddress(address)) {
+      messages_->messageBox(kNoWebAddress, std::string());
+      return;
+    }
+  }
+
   PanelBack->hide();
   Panel2->move(1, Panel1->height() + 1);
   Panel2->show();
@@ -31,12 +47,9 @@ void TForm1::Web1Click() {
   Label7->hide();
   Button1->setFocus();
 
-  const QString address = fromCp932(webAddress).trimmed();
-  if (!isWebAddress(address)) {
-    messages_->messageBox(kNoWebAddress, std::string());
-    return;
-  }
-  urlOpener_->openUrl(address);  // a page that does not open leaves the paste panel all the same
+  // The paste panel stays: the fan can open the page by hand and paste all the same.
+  if (!urlOpener_->openUrl(address))
+    messages_->messageBox(QString::fromUtf8(kNoBrowser).arg(address).toStdString(), std::string());
 }
 
 void TForm1::Button2Click() {
@@ -46,10 +59,24 @@ void TForm1::Button2Click() {
 
 // The address is kept at once, as the next start reads it.
 void TForm1::WebAddr1Click() {
+  askWebAddress();
+}
+
+bool TForm1::askWebAddress() {
   AddressDialog dialog(fromCp932(webAddress), this);
-  if (runDialog_(dialog) != QDialog::Accepted) return;
+  if (runDialog_(dialog) != QDialog::Accepted) return false;
   webAddress = storedWebAddress(dialog.address());
   writeSettings();
+  return true;
+}
+
+void TForm1::showPasteNotice() {
+  const auto count = static_cast<qsizetype>(season_.games().size());
+  Label6->setText(
+      QString::fromUtf8(kPasteRead).arg(count).arg(QString::fromStdString(season_.dateText())));
+  Label6->adjustSize();
+  Panel3->resize(std::max(Panel3->width(), Label6->x() + Label6->width() + 8), Panel3->height());
+  Panel3->show();
 }
 
 }  // namespace talvernix

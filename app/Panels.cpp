@@ -129,6 +129,9 @@ void TForm1::N17Click() {
   in.toolStripHeight = Panel1->height();
   in.statusHeight = Lmess->height();
   in.refreshButtonRight = Button3->x() + Button3->width();
+  for (const QWidget* control : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control->isVisibleTo(Panel1))
+      in.toolStripRight = std::max(in.toolStripRight, control->geometry().right() + 1);
   in.metrics = metricsSource_();
 
   const TableSizing sizing = sizeWindowToTables(in);
@@ -141,6 +144,8 @@ void TForm1::N17Click() {
 void TForm1::N18Click() {
   markedRow = -1;
   markedOverallRow = -1;
+  markedClub_.clear();
+  markedOverallClub_.clear();
   for (int k = 1; k <= groupCount(view); ++k) {
     currentGrid = groupGridOf(view.groupGrids, view.category, k);
     if (StringGrid* grid = gridOf(currentGrid)) grid->refresh();

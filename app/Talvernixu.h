@@ -168,6 +168,8 @@ class TForm1 : public QMainWindow {
   // --- The results page address, the about box ---
   void WebAddr1Click();
   void About1Click();
+  // "凡例": the marks and colours of the view on show, in a small window.
+  void Legend1Click();
   // Modal dialogs run through this; tests put a runner in place that answers without a nested
   // event loop. Returns the dialog's result code.
   using DialogRunner = std::function<int(QDialog&)>;
@@ -247,6 +249,10 @@ class TForm1 : public QMainWindow {
   // The charts of views 24 and 25, made when first shown; they stand in for the grids.
   std::array<RaceChartView*, 4> raceCharts{};
   std::string highlightedClub_;  // CP932; the club every chart draws above the others
+  // The clubs a double click marked (CP932), followed from view to view; empty: a row without a
+  // club stays marked only where it was.
+  std::string markedClub_;
+  std::string markedOverallClub_;
 
   // --- State ---
   int debugLevel = 0;
@@ -279,6 +285,7 @@ class TForm1 : public QMainWindow {
   void stepGroupGridFonts(int step);
   static std::string pathText(const std::filesystem::path& path);  // CP932, for messages
   void refreshGroupGrids();
+  void followMarkedClubs();
   void setRadioChecked(QRadioButton* button, bool checked);
   SettingsState currentSettings() const;
   void applySettings(const SettingsState& state);
@@ -294,6 +301,10 @@ class TForm1 : public QMainWindow {
   // The notice strip and the status line name a file just written, with its folder.
   void showWrittenFile(const std::filesystem::path& file);
   void setShownDataFile(const std::filesystem::path& path);
+  // The address dialog; true when an address was accepted (and kept).
+  bool askWebAddress();
+  // The notice strip after a paste that worked: how many games, as of which date.
+  void showPasteNotice();
 
   std::unique_ptr<MessageSink> ownMessages_;
   MessageSink* messages_ = nullptr;

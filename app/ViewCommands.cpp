@@ -12,13 +12,43 @@
 #include <algorithm>
 
 #include "app/FormDesign.h"
+#include "app/KeyWindow.h"
 #include "platform/qt/StringGrid.h"
+#include "presentation/CellRenderer.h"
 #include "views/ViewFrame.h"
 #include "views/ViewTable.h"
 
 namespace talvernix {
 
 using namespace form;
+
+namespace {
+
+// The club a row stands for: the season's club whose name ends the row's first cell after a
+// place or number ("01 札幌"); empty when none does. The longest name wins.
+std::string clubOfRow(const GridModel& model, int row, const GroupLists& groups) {
+  if (row < 1 || row >= model.rowCount()) return {};
+  const std::string& first = model.cell(0, row);
+  std::string found;
+  for (const GroupList& list : groups.lists) {
+    for (const auto& team : list) {
+      const std::string& name = team->clubName;
+      if (name.empty() || name.size() <= found.size() || !first.ends_with(name)) continue;
+      const size_t at = first.size() - name.size();
+      const char before = at > 0 ? first[at - 1] : ' ';
+      if (before == ' ' || before == '.' || (before >= '0' && before <= '9')) found = name;
+    }
+  }
+  return found;
+}
+
+int rowOfClub(const GridModel& model, const std::string& club, const GroupLists& groups) {
+  for (int r = 1; r < model.rowCount(); ++r)
+    if (clubOfRow(model, r, groups) == club) return r;
+  return -1;
+}
+
+}  // namespace
 
 void TForm1::showView() {
   season_.setDebugLevel(debugLevel);
@@ -46,6 +76,9 @@ void TForm1::applyViewOutcome(bool afterShowView) {
   if (!out.diagnosticView.empty()) setLabelText(TestT, QString::fromStdString(out.diagnosticView));
   if (afterShowView) {
     if (out.legendSet) setStatusText(out.legend);
+    // The legend line is short; the whole key stays at hand under the pointer.
+    Lmess->setToolTip(Lmess->text().trimmed() + QStringLiteral("\n\n") +
+                      QString::fromStdString(viewKeyText(view.viewMode)));
     for (const ViewRow& row : viewRows())
       if (const char* name = popupItemName(row))
         action(name)->setEnabled(popupItemEnabled(out.popup, row.code));
@@ -53,6 +86,7 @@ void TForm1::applyViewOutcome(bool afterShowView) {
         ->setEnabled(out.categoryViewEnabled && view.category == kCategoryJ2J3);
     if (out.overallShown) showOverallPanel();
   }
+  followMarkedClubs();
   refreshGroupGrids();
   StringGrid5->refresh();
 }
@@ -61,6 +95,23 @@ void TForm1::showOverallPanel() {
   for (DockPanel* panel : groupPanels) panel->hide();
   Panel6->show();
   PanelBack->relayout();
+}
+
+void TForm1::Legend1Click() {
+  KeyWindow key(view.viewMode, Lmess->text(), this);
+  runDialog_(key);
+}
+
+// A marked club stays marked through another view, matchday or layout: its row is found again.
+void TForm1::followMarkedClubs() {
+  if (!markedClub_.empty()) {
+    markedRow = -1;
+    for (const StringGrid* grid : groupGrids)
+      if (grid->model().tag() == markedGrid)
+        markedRow = rowOfClub(grid->model(), markedClub_, season_.groups());
+  }
+  if (!markedOverallClub_.empty())
+    markedOverallRow = rowOfClub(StringGrid5->model(), markedOverallClub_, season_.groups());
 }
 
 void TForm1::refreshGroupGrids() {
@@ -80,7 +131,10 @@ void TForm1::chooseViewItem(ViewModeCode item) {
 void TForm1::applyCategoryCaptions(bool setChecks) {
   const int category = ComboBox1->currentIndex();
   if (category == kCategoryJ1) {
-    for (size_t k = 0; k < 4; ++k) groupChecks[k]->setText(qt(kJ1GroupNames[k]));
+    for (size_t k = 0; k < 4; ++k) {
+      groupChecks[k]->setText(qt(kJ1GroupNames[k]));
+      groupChecks[k]->setVisible(k < 2);  // J1 has two groups: no blank boxes
+    }
     if (setChecks) {
       CheckBox1->setChecked(true);
       CheckBox2->setChecked(true);
@@ -92,6 +146,7 @@ void TForm1::applyCategoryCaptions(bool setChecks) {
   } else if (category == kCategoryJ2J3) {
     for (size_t k = 0; k < 4; ++k) {
       groupChecks[k]->setText(qt(kJ2J3GroupNames[k]));
+      groupChecks[k]->setVisible(true);
       if (setChecks) groupChecks[k]->setChecked(true);
       setLabelText(groupLabels[k], qt(kJ2J3GroupNames[k]));
     }
@@ -100,6 +155,7 @@ void TForm1::applyCategoryCaptions(bool setChecks) {
 
 void TForm1::ComboBox1Select() {
   markedRow = -1;
+  markedClub_.clear();
   selectedGroupPanel = 0;
   applyCategoryCaptions(true);
   season_.setCategory(ComboBox1->currentIndex());
@@ -121,7 +177,6 @@ void TForm1::AsOfBoxSelect() {
   const int chosen = AsOfBox->currentData().toInt();
   if (chosen == season_.asOfMatchday() || !season_.hasGames()) return;
   season_.chooseMatchday(chosen);
-  markedRow = -1;
   showDateText();
   rebuildTables(false);
 }
@@ -139,11 +194,13 @@ void TForm1::SG001Click(StringGrid* sender) {
 void TForm1::SG001DblClick(StringGrid* sender) {
   markedGrid = sender->model().tag();
   markedRow = sender->model().currentRow();
+  markedClub_ = clubOfRow(sender->model(), markedRow, season_.groups());
   refreshGroupGrids();
 }
 
 void TForm1::StringGrid5DblClick() {
   markedOverallRow = StringGrid5->model().currentRow();
+  markedOverallClub_ = clubOfRow(StringGrid5->model(), markedOverallRow, season_.groups());
   StringGrid5->refresh();
 }
 

@@ -266,7 +266,79 @@ CellStyle cellStyleOf(int viewMode) {
   return row == nullptr ? CellStyle::None : row->cellStyle;
 }
 
+// Drawn white on the grid's own colour: a mark without a colour of its own.
+constexpr TColor kPlainFill = kClWhite;
+
+void addResultMarks(std::vector<KeyEntry>& key) {
+  key.push_back({"〇", kPlainFill, kClBlack, "勝ち（勝点3）"});
+  key.push_back({"△", kPlainFill, kClBlack, "PK勝ち（勝点2）"});
+  key.push_back({"▲", kPlainFill, kClBlack, "PK負け（勝点1）"});
+  key.push_back({"◆", kPlainFill, kClBlack, "負け（勝点0）"});
+}
+
+void addGameOrderColumns(std::vector<KeyEntry>& key) {
+  key.push_back({"01～18", kPlainFill, kClBlack,
+                 "列の番号: そのクラブが試合を行った順（第N節の番号ではありません）"});
+}
+
 }  // namespace
+
+std::vector<KeyEntry> viewKey(int viewMode) {
+  const ViewRow* row = findView(viewMode);
+  if (row == nullptr) return {};
+  const CellStyle style = row->cellStyle;
+  const bool overall = row->usesOverallGrid();
+  std::vector<KeyEntry> key;
+  key.push_back({"クラブ名", overall ? kDivisionTwoOverallFill : kDivisionTwoGroupFill, kClBlack,
+                 "灰色のクラブ名: J2のクラブ"});
+  key.push_back({"行", kMarkedFill, kMarkedText,
+                 "ダブルクリックで印を付けたクラブ（[行選択を解除]で消えます）"});
+  if (style != CellStyle::None) key.push_back({"｜", kPlainFill, kRule, "赤い縦線: 列の区切り"});
+  switch (style) {
+    case CellStyle::Places:
+      key.push_back({"◎", kPlainFill, kClBlack, "その順位で確定"});
+      key.push_back({"●", kPlainFill, kClBlack, "その順位の可能性あり"});
+      break;
+    case CellStyle::Points:
+      addGameOrderColumns(key);
+      break;
+    case CellStyle::Fixtures:
+      key.push_back({"_相手", kPlainFill, kNotPlayedText, "青い文字: まだ行われていない試合"});
+      break;
+    case CellStyle::Results:
+      key.push_back({"3", kRunWinFill, kClBlack, "緑: 連勝の試合（獲得勝点3）"});
+      key.push_back({"0", kRunLossFill, kClBlack, "ピンク: 連敗の試合（獲得勝点0）"});
+      addGameOrderColumns(key);
+      break;
+    case CellStyle::HomeAway:
+    case CellStyle::CategoryMarks:
+      addResultMarks(key);
+      break;
+    case CellStyle::HeadToHead:
+      addResultMarks(key);
+      key.push_back({"〇〇", kPlainFill, kClBlack, "同じ相手に2勝"});
+      key.push_back({"◆◆", kPlainFill, kClBlack, "同じ相手に2敗"});
+      break;
+    case CellStyle::Category:
+      key.push_back({"｜", kPlainFill, kSecondRule, "青い縦線: 対J2と対J3の区切り"});
+      break;
+    case CellStyle::AllClubsAttendance:
+      key.push_back({"平均", kPlainFill, kAverageText, "青い数字: ホーム試合の平均入場者数"});
+      break;
+    default:
+      break;
+  }
+  return key;
+}
+
+std::string viewKeyText(int viewMode) {
+  std::string text;
+  for (const KeyEntry& e : viewKey(viewMode)) {
+    if (!text.empty()) text += '\n';
+    text += e.sample + "　" + e.meaning;
+  }
+  return text;
+}
 
 void drawGroupCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
                    const CellDrawState& state) {

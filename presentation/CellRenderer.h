@@ -2,6 +2,9 @@
 // placement and the coloured vertical rules of every view, painted after the grid's own drawing.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Canvas.h"
 #include "platform/GridModel.h"
 #include "views/ViewContext.h"
@@ -26,5 +29,20 @@ void drawGroupCell(Canvas& canvas, const GridModel& model, int col, int row, con
 // A cell of the cross-group grid.
 void drawOverallCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
                      const CellDrawState& state);
+
+// One line of a view's key: a sample as the grid draws it and what it means (UTF-8).
+struct KeyEntry {
+  std::string sample;
+  TColor fill = kClWhite;
+  TColor text = kClBlack;
+  std::string meaning;
+};
+
+// Every mark and colour the cells of a view can show, in the colours the drawing above uses;
+// empty for a code without a row.
+std::vector<KeyEntry> viewKey(int viewMode);
+
+// The key as lines of text ("〇 勝ち"), for a tooltip.
+std::string viewKeyText(int viewMode);
 
 }  // namespace talvernix

@@ -76,6 +76,8 @@ TableSizing sizeWindowToTables(const TableSizingInput& in) {
     if (n > 2) ht *= 2;
   }
   int hf = m.cyMenu + in.toolStripHeight + m.cyCaption + in.statusHeight + ht;
+  // Narrow tables must not cut the date or push the matchday box out of the window.
+  wt = std::max(wt, in.toolStripRight + 2 * m.cxFrame);
   if (m.cxFullScreen < wt) wt = m.cxFullScreen;
   if (in.refreshButtonRight > wt) wt = in.refreshButtonRight + 30;
   if (m.cyFullScreen < hf) hf = m.cyFullScreen;

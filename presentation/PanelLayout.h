@@ -62,6 +62,8 @@ struct TableSizingInput {
   int toolStripHeight = 0;
   int statusHeight = 0;        // the status line's
   int refreshButtonRight = 0;  // right edge of "画面更新"
+  // Right edge of the tool strip's rightmost control (the date, the matchday box); 0 unknown.
+  int toolStripRight = 0;
   SystemMetrics metrics;
 };
 

@@ -21,6 +21,8 @@ void QtMessageSink::messageBox(const std::string& text, const std::string& capti
 
 void QtMessageSink::showDialog(const QString& text, const QString& caption) {
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok);
+  // A message may hold an address or a path the user needs to copy.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   box.exec();
 }
 

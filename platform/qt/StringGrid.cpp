@@ -1,11 +1,14 @@
 // Painting and mouse handling of the string grid; the arithmetic is GridGeometry's.
 #include "platform/qt/StringGrid.h"
 
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <vector>
@@ -357,6 +360,29 @@ void StringGrid::scrollIntoView(GridCell cell) {
   geometry_.rows().makeVisible(cell.row);
   updateScrollBars();
   viewport()->update();
+}
+
+QString StringGrid::cutHeaderText(int col) const {
+  if (col < 0 || col >= model_->colCount() || model_->rowCount() < 1) return {};
+  const QString text = cachedQString(model_->cell(col, 0));
+  const QFontMetrics metrics(cellFont());
+  int widest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest + kTextInset > model_->colWidth(col) ? text : QString();
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  syncIfModelChanged();
+  const GridCell cell = geometry_.hitTest(help->pos().x(), help->pos().y());
+  const QString tip = cell.valid() && cell.row == 0 ? cutHeaderText(cell.col) : QString();
+  if (tip.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), tip, viewport());
+  return true;
 }
 
 }  // namespace talvernix

@@ -53,6 +53,9 @@ class StringGrid : public QAbstractScrollArea {
   // The cell's rectangle in viewport() coordinates without its grid lines; null when not shown.
   QRect cellRect(int col, int row) const;
   const GridGeometry& gridGeometry() const { return geometry_; }
+  // The whole text of a header cell (row 0) that its column's width cuts; empty when it fits.
+  // It is the cell's tooltip.
+  QString cutHeaderText(int col) const;
 
  signals:
   void cellClicked();        // a click in the grid (after the selection moved)
@@ -70,6 +73,7 @@ class StringGrid : public QAbstractScrollArea {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   enum class Drag { None, Selecting, Sizing };

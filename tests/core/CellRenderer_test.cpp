@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -255,6 +256,81 @@ TEST(CellRendererSelection, SelectedCellsStartFromTheSelectionColours) {
   state.markedGrid = 2;
   state.markedRow = 3;
   EXPECT_EQ(draw(4, false), selected + marked("12"));
+}
+
+}  // namespace
+}  // namespace talvernix
+
+namespace talvernix {
+namespace {
+
+std::string hexColour(TColor c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%08X", static_cast<unsigned>(c));
+  return buf;
+}
+
+const KeyEntry* keyEntry(int view, const std::string& sample) {
+  static std::vector<KeyEntry> key;
+  key = viewKey(view);
+  for (const KeyEntry& e : key)
+    if (e.sample == sample) return &e;
+  return nullptr;
+}
+
+// The key's colours are the ones the cells are drawn in: a cell that shows the mark is drawn
+// with the key entry's fill or text colour.
+TEST(ViewKey, ColoursAreTheDrawnOnes) {
+  struct KeyCase {
+    const char* sample;  // the key entry
+    Case cell;           // a cell that shows it
+    bool byFill;         // the colour is the fill (else the text)
+  };
+  const KeyCase cases[] = {
+      {"クラブ名", {"", Grid::Group, kViewLatest, 0, 3, "03 仙台", {}, "2"}, true},
+      {"クラブ名", {"", Grid::Overall, kViewOverall, 0, 3, "03 仙台", {}, "2"}, true},
+      {"行", {"", Grid::Group, kViewLatest, 4, 3, "12", {}, "3", 3}, true},
+      {"行", {"", Grid::Group, kViewLatest, 4, 3, "12", {}, "3", 3}, false},
+      {"3", {"", Grid::Group, kViewResults, 5, 2, "3　", {}}, true},
+      {"0", {"", Grid::Group, kViewResults, 5, 2, "0　", {}}, true},
+      {"_相手", {"", Grid::Group, kViewFixtures, 5, 2, "_H.札幌", {}}, false},
+      {"平均", {"", Grid::Overall, kViewAllClubsAttendance, 2, 2, "12,345", {}}, false},
+  };
+  for (const KeyCase& k : cases) {
+    SCOPED_TRACE(std::string(k.sample) + " in view " + std::to_string(k.cell.view));
+    const KeyEntry* entry = keyEntry(k.cell.view, k.sample);
+    ASSERT_NE(entry, nullptr);
+    const std::string colour =
+        (k.byFill ? "fill " : "text ") + hexColour(k.byFill ? entry->fill : entry->text);
+    const Log log = draw(k.cell);
+    EXPECT_NE(std::find(log.begin(), log.end(), colour), log.end()) << colour;
+  }
+}
+
+TEST(ViewKey, ListsTheMarksAndTheColumnOrderOfItsView) {
+  struct Expect {
+    int view;
+    std::vector<const char*> samples;
+  };
+  const Expect cases[] = {
+      {kViewHomeAway, {"〇", "△", "▲", "◆"}},        // Home.Away
+      {kViewCategoryMarks, {"〇", "△", "▲", "◆"}},   // 勝敗マーク表示
+      {kViewHeadToHead, {"〇", "◆", "〇〇", "◆◆"}},  // 通算対戦成績
+      {kViewResults, {"3", "0", "01～18"}},          // 勝敗一覧: game order, not matchday
+      {kViewPoints, {"01～18"}},                     // 勝点一覧
+      {kViewFixtures, {"_相手"}},                    // 節順対戦表示: not yet played
+      {kViewPlaces, {"◎", "●"}},                     // 順位の可能性
+  };
+  for (const Expect& e : cases) {
+    SCOPED_TRACE(e.view);
+    for (const char* sample : e.samples) EXPECT_NE(keyEntry(e.view, sample), nullptr) << sample;
+    const std::string text = viewKeyText(e.view);
+    EXPECT_NE(text.find("J2のクラブ"), std::string::npos);
+  }
+  // Results columns name the game order, not the matchday, in the tooltip's words too.
+  EXPECT_NE(viewKeyText(kViewResults).find("試合を行った順"), std::string::npos);
+  EXPECT_EQ(keyEntry(kViewLatest, "01～18"), nullptr);  // 最新順位 has no game columns
+  EXPECT_TRUE(viewKey(999).empty());
 }
 
 }  // namespace

@@ -162,5 +162,16 @@ TEST(PanelLayout, SizingIsCappedByTheScreen) {
   EXPECT_EQ(sizeWindowToTables(in).windowWidth, 903);
 }
 
+TEST(PanelLayout, SizingKeepsTheWholeToolStripWithinTheScreen) {
+  TableSizingInput in = sizingInput(V, {true, true, true, true});
+  in.toolStripRight = 1011;  // the matchday box's right edge
+  EXPECT_EQ(sizeWindowToTables(in).windowWidth, 1011 + 2 * 4);
+  in.metrics.cxFullScreen = 960;  // the screen still bounds it
+  EXPECT_EQ(sizeWindowToTables(in).windowWidth, 960);
+  in.toolStripRight = 300;  // tables wider than the strip keep their width
+  in.metrics.cxFullScreen = 1920;
+  EXPECT_EQ(sizeWindowToTables(in).windowWidth, 903);
+}
+
 }  // namespace
 }  // namespace talvernix

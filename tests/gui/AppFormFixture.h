@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "platform/Text.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/StringGrid.h"
+#include "platform/qt/UrlOpener.h"
 
 namespace talvernix {
 
@@ -60,6 +62,12 @@ class FakeClipboard : public Clipboard {
   int writes = 0;
 };
 
+// A browser that opens every page at once, so no test starts the desktop's.
+class QuietOpener : public UrlOpener {
+ public:
+  bool openUrl(const QString&) override { return true; }
+};
+
 inline SystemMetrics testMetrics() {
   return {4, 4, 17, 17, 19, 23, 1920, 1050};
 }
@@ -87,6 +95,9 @@ class AppFormTest : public ::testing::Test {
     form = std::make_unique<TForm1>(folder(), debugLevel, &sink);
     form->setSystemMetricsSource(testMetrics);
     form->setScreenAreasSource(screenAreas);
+    form->setUrlOpener(&quietOpener);
+    // A dialog no test answers is cancelled rather than left waiting for a user.
+    form->setDialogRunner([](QDialog&) { return 0; });
     form->show();
     return *form;
   }
@@ -145,6 +156,7 @@ class AppFormTest : public ::testing::Test {
 
   QTemporaryDir dir;
   RecordingSink sink;
+  QuietOpener quietOpener;
   std::function<std::vector<ScreenRect>()> screenAreas = testScreenAreas;
   std::unique_ptr<TForm1> form;
 };

@@ -281,8 +281,9 @@ class BadPasteTest : public BadInputTest {
   void paste(const std::optional<std::string>& text) {
     clipboard.in = text;
     form->setClipboard(&clipboard);
+    form->webAddress = "https://example.org/results";
     trigger("Web1");
-    sink.messages.clear();  // no page address is set: Web1 says so and shows the paste panel
+    sink.messages.clear();
     child<QPushButton>("Button1")->click();
   }
   // The view command works and the tables of the season are on show.

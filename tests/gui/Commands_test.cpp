@@ -2,6 +2,7 @@
 // switch, the cross-group panel, row marks, panel selection, the layout and sizing commands.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 
 #include "AppFormFixture.h"
 #include "app/MenuTable.h"
+#include "presentation/CellRenderer.h"
 
 namespace talvernix {
 namespace {
@@ -256,8 +258,10 @@ TEST_F(CommandsTest, SwitchingToJ1WritesTheSettingsFirstAndLeavesView60) {
   EXPECT_EQ(f.selectedGroupPanel, 0);
   EXPECT_EQ(checkBox("CheckBox1")->text().toStdString(), "J1 EAST");
   EXPECT_EQ(checkBox("CheckBox2")->text().toStdString(), "J1 WEST");
-  EXPECT_EQ(checkBox("CheckBox3")->text().toStdString(), "");
-  EXPECT_EQ(checkBox("CheckBox4")->text().toStdString(), "");
+  // J1 has two groups: the other two boxes are gone, not blank.
+  EXPECT_FALSE(shown(checkBox("CheckBox3")));
+  EXPECT_FALSE(shown(checkBox("CheckBox4")));
+  EXPECT_TRUE(shown(checkBox("CheckBox2")));
   EXPECT_TRUE(checkBox("CheckBox1")->isChecked() && checkBox("CheckBox2")->isChecked());
   EXPECT_FALSE(checkBox("CheckBox3")->isChecked() || checkBox("CheckBox4")->isChecked());
   EXPECT_EQ(text(label("Label1")), "J1 EAST");
@@ -283,6 +287,7 @@ TEST_F(CommandsTest, SwitchingBackToJ2J3ChecksAllFourGroups) {
   EXPECT_EQ(cell(grid("SG001"), 0, 1), "01 札幌");
   for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(groupChecks()[k]->isChecked());
   EXPECT_EQ(checkBox("CheckBox3")->text().toStdString(), "WEST-A");
+  for (QCheckBox* box : groupChecks()) EXPECT_TRUE(shown(box));
   EXPECT_EQ(text(label("Label4")), "WEST-B");
   EXPECT_TRUE(f.action("N5")->isEnabled());
   EXPECT_TRUE(shown(panel("P004")));
@@ -341,6 +346,61 @@ TEST_F(CommandsTest, RowMarksAndTheirClearing) {
   EXPECT_EQ(f.markedRow, -1);
   EXPECT_EQ(f.markedOverallRow, -1);
   EXPECT_EQ(f.markedGrid, 2);
+}
+
+// The mark goes with the club, not the row: another view, matchday or layout sorts the clubs
+// differently.
+TEST_F(CommandsTest, AMarkedClubStaysMarkedByName) {
+  TForm1& f = startWithSeason();
+  const auto clubAt = [this](const char* name, int row) {
+    const std::string c = cell(grid(name), 0, row);
+    return c.substr(c.find(' ') + 1);
+  };
+  grid("SG002")->model().setSelection({0, 4, 0, 4});
+  emit grid("SG002")->cellDoubleClicked();
+  const std::string club = clubAt("SG002", 4);
+  ASSERT_EQ(f.markedRow, 4);
+
+  const std::vector<std::function<void()>> changes{
+      [&] { trigger("N3"); },  // 勝敗一覧
+      [&] {
+        comboBox("AsOfBox")->setCurrentIndex(1);  // the first matchday
+        emit comboBox("AsOfBox")->activated(1);
+      },
+      [&] { radioButton("RadioButton2")->click(); }, [&] { trigger("N1"); }};
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    ASSERT_GE(f.markedRow, 1);
+    EXPECT_EQ(f.markedGrid, 2);
+    EXPECT_EQ(clubAt("SG002", f.markedRow), club);
+  }
+  trigger("N18");
+  trigger("N2");
+  EXPECT_EQ(f.markedRow, -1);
+}
+
+// "凡例" shows the view's own legend and a line per mark and colour; the legend line's tooltip
+// holds the same key.
+TEST_F(CommandsTest, TheKeyWindowAndTooltipShowTheViewsMarks) {
+  TForm1& f = startWithSeason();
+  trigger("N3");
+  int lines = -1;
+  std::string legend;
+  f.setDialogRunner([&](QDialog& d) {
+    legend = d.findChild<QLabel*>(QStringLiteral("KeyLegend"))->text().toStdString();
+    lines = 0;
+    while (d.findChild<QLabel*>(QStringLiteral("KeyMeaning%1").arg(lines)) != nullptr) ++lines;
+    return int(QDialog::Rejected);
+  });
+  trigger("Legend1");
+  EXPECT_EQ(legend, label("Lmess")->text().trimmed().toStdString());
+  EXPECT_EQ(lines, static_cast<int>(viewKey(kViewResults).size()));
+  const std::string tip = label("Lmess")->toolTip().toStdString();
+  EXPECT_NE(tip.find("試合を行った順"), std::string::npos);
+  EXPECT_NE(tip.find("J2のクラブ"), std::string::npos);
+  trigger("HomeAway1");
+  EXPECT_NE(label("Lmess")->toolTip().toStdString().find("▲"), std::string::npos);
 }
 
 TEST_F(CommandsTest, AClickSelectsTheGroupHeaderAndACheckBoxClearsIt) {
@@ -409,6 +469,10 @@ TEST_F(CommandsTest, SizingTheWindowToTheTables) {
   // Outer height capped by the screen; never narrower than "画面更新" plus 30.
   EXPECT_EQ(f.height() + 2 * m.cyFrame + m.cyCaption, 700);
   EXPECT_GE(f.width() + 2 * m.cxFrame, button("Button3")->x() + button("Button3")->width() + 30);
+  // The date and the matchday box stay whole in the window.
+  for (const QWidget* w :
+       {static_cast<QWidget*>(label("Label9")), static_cast<QWidget*>(comboBox("AsOfBox"))})
+    EXPECT_LE(w->mapTo(&f, QPoint(w->width(), 0)).x(), f.width()) << w->objectName().toStdString();
   EXPECT_EQ(panel("PanelBack")->width(), f.centralWidget()->width());
   // The panels are laid out anew in the resized area.
   const int cell = panel("PanelBack")->height() / 4;

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "AppFormFixture.h"
@@ -24,9 +26,10 @@ class FakeOpener : public UrlOpener {
  public:
   bool openUrl(const QString& address) override {
     opened.push_back(address.toStdString());
-    return true;
+    return browserStarts;
   }
   std::vector<std::string> opened;
+  bool browserStarts = true;
 };
 
 class FakeDialog : public FileDialog {
@@ -99,18 +102,23 @@ class DataCommandsTest : public AppFormTest {
   QDateTime now = at(14, 5, 9);
 };
 
-TEST_F(DataCommandsTest, WebOpensOnlyWebAddressesAndAlwaysShowsThePastePanel) {
+// Without a web address the address dialog comes first: the page opens with the address
+// entered there, and a cancelled dialog leaves the window as it was.
+TEST_F(DataCommandsTest, WebOpensOnlyWebAddressesAndAsksForAMissingOne) {
   struct Case {
     const char* address;
-    bool opens;
+    const char* entered;  // typed into the address dialog; nullptr: the dialog is cancelled
+    const char* opened;   // nullptr: nothing opens and the tables stay
   };
-  const std::vector<Case> cases{{"https://example.org/match/results", true},
-                                {"HTTP://example.org/a?b=1&c=2", true},
-                                {"", false},
-                                {"file:///etc/passwd", false},
-                                {"javascript:alert(1)", false},
-                                {"calc.exe", false},
-                                {"https://", false}};
+  const std::vector<Case> cases{
+      {"https://example.org/match/results", nullptr, "https://example.org/match/results"},
+      {"HTTP://example.org/a?b=1&c=2", nullptr, "HTTP://example.org/a?b=1&c=2"},
+      {"", nullptr, nullptr},
+      {"", "https://example.org/entered", "https://example.org/entered"},
+      {"file:///etc/passwd", nullptr, nullptr},
+      {"javascript:alert(1)", "https://example.org/x", "https://example.org/x"},
+      {"calc.exe", nullptr, nullptr},
+      {"https://", nullptr, nullptr}};
   TForm1& f = startWith("app_season.J23");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
@@ -119,21 +127,48 @@ TEST_F(DataCommandsTest, WebOpensOnlyWebAddressesAndAlwaysShowsThePastePanel) {
     button("Button2")->click();
     label("Label7")->show();
     f.webAddress = cp932(c.address);
+    int dialogs = 0;
+    f.setDialogRunner([&](QDialog& d) {
+      ++dialogs;
+      auto* edit = d.findChild<QLineEdit*>();
+      if (c.entered == nullptr || edit == nullptr) return int(QDialog::Rejected);
+      edit->setText(QString::fromUtf8(c.entered));
+      return int(QDialog::Accepted);
+    });
     trigger("Web1");
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(dialogs, isWebAddress(QString::fromUtf8(c.address)) ? 0 : 1);
+    if (c.opened == nullptr) {
+      EXPECT_TRUE(opener.opened.empty());
+      EXPECT_TRUE(shown(panel("PanelBack")));
+      EXPECT_FALSE(shown(panel("Panel2")));
+      EXPECT_EQ(f.webAddress, cp932(c.address));
+      continue;
+    }
+    EXPECT_EQ(opener.opened, std::vector<std::string>{c.opened});
     EXPECT_FALSE(shown(panel("PanelBack")));
     EXPECT_TRUE(shown(panel("Panel2")));
     EXPECT_EQ(panel("Panel2")->pos(), QPoint(1, panel("Panel1")->height() + 1));
     EXPECT_TRUE(shown(label("LabelWeb")));
     EXPECT_FALSE(shown(label("Label7")));
     EXPECT_EQ(f.focusWidget(), button("Button1"));
-    if (c.opens) {
-      EXPECT_EQ(opener.opened, std::vector<std::string>{c.address});
-      EXPECT_TRUE(sink.messages.empty());
-    } else {
-      EXPECT_TRUE(opener.opened.empty());
-      ASSERT_EQ(sink.messages.size(), 1u);
+    if (c.entered != nullptr) {
+      EXPECT_EQ(f.webAddress, c.entered);
+      EXPECT_NE(settingsText().find(std::string("Web=") + c.entered), std::string::npos);
     }
   }
+}
+
+// A browser that cannot be started: the message gives the address, and the paste panel stays
+// for a page opened by hand.
+TEST_F(DataCommandsTest, NoBrowserSaysSoWithTheAddress) {
+  startWith("app_season.J23");
+  opener.browserStarts = false;
+  trigger("Web1");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].text.find("ブラウザを起動できませんでした"), std::string::npos);
+  EXPECT_NE(sink.messages[0].text.find("https://example.org/results"), std::string::npos);
+  EXPECT_TRUE(shown(panel("Panel2")));
 }
 
 TEST_F(DataCommandsTest, EnterOnThePasteButtonPastes) {
@@ -161,6 +196,12 @@ TEST_F(DataCommandsTest, PasteStoresTheNormalisedTextAndShowsItsTables) {
     EXPECT_FALSE(shown(panel("Panel2")));
     EXPECT_NE(gridText(grid("SG001")).find("栃木SC"), std::string::npos);
     EXPECT_TRUE(sink.messages.empty());
+    // The notice strip says what came in, up to which date.
+    ASSERT_GT(f.season().games().size(), 0u);
+    EXPECT_EQ(text(label("Label6")), std::to_string(f.season().games().size()) +
+                                         "試合を読み込みました（" + f.season().dateText() + "）");
+    EXPECT_TRUE(shown(panel("Panel3")));
+    EXPECT_GE(panel("Panel3")->width(), label("Label6")->x() + label("Label6")->width());
     // A paste updates the records in place; clubs of the old data stay.
     EXPECT_TRUE(groupHolds(0, "札幌"));
     EXPECT_EQ(f.currentDataPath, folder() / "GameData.J23");

@@ -82,6 +82,7 @@ TEST_F(DesktopPathTest, TheFirstStartWritesTheDesignSettingsWithoutABox) {
   EXPECT_NE(text(hint).find("Ctrl+R"), std::string::npos);
   EXPECT_EQ(hint->x(), label("Label7")->x());
   EXPECT_GT(hint->y(), label("Label7")->y() + label("Label7")->height());
+  form->webAddress = "https://example.org/results";
   trigger("Web1");  // fetching: Label7 goes, and its hint with it
   EXPECT_FALSE(shown(hint));
 }
@@ -130,11 +131,13 @@ TEST_F(DesktopPathTest, TheAddressItemShowsTheAddressAndSavesItAtOnce) {
   EXPECT_EQ(settingsText(), saved);
 }
 
-TEST_F(DesktopPathTest, WithoutAnAddressTheWebItemNamesTheAddressItem) {
+TEST_F(DesktopPathTest, WithoutAnAddressTheWebItemAsksForOne) {
   startWithSeason();
+  answerDialogs([](QDialog&) { return int(QDialog::Rejected); });
   trigger("Web1");
-  ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_NE(sink.messages[0].text.find("[File]-[結果ページのアドレス…]"), std::string::npos);
+  EXPECT_EQ(dialogsRun, 1);
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_FALSE(shown(panel("Panel2")));
 }
 
 TEST_F(DesktopPathTest, AnOpenedFileIsNamedInTheStatusStripUntilTheOwnFileIsBack) {

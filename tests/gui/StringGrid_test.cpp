@@ -8,11 +8,13 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <array>
 #include <vector>
 
@@ -85,6 +87,22 @@ TEST_F(StringGridTest, ClickSelectsOneCellAndSetsTheCurrentRow) {
   click(centre(0, 2));  // a fixed cell moves no selection, but is a click
   EXPECT_EQ(corners(model.selection()), (Corners{3, 4, 3, 4}));
   EXPECT_EQ(clicks, 2);
+}
+
+// A header the column cuts shows its whole text under the pointer; one that fits shows none.
+TEST_F(StringGridTest, ACutHeaderHasItsWholeTextAsTooltip) {
+  const std::string whole = "得失点差と最大勝点の見出し";
+  model.setCell(3, 0, cp932(whole));
+  model.setCell(4, 0, cp932("1\n2"));  // two short lines fit
+  grid.refresh();
+  EXPECT_EQ(grid.cutHeaderText(3).toStdString(), whole);
+  EXPECT_TRUE(grid.cutHeaderText(2).isEmpty());
+  EXPECT_TRUE(grid.cutHeaderText(4).isEmpty());
+  EXPECT_TRUE(grid.cutHeaderText(99).isEmpty());
+
+  QHelpEvent help(QEvent::ToolTip, centre(3, 0), view()->mapToGlobal(centre(3, 0)));
+  QApplication::sendEvent(view(), &help);
+  EXPECT_EQ(QToolTip::text().toStdString(), whole);
 }
 
 TEST_F(StringGridTest, DragSelectsARangeInAnyDirection) {
