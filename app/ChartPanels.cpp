@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPalette>
 
+#include "app/FormDesign.h"
 #include "app/Talvernixu.h"
 #include "platform/Text.h"
 #include "platform/qt/FileDialog.h"
@@ -18,12 +19,13 @@
 #include "views/ViewTable.h"
 
 namespace talvernix {
+
+using namespace form;
+
 namespace {
 
 constexpr const char* kSaveImageTitle = "表を画像で保存";
 constexpr const char* kSaveImageFilter = "PNG画像|*.png|SVG画像|*.svg";
-constexpr const char* kSelectTableFirst = "表をクリックしてから再実行";
-constexpr const char* kNoTableSelected = "表が未選択";
 constexpr const char* kImageNotWritten = "表の画像を保存できません\n";
 
 // Twice the screen's density: the picture stays sharp when zoomed or printed.

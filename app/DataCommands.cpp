@@ -46,8 +46,6 @@ constexpr const char* kCopyDone = " ◆確認◆ 出力ファイル：";
 constexpr const char* kWrittenFileNotice = "File名   ";
 constexpr const char* kOpenTitle = "読込む結果Fileを指定";
 constexpr const char* kOpenFilter = "試合結果|*.J23|全てのファイル|*.*";
-constexpr const char* kSelectTableFirst = "表をクリックしてから再実行";
-constexpr const char* kNoTableSelected = "表が未選択";
 constexpr const char* kCopiedToClipboard = "クリップボードに貼り付けました";
 constexpr const char* kCaptureNotWritten = "画面キャプチャを保存できません\n";
 

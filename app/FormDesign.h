@@ -33,6 +33,8 @@ constexpr const char* kLabel5Text = "Webサイトを貼り付ける";
 constexpr const char* kButton1Text = "貼付け";
 constexpr const char* kButton2Text = "キャンセル";
 constexpr const char* kOpenFailedText = "OPEN不可";
+constexpr const char* kSelectTableFirst = "表をクリックしてから再実行";
+constexpr const char* kNoTableSelected = "表が未選択";
 constexpr const char* kDataNotReadable = "試合データファイルを読み込めません\n";
 constexpr std::array<const char*, 4> kDesignGroupNames{"East-A", "East-B", "West-A", "West-B"};
 constexpr std::array<const char*, 4> kJ2J3GroupNames{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};

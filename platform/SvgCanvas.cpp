@@ -33,22 +33,6 @@ std::string rectAttributes(const CellRect& r) {
          std::to_string(r.width()) + "\" height=\"" + std::to_string(r.height()) + "\"";
 }
 
-// The face the window names, then its stand-ins and the generic family.
-std::string fontFamilyList(const std::string& family) {
-  std::string list = "'" + family + "'";
-  bool serif = false;
-  if (const FontStandIn* s = fontStandIn(family)) {
-    serif = s->serif;
-    std::string_view rest = s->replacements;
-    while (!rest.empty()) {
-      const size_t comma = std::min(rest.find(','), rest.size());
-      list += ", '" + std::string(rest.substr(0, comma)) + "'";
-      rest.remove_prefix(std::min(comma + 1, rest.size()));
-    }
-  }
-  return list + (serif ? ", serif" : ", sans-serif");
-}
-
 }  // namespace
 
 std::string xmlEscaped(std::string_view text) {
@@ -87,7 +71,7 @@ void SvgCanvas::setFont(const CanvasFont& font) {
   if (font == font_ && !fontAttributes_.empty()) return;
   flushText();
   font_ = font;
-  fontAttributes_ = " font-family=\"" + xmlEscaped(fontFamilyList(font.family)) +
+  fontAttributes_ = " font-family=\"" + xmlEscaped(fontFamilyList(font.family, '\'')) +
                     "\" font-size=\"" + std::to_string(std::max(font.pixelSize, 1)) + "\"";
   if (font.bold) fontAttributes_ += " font-weight=\"bold\"";
   if (font.italic) fontAttributes_ += " font-style=\"italic\"";

@@ -14,22 +14,6 @@ namespace {
 constexpr double kAscentPerPixel = 0.88;
 constexpr double kLineHeightPerPixel = 1.1;
 
-// The face the window names, then its stand-ins and the generic family, as CSS lists them.
-std::string cssFamilies(const std::string& family) {
-  std::string list = "\"" + family + "\"";
-  bool serif = false;
-  if (const FontStandIn* s = fontStandIn(family)) {
-    serif = s->serif;
-    std::string_view rest = s->replacements;
-    while (!rest.empty()) {
-      const size_t comma = std::min(rest.find(','), rest.size());
-      list += ", \"" + std::string(rest.substr(0, comma)) + "\"";
-      rest.remove_prefix(std::min(comma + 1, rest.size()));
-    }
-  }
-  return list + (serif ? ", serif" : ", sans-serif");
-}
-
 // UTF-16 units of a UTF-8 text: what the page counts when it takes the texts apart.
 double utf16Length(std::string_view text) {
   double units = 0;
@@ -131,7 +115,7 @@ void PageCanvas::setFont(const CanvasFont& font) {
   number(font.pixelSize);
   number(font.bold ? 1 : 0);
   number(font.italic ? 1 : 0);
-  const std::string families = cssFamilies(font.family);
+  const std::string families = fontFamilyList(font.family, '"');
   number(utf16Length(families));
   texts_ += families;
 }
