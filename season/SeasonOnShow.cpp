@@ -5,6 +5,7 @@
 
 #include "matchdata/GameData.h"
 #include "platform/Text.h"
+#include "presentation/TableImage.h"
 #include "presentation/TableText.h"
 #include "standings/GamesAsOf.h"
 #include "views/ViewBuilder.h"
@@ -135,11 +136,8 @@ std::string SeasonOnShow::tableText(int panel) const {
 }
 
 std::string SeasonOnShow::tableTitle(int panel) const {
-  static constexpr std::array<const char*, 4> kJ2J3{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
-  static constexpr std::array<const char*, 2> kJ1{"J1 EAST", "J1 WEST"};
   if (isOverallView(view_.viewMode)) return view_.outcome.overallTitle;
-  const auto k = static_cast<size_t>(panel - 1);
-  return titleAsOf(view_.category == kCategoryJ1 ? kJ1.at(k) : kJ2J3.at(k), asOfMatchday_);
+  return titleAsOf(groupPanelName(view_.category, panel), asOfMatchday_);
 }
 
 const RaceChart* SeasonOnShow::chart(int panel) const {
