@@ -46,8 +46,8 @@ TEST(Paste, APastedPageParsesWithItsPkResults) {
   EXPECT_EQ(utf8(games[0].field(8)), "町田");
 
   // A selection that ends at the last cell, without a line break: the last game still counts.
-  const std::string cut = page.substr(0, page.size() - 2);
-  const auto cutGames = parseGameText(normalizePastedText(cut), sink).games;
+  const std::string cut = normalizePastedText(page.substr(0, page.size() - 2));
+  const auto cutGames = parseGameText(cut, sink).games;  // the records view the text
   ASSERT_EQ(cutGames.size(), 2u);
   EXPECT_EQ(utf8(cutGames[1].field(8)), "浦和");
 }
