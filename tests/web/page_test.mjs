@@ -293,6 +293,8 @@ test('a dropped data file loads, and "元に戻す" brings the pasted data back'
   const junk = path.join(work, 'junk.J23');
   fs.writeFileSync(junk, 'no games here\r\n');
   await dropFile(junk, 'junk.J23');
+  // A drop is read after the event: wait for its notice.
+  await page.waitForFunction(() => !document.getElementById('notice').hidden);
   assert.match(await notice(), /ファイル「junk.J23」に試合データ（2026特別）がありません/);
   await dismissNotice();
   assert.equal(await page.evaluate(() => localStorage.getItem('talvernix.data')), pasted);
