@@ -126,8 +126,7 @@ int SeasonOnShow::panelCount() const {
 
 const GridModel& SeasonOnShow::tableGrid(int panel) const {
   if (isOverallView(view_.viewMode)) return view_.overallGrid;
-  auto& grids = const_cast<GroupGrids&>(view_.groupGrids);
-  return *groupGridOf(grids, view_.category, panel);
+  return *groupGridOf(view_.groupGrids, view_.category, panel);
 }
 
 std::string SeasonOnShow::tableText(int panel) const {

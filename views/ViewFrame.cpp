@@ -3,6 +3,7 @@
 #include "views/ViewFrame.h"
 
 #include <charconv>
+#include <utility>
 
 #include "standings/ListSort.h"
 
@@ -47,6 +48,10 @@ const GroupList* groupListOf(const GroupLists& groups, int category, int k) {
 }
 
 GridModel* groupGridOf(GroupGrids& grids, int category, int k) {
+  return const_cast<GridModel*>(groupGridOf(std::as_const(grids), category, k));
+}
+
+const GridModel* groupGridOf(const GroupGrids& grids, int category, int k) {
   if (k < 1 || k > groupCount(category)) return nullptr;
   return &grids[static_cast<size_t>(k - 1)];
 }

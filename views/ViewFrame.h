@@ -13,6 +13,7 @@ int groupCount(const ViewContext& ctx);
 // the category has no group k.
 const GroupList* groupListOf(const GroupLists& groups, int category, int k);
 GridModel* groupGridOf(GroupGrids& grids, int category, int k);
+const GridModel* groupGridOf(const GroupGrids& grids, int category, int k);
 
 // The club's division, looked up in the directory once per name.
 int cachedDivisionOf(const ClubDirectory& clubs, BuildCache& cache, const std::string& name);
