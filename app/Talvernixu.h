@@ -16,8 +16,6 @@
 #include <vector>
 
 #include "app/core/SettingsFile.h"
-#include "matchdata/ClubDirectory.h"
-#include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
 #include "platform/qt/QtTextMeasure.h"
 #include "presentation/PanelLayout.h"
