@@ -263,6 +263,11 @@ void TForm1::showNewData() {
   setStatusText(season_.statusText());
   showDateText();
   rebuildTables(true);
+  if (fitTablesPending_) {
+    fitTablesPending_ = false;
+    fitTablesToScreen();
+    writeSettings();
+  }
 }
 
 void TForm1::rebuildTables(bool newData) {

@@ -51,6 +51,10 @@ constexpr const char* kTahoma = "Tahoma";
 constexpr int kClientWidth = 1430;
 constexpr int kClientHeight = 1046;
 constexpr int kPanel1Height = 69;
+// A narrow window puts the tool strip's controls from this left edge on onto a second row,
+// starting there at kToolStripSecondRowLeft.
+constexpr int kToolStripWrapLeft = 600;
+constexpr int kToolStripSecondRowLeft = 8;
 constexpr int kLmessHeight = 16;
 constexpr int kPanel11Height = 48;
 constexpr int kGridRowHeight = 22;

@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <vector>
 
 #include "app/FormDesign.h"
 #include "platform/qt/StringGrid.h"
 #include "presentation/PanelLayout.h"
+#include "presentation/WindowPlacement.h"
 #include "views/ViewFrame.h"
 #include "views/ViewTable.h"
 
@@ -91,54 +93,108 @@ void TForm1::applyGroupChoice() {
 
 // A group box or a layout button takes effect at once; saving them stays with "画面更新".
 void TForm1::relayoutGroupChoice() {
+  fitTablesPending_ = false;
   if (tablesOnShow()) applyGroupChoice();
 }
 
 void TForm1::N10Click() {
-  stepGroupGridFonts(+2);
+  fitTablesPending_ = false;
+  setGroupGridFontStep(gridFontStep_ + 1);
 }
 
 void TForm1::N11Click() {
-  stepGroupGridFonts(-2);
+  fitTablesPending_ = false;
+  setGroupGridFontStep(gridFontStep_ - 1);
 }
 
-// step is in points. The view is built again so that its column widths fit the new font.
-void TForm1::stepGroupGridFonts(int step) {
+// step counts presses from the design font, so the settings can keep it at any dpi. The view
+// is built again so that its column widths fit the new font.
+void TForm1::setGroupGridFontStep(int step, bool rebuild) {
   const int dpi = logicalDpiY();
+  const GridFontStep design{kGridFontSize, kGridRowHeight};
+  gridFontStep_ = std::max(step, smallestGridFontStep(design, dpi));
+  const GridFontStep font = gridFontAtStep(design, gridFontStep_, dpi);
   for (StringGrid* grid : groupGrids) {
     GridModel& model = grid->model();
-    const GridFontStep next = stepGridFont(model.fontSize(), model.defaultRowHeight(), step, dpi);
-    model.setFontSize(next.fontSize);
-    model.setDefaultRowHeight(next.rowHeight);
+    model.setFontSize(font.fontSize);
+    model.setDefaultRowHeight(font.rowHeight);
     currentGrid = &model;
     grid->refresh();
   }
-  if (tablesOnShow()) showView();
+  if (rebuild && tablesOnShow()) showView();
+}
+
+TableSizing TForm1::tableSizing() const {
+  TableSizingInput in;
+  for (size_t k = 0; k < 4; ++k) in.checked[k] = groupChecks[k]->isChecked();
+  // Every row of every shown group, so the largest group sets the size; the cross-group views
+  // have one grid.
+  std::vector<const GridModel*> grids;
+  if (isOverallView(view.viewMode) || currentGrid == &StringGrid5->model()) {
+    grids.push_back(currentGrid);
+  } else {
+    for (size_t k = 0; k < 4; ++k)
+      if (in.checked[k]) grids.push_back(&groupGrids[k]->model());
+  }
+  if (grids.empty()) grids.push_back(currentGrid != nullptr ? currentGrid : &view.groupGrids[0]);
+  for (const GridModel* g : grids) {
+    int widths = 0;
+    int heights = 0;
+    for (int c = 0; c < g->colCount(); ++c) widths += g->colWidth(c);
+    for (int r = 0; r < g->rowCount(); ++r) heights += g->rowHeight(r);
+    if (widths + g->colCount() > in.colWidthSum + in.colCount) {
+      in.colWidthSum = widths;
+      in.colCount = g->colCount();
+    }
+    if (heights + g->rowCount() > in.rowHeightSum + in.rowCount) {
+      in.rowHeightSum = heights;
+      in.rowCount = g->rowCount();
+    }
+  }
+  in.headerPanelHeight = Panel7->height();
+  in.arrangement = arrangementOf(RadioButton1->isChecked(), RadioButton2->isChecked());
+  // The strip as designed: on a window this wide it stands in one row.
+  in.toolStripHeight = kPanel1Height;
+  in.statusHeight = Lmess->height();
+  in.refreshButtonRight = Button3->x() + Button3->width();
+  in.toolStripRight = toolStripDesignRight();
+  in.metrics = metricsSource_();
+  return sizeWindowToTables(in);
+}
+
+// The window stays within the usable area of its screen.
+void TForm1::applyTableSizing(const TableSizing& sizing) {
+  for (size_t k = 0; k < 4; ++k)
+    if (groupChecks[k]->isChecked()) groupPanels[k]->resize(sizing.panelWidth, sizing.panelHeight);
+  const ScreenRect placed =
+      fitWindowToScreens({x(), y(), sizing.windowWidth, sizing.windowHeight}, screensSource_());
+  move(placed.left, placed.top);
+  setOuterSize(placed.width, placed.height);
+  layoutGroupPanels();
 }
 
 void TForm1::N17Click() {
-  const GridModel& g = currentGrid != nullptr ? *currentGrid : view.groupGrids[0];
-  TableSizingInput in;
-  in.colCount = g.colCount();
-  in.rowCount = g.rowCount();
-  for (int c = 0; c < g.colCount(); ++c) in.colWidthSum += g.colWidth(c);
-  for (int r = 0; r < g.rowCount(); ++r) in.rowHeightSum += g.rowHeight(r);
-  in.headerPanelHeight = Panel7->height();
-  for (size_t k = 0; k < 4; ++k) in.checked[k] = groupChecks[k]->isChecked();
-  in.arrangement = arrangementOf(RadioButton1->isChecked(), RadioButton2->isChecked());
-  in.toolStripHeight = Panel1->height();
-  in.statusHeight = Lmess->height();
-  in.refreshButtonRight = Button3->x() + Button3->width();
-  for (const QWidget* control : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (control->isVisibleTo(Panel1))
-      in.toolStripRight = std::max(in.toolStripRight, control->geometry().right() + 1);
-  in.metrics = metricsSource_();
+  applyTableSizing(tableSizing());
+}
 
-  const TableSizing sizing = sizeWindowToTables(in);
-  for (size_t k = 0; k < 4; ++k)
-    if (in.checked[k]) groupPanels[k]->resize(sizing.panelWidth, sizing.panelHeight);
-  setOuterSize(sizing.windowWidth, sizing.windowHeight);
-  layoutGroupPanels();
+// The first start: the largest grid font, and at it the layout (4 x 1 first, as designed), with
+// which every row of every shown group is on the screen.
+void TForm1::fitTablesToScreen() {
+  const int smallest = smallestGridFontStep({kGridFontSize, kGridRowHeight}, logicalDpiY());
+  for (int step = gridFontStep_; step >= smallest; --step) {
+    if (step != gridFontStep_) setGroupGridFontStep(step);
+    for (const bool vertical : {true, false}) {
+      setRadioChecked(RadioButton1, vertical);
+      setRadioChecked(RadioButton2, !vertical);
+      const TableSizing sizing = tableSizing();
+      if (sizing.fitsScreen) {
+        applyTableSizing(sizing);
+        return;
+      }
+    }
+  }
+  // No font small enough: as many rows as the screen holds.
+  applyTableSizing(tableSizing());
 }
 
 void TForm1::N18Click() {

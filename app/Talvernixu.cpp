@@ -23,6 +23,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <algorithm>
+#include <limits>
 
 #include "app/AboutBox.h"
 #include "app/FormDesign.h"
@@ -118,6 +119,8 @@ TForm1::TForm1(std::filesystem::path folder, int debug, MessageSink* sink, QWidg
   // Ctrl+= is Ctrl++ without the shift key on many keyboards.
   action("N10")->setShortcuts({action("N10")->shortcut(), QKeySequence(QStringLiteral("Ctrl+="))});
 
+  for (QWidget* control : Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    toolStripPlaces_.emplace_back(control, control->pos());
   resize(kClientWidth, kClientHeight + bar->sizeHint().height());
   move(0, 0);
   arrangeClient();
@@ -311,7 +314,7 @@ void TForm1::createGrids() {
       PopupMenu1->popup(grid->viewport()->mapToGlobal(pos));
     });
     connect(grid, &StringGrid::fontStepRequested, this,
-            [this](int direction) { stepGroupGridFonts(direction > 0 ? +2 : -2); });
+            [this](int direction) { direction > 0 ? N10Click() : N11Click(); });
   }
   installCellDrawing();
 }
@@ -358,9 +361,28 @@ void TForm1::installCellDrawing() {
 void TForm1::arrangeClient() {
   const int w = client_->width();
   const int h = client_->height();
-  Panel1->setGeometry(0, 0, w, kPanel1Height);
+  // A window narrower than the strip takes the strip's right-hand controls onto a second row,
+  // where they stay reachable.
+  const bool wrap = w < toolStripDesignRight();
+  int secondRowLeft = std::numeric_limits<int>::max();  // design left of the first that wraps
+  for (const auto& [control, place] : toolStripPlaces_)
+    if (place.x() >= kToolStripWrapLeft) secondRowLeft = std::min(secondRowLeft, place.x());
+  const int wrapShift = secondRowLeft - kToolStripSecondRowLeft;
+  for (const auto& [control, place] : toolStripPlaces_) {
+    const bool second = wrap && place.x() >= kToolStripWrapLeft;
+    control->move(second ? place + QPoint(-wrapShift, kPanel1Height) : place);
+  }
+  const int strip = wrap ? 2 * kPanel1Height : kPanel1Height;
+  Panel1->setGeometry(0, 0, w, strip);
   Lmess->setGeometry(0, h - kLmessHeight, w, kLmessHeight);
-  PanelBack->setGeometry(0, kPanel1Height, w, std::max(0, h - kPanel1Height - kLmessHeight));
+  PanelBack->setGeometry(0, strip, w, std::max(0, h - strip - kLmessHeight));
+}
+
+int TForm1::toolStripDesignRight() const {
+  int right = 0;
+  for (const auto& [control, place] : toolStripPlaces_)
+    if (control->isVisibleTo(Panel1)) right = std::max(right, place.x() + control->width());
+  return right;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -460,6 +482,7 @@ SettingsState TForm1::currentSettings() const {
   const QSize outer = outerSize();
   s.width = outer.width();
   s.height = outer.height();
+  s.fontStep = gridFontStep_;
   return s;
 }
 
@@ -484,6 +507,7 @@ void TForm1::applySettings(const SettingsState& s) {
   webAddress = s.webAddress;
   setRadioChecked(RadioButton1, s.verticalLayout);
   setRadioChecked(RadioButton2, s.squareLayout);
+  setGroupGridFontStep(s.fontStep, false);
   // A stored place off every screen, or a size no screen holds, would leave the window unusable.
   const ScreenRect placed =
       fitWindowToScreens({s.left, s.top, s.width, s.height}, screensSource_());
@@ -508,6 +532,7 @@ void TForm1::readSettings() {
     // design size is taller than many screens, so it is fitted like a stored one.
     if (error == std::errc::no_such_file_or_directory) {
       applySettings(currentSettings());
+      fitTablesPending_ = true;
       writeSettings();
       return;
     }

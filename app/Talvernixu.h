@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/core/SettingsFile.h"
@@ -280,7 +281,15 @@ class TForm1 : public QMainWindow {
   bool tablesOnShow() const;
   void applyGroupChoice();
   void relayoutGroupChoice();
-  void stepGroupGridFonts(int step);
+  // rebuild: build the view on show again for the new font (no view yet at start-up).
+  void setGroupGridFontStep(int step, bool rebuild = true);
+  // Sizing the window to the tables on show ("画面サイズ最適化"), and the first start's choice of
+  // font and layout that shows every club.
+  TableSizing tableSizing() const;
+  void applyTableSizing(const TableSizing& sizing);
+  void fitTablesToScreen();
+  // The right edge of the tool strip's controls standing in one row, as designed.
+  int toolStripDesignRight() const;
   static std::string pathText(const std::filesystem::path& path);  // CP932, for messages
   void refreshGroupGrids();
   void followMarkedClubs();
@@ -317,6 +326,13 @@ class TForm1 : public QMainWindow {
   std::function<QDateTime()> clock_;
   QWidget* client_ = nullptr;
   bool shown_ = false;
+  int gridFontStep_ = 0;  // presses of "文字：大" from the design font; negative for "文字：小"
+  // A first start (no settings file) fits the tables to the screen once they are on show,
+  // unless the user chose a font or layout before that.
+  bool fitTablesPending_ = false;
+  // The tool strip's controls where the design puts them; a narrow window wraps the right
+  // ones onto a second row.
+  std::vector<std::pair<QWidget*, QPoint>> toolStripPlaces_;
   DialogRunner runDialog_;
   QLabel* LabelOpenFile = nullptr;
   QLabel* LblDataFile = nullptr;

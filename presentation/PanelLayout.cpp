@@ -60,6 +60,21 @@ GridFontStep stepGridFont(int fontSize, int rowHeight, int pointStep, int dpi) {
           std::max(rowHeight + pointStep, kSmallestRowHeight)};
 }
 
+GridFontStep gridFontAtStep(GridFontStep design, int steps, int dpi) {
+  GridFontStep font = design;
+  for (int i = 0; i < steps; ++i) font = stepGridFont(font.fontSize, font.rowHeight, +2, dpi);
+  for (int i = 0; i > steps; --i) font = stepGridFont(font.fontSize, font.rowHeight, -2, dpi);
+  return font;
+}
+
+int smallestGridFontStep(GridFontStep design, int dpi) {
+  int step = 0;
+  while (gridFontAtStep(design, step - 1, dpi).fontSize <
+         gridFontAtStep(design, step, dpi).fontSize)
+    --step;
+  return step;
+}
+
 TableSizing sizeWindowToTables(const TableSizingInput& in) {
   const SystemMetrics& m = in.metrics;
   int wt = in.colWidthSum + in.colCount + m.cxFrame + m.cxHScroll + 5;
@@ -78,6 +93,7 @@ TableSizing sizeWindowToTables(const TableSizingInput& in) {
   int hf = m.cyMenu + in.toolStripHeight + m.cyCaption + in.statusHeight + ht;
   // Narrow tables must not cut the date or push the matchday box out of the window.
   wt = std::max(wt, in.toolStripRight + 2 * m.cxFrame);
+  out.fitsScreen = wt <= m.cxFullScreen && hf <= m.cyFullScreen;
   if (m.cxFullScreen < wt) wt = m.cxFullScreen;
   if (in.refreshButtonRight > wt) wt = in.refreshButtonRight + 30;
   if (m.cyFullScreen < hf) hf = m.cyFullScreen;

@@ -50,6 +50,12 @@ struct GridFontStep {
 };
 GridFontStep stepGridFont(int fontSize, int rowHeight, int pointStep, int dpi);
 
+// The font of the grids after `steps` presses of "文字：大" (negative: "文字：小") from the design
+// font, two points a press. The settings keep the step, so a size means the same at any dpi.
+GridFontStep gridFontAtStep(GridFontStep design, int steps, int dpi);
+// The steps "文字：小" can reach: below the last, the font would stay at its smallest size.
+int smallestGridFontStep(GridFontStep design, int dpi);
+
 // Inputs of sizing the window to its tables.
 struct TableSizingInput {
   int colWidthSum = 0;  // of the current grid
@@ -72,6 +78,7 @@ struct TableSizing {
   int panelHeight = 0;
   int windowWidth = 0;  // outer size of the window
   int windowHeight = 0;
+  bool fitsScreen = true;  // false when the screen cut the size the tables want
 };
 
 TableSizing sizeWindowToTables(const TableSizingInput& in);

@@ -1,6 +1,7 @@
 // The settings file "Talvernix.ini": parsing, applying and formatting its lines.
 #include "app/core/SettingsFile.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/FileStore.h"
@@ -16,7 +17,7 @@ struct KeyName {
   std::string_view name;  // including "="
 };
 
-constexpr std::array<KeyName, 12> kKeys{{{SettingsKey::P001, "P001="},
+constexpr std::array<KeyName, 13> kKeys{{{SettingsKey::P001, "P001="},
                                          {SettingsKey::P002, "P002="},
                                          {SettingsKey::P003, "P003="},
                                          {SettingsKey::P004, "P004="},
@@ -27,7 +28,8 @@ constexpr std::array<KeyName, 12> kKeys{{{SettingsKey::P001, "P001="},
                                          {SettingsKey::Top, "TOP="},
                                          {SettingsKey::Left, "LEFT="},
                                          {SettingsKey::Wid, "WID="},
-                                         {SettingsKey::Hi, "HI="}}};
+                                         {SettingsKey::Hi, "HI="},
+                                         {SettingsKey::FontStep, "FontStep="}}};
 
 char lowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -120,6 +122,9 @@ SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, Setting
       case SettingsKey::Hi:
         state.height = toInt(line.number);
         break;
+      case SettingsKey::FontStep:
+        state.fontStep = static_cast<int>(std::clamp(line.number, -kFontStepLimit, kFontStepLimit));
+        break;
     }
   }
   return state;
@@ -145,6 +150,7 @@ std::string formatSettings(const SettingsState& s) {
   line("LEFT=", std::to_string(s.left));
   line("WID=", std::to_string(s.width));
   line("HI=", std::to_string(s.height));
+  line("FontStep=", std::to_string(s.fontStep));
   return out;
 }
 

@@ -1,5 +1,5 @@
 // The settings file "Talvernix.ini": reading its lines into control values and writing the
-// twelve lines back. No Qt here, so the format can be tested without a window.
+// thirteen lines back. No Qt here, so the format can be tested without a window.
 #pragma once
 
 #include <array>
@@ -13,7 +13,21 @@
 
 namespace talvernix {
 
-enum class SettingsKey { P001, P002, P003, P004, Categ, Web, RB1, RB2, Top, Left, Wid, Hi };
+enum class SettingsKey {
+  P001,
+  P002,
+  P003,
+  P004,
+  Categ,
+  Web,
+  RB1,
+  RB2,
+  Top,
+  Left,
+  Wid,
+  Hi,
+  FontStep
+};
 
 // One line that matched a key: the number read from its value and the value's raw bytes.
 struct SettingsLine {
@@ -33,7 +47,13 @@ struct SettingsState {
   int left = 0;
   int width = 0;   // outer width of the window
   int height = 0;  // outer height of the window
+  // Presses of "文字：大" (negative: "文字：小") from the design font. Files written before the
+  // key existed lack it and keep the design font.
+  int fontStep = 0;
 };
+
+// A step read from the file is kept within this many presses either way.
+constexpr long kFontStepLimit = 50;
 
 // Lines in file order; text read in pieces of at most 198 bytes, as the file was always read.
 std::vector<SettingsLine> parseSettingsText(std::string_view fileText);
@@ -43,7 +63,7 @@ std::vector<SettingsLine> parseSettingsText(std::string_view fileText);
 // reads as 1 ("J2･J3").
 SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, SettingsState state);
 
-// The twelve lines, CR LF line ends.
+// The twelve lines the file has always held, then "FontStep="; CR LF line ends.
 std::string formatSettings(const SettingsState& state);
 
 // The longest address a "Web=" line gives back whole: the file is read 198 bytes at a time.

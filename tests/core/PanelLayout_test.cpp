@@ -106,6 +106,16 @@ TEST(PanelLayout, FontStepsMovePointsAndStopAtAFloor) {
   for (int i = 0; i < 10; ++i) s = stepGridFont(s.fontSize, s.rowHeight, -2, 96);
   EXPECT_EQ(s.fontSize, kSmallestGridFont);
   EXPECT_EQ(s.rowHeight, kSmallestRowHeight);
+
+  // The settings keep a step from the design font; it gives the sizes the presses give.
+  const GridFontStep design{19, 22};
+  EXPECT_EQ(gridFontAtStep(design, 3, 96).fontSize, 27);
+  EXPECT_EQ(gridFontAtStep(design, 3, 96).rowHeight, 28);
+  EXPECT_EQ(gridFontAtStep(design, -2, 96).fontSize, 13);
+  EXPECT_EQ(gridFontAtStep(design, -2, 96).rowHeight, 18);
+  EXPECT_EQ(gridFontAtStep(design, 0, 144).fontSize, 19);
+  // 8 px at step -4, 6 px from step -5 on: the steps below -5 change nothing.
+  EXPECT_EQ(smallestGridFontStep(design, 96), -5);
 }
 
 TableSizingInput sizingInput(PanelArrangement a, std::array<bool, 4> checked) {
@@ -132,9 +142,10 @@ TEST(PanelLayout, SizingTheWindowToTheTables) {
     std::array<bool, 4> checked;
     int width;
     int height;
+    bool fits = true;
   };
   for (const Case& c : {
-           Case{V, {true, true, true, true}, 903, 1050},  // 127 + 4 x 315 is over the screen
+           Case{V, {true, true, true, true}, 903, 1050, false},  // 127 + 4 x 315: over the screen
            Case{V, {true, false, false, false}, 903, 127 + 315},
            Case{T, {true, true, true, true}, 1074, 127 + 630},
            Case{T, {true, true, false, false}, 1074, 127 + 315},
@@ -146,6 +157,7 @@ TEST(PanelLayout, SizingTheWindowToTheTables) {
     // Never narrower than the right edge of "画面更新" plus 30.
     EXPECT_EQ(s.windowWidth, c.width);
     EXPECT_EQ(s.windowHeight, c.height);
+    EXPECT_EQ(s.fitsScreen, c.fits);
   }
 }
 
@@ -157,6 +169,7 @@ TEST(PanelLayout, SizingIsCappedByTheScreen) {
   const TableSizing s = sizeWindowToTables(in);
   EXPECT_EQ(s.windowWidth, 1600);
   EXPECT_EQ(s.windowHeight, 600);
+  EXPECT_FALSE(s.fitsScreen);
   // The minimum width wins over a narrow screen.
   in.metrics.cxFullScreen = 700;
   EXPECT_EQ(sizeWindowToTables(in).windowWidth, 903);

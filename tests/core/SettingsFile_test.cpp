@@ -19,7 +19,7 @@ SettingsState inCategory(int category) {
   return s;
 }
 
-TEST(SettingsFile, RoundTripOfTheTwelveLines) {
+TEST(SettingsFile, RoundTripOfTheLines) {
   SettingsState s;
   s.panelShown = {true, false, true, false};
   s.category = 0;
@@ -30,11 +30,12 @@ TEST(SettingsFile, RoundTripOfTheTwelveLines) {
   s.left = 120;
   s.width = 1446;
   s.height = 1110;
+  s.fontStep = -2;
   const std::string text = formatSettings(s);
   EXPECT_EQ(text,
             "P001=1\r\nP002=0\r\nP003=1\r\nP004=0\r\nCateg=0\r\n"
             "Web=https://example.org/results?x=1 y\r\nRB1=0\r\nRB2=1\r\n"
-            "TOP=-8\r\nLEFT=120\r\nWID=1446\r\nHI=1110\r\n");
+            "TOP=-8\r\nLEFT=120\r\nWID=1446\r\nHI=1110\r\nFontStep=-2\r\n");
   const SettingsState back = read(text);
   EXPECT_EQ(back.panelShown, s.panelShown);
   EXPECT_EQ(back.category, 0);
@@ -45,6 +46,14 @@ TEST(SettingsFile, RoundTripOfTheTwelveLines) {
   EXPECT_EQ(back.left, 120);
   EXPECT_EQ(back.width, 1446);
   EXPECT_EQ(back.height, 1110);
+  EXPECT_EQ(back.fontStep, -2);
+}
+
+TEST(SettingsFile, FontStepIsOptionalAndKeptWithinReason) {
+  EXPECT_EQ(read("HI=800\n").fontStep, 0);  // a file from before the key
+  EXPECT_EQ(read("fontstep=3\n").fontStep, 3);
+  EXPECT_EQ(read("FontStep=99999999999\n").fontStep, kFontStepLimit);
+  EXPECT_EQ(read("FontStep=-99999999999\n").fontStep, -kFontStepLimit);
 }
 
 TEST(SettingsFile, KeysIgnoreCaseButNotALeadingBlank) {

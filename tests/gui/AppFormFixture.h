@@ -93,7 +93,7 @@ class AppFormTest : public ::testing::Test {
 
   TForm1& start(int debugLevel = 0) {
     form = std::make_unique<TForm1>(folder(), debugLevel, &sink);
-    form->setSystemMetricsSource(testMetrics);
+    form->setSystemMetricsSource(metrics);
     form->setScreenAreasSource(screenAreas);
     form->setUrlOpener(&quietOpener);
     // A dialog no test answers is cancelled rather than left waiting for a user.
@@ -157,6 +157,7 @@ class AppFormTest : public ::testing::Test {
   QTemporaryDir dir;
   RecordingSink sink;
   QuietOpener quietOpener;
+  std::function<SystemMetrics()> metrics = testMetrics;
   std::function<std::vector<ScreenRect>()> screenAreas = testScreenAreas;
   std::unique_ptr<TForm1> form;
 };

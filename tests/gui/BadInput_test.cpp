@@ -154,7 +154,7 @@ class BadInputTest : public AppFormTest {
     trigger("Q1");
     EXPECT_EQ(readWholeFile(folder() / "GameData.J23").value_or("<none>"), dataBytes);
     const std::string ini = settingsText();
-    EXPECT_EQ(std::count(ini.begin(), ini.end(), '\n'), 12) << ini;
+    EXPECT_EQ(std::count(ini.begin(), ini.end(), '\n'), 13) << ini;
     EXPECT_TRUE(ini.ends_with("\r\n"));
     for (const auto& entry : fs::directory_iterator(folder())) {
       const std::string name = entry.path().filename().string();
@@ -606,7 +606,8 @@ TEST_F(BadInputTest, StoredWindowPlacesStayOnTheScreen) {
     const std::string saved = "TOP=" + std::to_string(c.expected.top()) +
                               "\r\nLEFT=" + std::to_string(c.expected.left()) +
                               "\r\nWID=" + std::to_string(c.expected.width()) +
-                              "\r\nHI=" + std::to_string(c.expected.height()) + "\r\n";
+                              "\r\nHI=" + std::to_string(c.expected.height()) +
+                              "\r\nFontStep=0\r\n";
     EXPECT_TRUE(ini.ends_with(saved)) << ini;
   }
 }
@@ -618,7 +619,7 @@ TEST_F(BadInputTest, TheFirstStartFitsTheDesignSizeToTheScreen) {
   start();
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(QRect(QPoint(form->x(), form->y()), form->outerSize()), QRect(0, 0, 1366, 728));
-  EXPECT_TRUE(settingsText().ends_with("TOP=0\r\nLEFT=0\r\nWID=1366\r\nHI=728\r\n"))
+  EXPECT_TRUE(settingsText().ends_with("TOP=0\r\nLEFT=0\r\nWID=1366\r\nHI=728\r\nFontStep=0\r\n"))
       << settingsText();
 }
 

@@ -442,7 +442,7 @@ TEST_F(CommandsTest, ScreenUpdateInJ1UnchecksPanelsThreeAndFour) {
   EXPECT_NE(settingsText().find("P003=0\r\nP004=0\r\n"), std::string::npos);
 }
 
-TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloor) {
+TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloorAndAreKept) {
   TForm1& f = startWithSeason();
   trigger("N10");
   for (StringGrid* g : groupGrids()) {
@@ -451,13 +451,22 @@ TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloor) {
   }
   EXPECT_EQ(f.currentGrid, &grid("SG004")->model());
   for (int i = 0; i < 10; ++i) trigger("N11");
-  for (StringGrid* g : groupGrids()) {
-    EXPECT_EQ(g->model().fontSize(), kSmallestGridFont);
-    EXPECT_EQ(g->model().defaultRowHeight(), kSmallestRowHeight);
-  }
+  for (StringGrid* g : groupGrids()) EXPECT_EQ(g->model().fontSize(), kSmallestGridFont);
   EXPECT_EQ(grid("StringGrid5")->model().fontSize(), 19);
-  trigger("N10");  // 6 px is 5 points at 96 dpi; 7 points are 9 px
-  EXPECT_EQ(grid("SG001")->model().fontSize(), 9);
+  // Presses below the floor are not counted: the next press up is felt at once.
+  trigger("N10");
+  EXPECT_EQ(grid("SG001")->model().fontSize(), 8);
+  trigger("Q1");
+  EXPECT_NE(settingsText().find("\r\nFontStep=-4\r\n"), std::string::npos);
+
+  // The next start takes the stored step.
+  form.reset();
+  writeSettingsText("FontStep=2\r\n");
+  start();
+  for (StringGrid* g : groupGrids()) {
+    EXPECT_EQ(g->model().fontSize(), 24);
+    EXPECT_EQ(g->model().defaultRowHeight(), 26);
+  }
 }
 
 TEST_F(CommandsTest, SizingTheWindowToTheTables) {

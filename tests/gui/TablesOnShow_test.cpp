@@ -204,7 +204,6 @@ TEST_F(TablesOnShowTest, FontStepsGoByPointsAndWidthsFollow) {
   EXPECT_EQ(widthSum(sg), startWidths);
   for (int i = 0; i < 10; ++i) trigger("N11");
   EXPECT_EQ(sg->model().fontSize(), kSmallestGridFont);
-  EXPECT_EQ(sg->model().defaultRowHeight(), kSmallestRowHeight);
   for (int i = 0; i < 10; ++i) trigger("N10");
 
   // The cross-group table takes the group grids' font when its view is built again.
