@@ -1,7 +1,9 @@
 // From process start to the first painted window with the sample season, and the peak resident
 // memory of that process. The probe starts itself again as the child to measure; the child does
 // what the program's main does in a temporary program folder, and exits after its first paint.
-//   StartupProbe [RUNS]      prints each run and the median
+//   StartupProbe [RUNS]          prints each run and the median
+//   StartupProbe --exit [RUNS]   from closing the window ("終了", after a table copy, so the
+//                                process owns the clipboard) to the end of the process
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,8 +37,8 @@ long long monotonicMicros() {
       .count();
 }
 
-
-int child(const char* folderText, int writeFd) {
+// exitRun: copy a table, close the window and report the moment of closing instead.
+int child(const char* folderText, int writeFd, bool exitRun) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   int argc = 1;
@@ -53,9 +56,14 @@ int child(const char* folderText, int writeFd) {
   app.installEventFilter(&watcher);
   form.show();
   QApplication::exec();
-  const long long painted = monotonicMicros();
-  const auto written = write(writeFd, &painted, sizeof painted);
-  return written == sizeof painted ? 0 : 1;
+  long long moment = monotonicMicros();
+  if (exitRun) {
+    form.N15Click();  // "表のCOPY"
+    moment = monotonicMicros();
+    form.Q1Click();
+  }
+  const auto written = write(writeFd, &moment, sizeof moment);
+  return written == sizeof moment ? 0 : 1;
 }
 
 struct Run {
@@ -63,9 +71,10 @@ struct Run {
   long peakKiB = 0;
 };
 
-// One start of a child: exec runs in the forked process with the pipe's write end.
+// One start of a child: exec runs in the forked process with the pipe's write end. With
+// untilExit, the time runs from the moment the child reports to its end.
 template <typename Exec>
-bool measure(Exec exec, Run& run) {
+bool measure(Exec exec, Run& run, bool untilExit = false) {
   int fds[2];
   if (pipe(fds) != 0) return false;
   const long long started = monotonicMicros();
@@ -82,8 +91,10 @@ bool measure(Exec exec, Run& run) {
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
+  const long long ended = monotonicMicros();
   if (got != sizeof painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  run = {static_cast<double>(painted - started) / 1000.0, usage.ru_maxrss};
+  const long long micros = untilExit ? ended - painted : painted - started;
+  run = {static_cast<double>(micros) / 1000.0, usage.ru_maxrss};
   return true;
 }
 
@@ -96,20 +107,39 @@ T median(std::vector<T> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "--child") == 0) return child(argv[2], std::atoi(argv[3]));
+  if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
+    return child(argv[2], std::atoi(argv[3]), std::strcmp(argv[4], "exit") == 0);
   // --floor: the window and the bare Qt program (BareWindow) in turn, and the ratios.
   const bool floor = argc > 1 && std::strcmp(argv[1], "--floor") == 0;
-  const char* runsText = argc > (floor ? 2 : 1) ? argv[floor ? 2 : 1] : "5";
+  const bool exitRuns = argc > 1 && std::strcmp(argv[1], "--exit") == 0;
+  const bool option = floor || exitRuns;
+  const char* runsText = argc > (option ? 2 : 1) ? argv[option ? 2 : 1] : "5";
   const int runs = std::max(1, std::atoi(runsText));
 
   QTemporaryDir dir;
   const std::filesystem::path folder(dir.path().toStdString());
   std::filesystem::copy_file(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23",
                              folder / "GameData.J23");
+  // Settings of design values: a first start would fit the fonts to the offscreen screen.
+  std::ofstream(folder / "Talvernix.ini");
   const auto ours = [&](const std::string& fd) {
     execl("/proc/self/exe", argv[0], "--child", folder.c_str(), fd.c_str(),
-          static_cast<char*>(nullptr));
+          exitRuns ? "exit" : "start", static_cast<char*>(nullptr));
   };
+  if (exitRuns) {
+    std::vector<double> exits;
+    for (int i = 0; i < runs; ++i) {
+      Run run;
+      if (!measure(ours, run, true)) {
+        std::fprintf(stderr, "run %d failed\n", i + 1);
+        return 1;
+      }
+      exits.push_back(run.millis);
+      std::printf("run %d: process ended %.1f ms after the window closed\n", i + 1, run.millis);
+    }
+    std::printf("median: %.1f ms from closing to the end of the process\n", median(exits));
+    return 0;
+  }
   const auto bare = [](const std::string& fd) {
     execl(TALVERNIX_BARE_WINDOW, TALVERNIX_BARE_WINDOW, fd.c_str(), static_cast<char*>(nullptr));
   };

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct Window {
     const std::filesystem::path folder(dir.path().toStdString());
     std::filesystem::copy_file(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23",
                                folder / "GameData.J23");
+    // Settings of design values: a first start would fit the fonts to the offscreen screen.
+    std::ofstream(folder / "Talvernix.ini");
     form = std::make_unique<TForm1>(folder, 0, &sink);
     // The design size, as on a desktop screen: a first start fits the window to the offscreen
     // platform's 800 x 800 screen otherwise.
