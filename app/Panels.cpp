@@ -159,6 +159,10 @@ TableSizing TForm1::tableSizing() const {
   in.refreshButtonRight = Button3->x() + Button3->width();
   in.toolStripRight = toolStripDesignRight();
   in.metrics = metricsSource_();
+  const TableSizing sizing = sizeWindowToTables(in);
+  if (sizing.windowWidth - 2 * in.metrics.cxFrame >= in.toolStripRight) return sizing;
+  // A screen narrower than the strip: it will stand in two rows.
+  in.toolStripHeight = 2 * kPanel1Height;
   return sizeWindowToTables(in);
 }
 

@@ -65,7 +65,8 @@ class ScreenFitTest : public AppFormTest {
 };
 
 TEST_F(ScreenFitTest, FirstStartShowsEveryClubOfEveryGroupAndKeepsTheChoice) {
-  for (const Screen& s : {Screen{"1366x768", 1366, 768}, Screen{"1920x1080", 1920, 1080}}) {
+  for (const Screen& s : {Screen{"1366x768", 1366, 768}, Screen{"1920x1080", 1920, 1080},
+                          Screen{"960x720, narrower than the tool strip", 960, 720}}) {
     SCOPED_TRACE(s.name);
     std::filesystem::remove(settingsFile());
     std::filesystem::remove(folder() / "GameData.J23");
