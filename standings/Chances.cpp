@@ -49,8 +49,8 @@ void findFixture(const TeamRecord& home, const std::string& awayName, ChanceGame
 #define TALVERNIX_WIDE_VECTORS
 #endif
 
-// The sampler works in float, four lanes at a time where the compiler vectorises: a draw needs
-// only 24 random bits, and every step is a plain IEEE operation, the same on every machine.
+// The sampler works in float, four or eight lanes at a time where the compiler vectorises: a draw
+// needs only 24 random bits, and every step is a plain IEEE operation, the same on every machine.
 constexpr int kUnrolled = 6;
 constexpr std::array<float, kMostGoalsDrawn + 1> kInverse = [] {
   std::array<float, kMostGoalsDrawn + 1> inverse{};
