@@ -142,7 +142,7 @@ StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games, double p
     }
     if (i < p - 2) fit.rowEnd_[static_cast<size_t>(i)] = end;
   }
-  // A block ends where no row above it reaches further.
+  // A block ends at a row that no row of it, nor any before it, reaches past.
   for (int first = 0, reach = 0, i = 0; i < p - 2; ++i) {
     reach = std::max(reach, fit.rowEnd_[static_cast<size_t>(i)]);
     if (reach > i + 1) continue;
