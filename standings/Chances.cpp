@@ -40,8 +40,17 @@ void findFixture(const TeamRecord& home, const std::string& awayName, ChanceGame
   }
 }
 
-// The sampler works in float, four lanes at a time where the compiler vectorises: a draw needs
-// only 24 random bits, and every step is a plain IEEE operation, the same on every machine.
+// Where the loader can pick a function's build by the processor, the seasons' inner loops also
+// come in an AVX2 build, eight lanes at a time. Both builds do the same IEEE operations in the
+// same order (and no fused multiply-add: see CMakeLists.txt), so the figures are the same.
+#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__))
+#define TALVERNIX_WIDE_VECTORS [[gnu::target_clones("avx2", "default")]]
+#else
+#define TALVERNIX_WIDE_VECTORS
+#endif
+
+// The sampler works in float, four or eight lanes at a time where the compiler vectorises: a draw
+// needs only 24 random bits, and every step is a plain IEEE operation, the same on every machine.
 constexpr int kUnrolled = 6;
 constexpr std::array<float, kMostGoalsDrawn + 1> kInverse = [] {
   std::array<float, kMostGoalsDrawn + 1> inverse{};
@@ -67,44 +76,63 @@ inline float expFloat(float x) {
   return p * bitsAs<float>(exponent << 23);
 }
 
-// Poisson draws by inversion of u in [0, 1), for means in [0, kMostMean]: the first kUnrolled steps
-// without a branch (the count is as random as a branch on it would be), the rare longer tail
-// afterwards.
-void drawGoals(const float* mean, const float* u, int* goals, size_t count) {
-  int tail = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const float m = mean[i];  // at most kMostMean
-    float p = expFloat(-m);
-    float below = p;  // P(X <= k)
-    int k = 0;
-    for (size_t j = 1; j <= static_cast<size_t>(kUnrolled); ++j) {
-      k += below <= u[i] ? 1 : 0;
-      p *= m * kInverse[j];
-      below += p;
+// The draws go in blocks: a block whose draws all stop within kUnrolled steps (nearly all) is
+// done in one vectorised pass.
+constexpr size_t kDrawBlock = 16;
+
+// Poisson draws by inversion of u in [0, 1), for means in [0, kMostMean]; count a multiple of
+// kDrawBlock. The first kUnrolled steps go without a branch (the count is as random as a branch
+// on it would be), the rare longer tail afterwards.
+TALVERNIX_WIDE_VECTORS void drawGoals(const float* mean, const float* u, int* goals, size_t count) {
+  for (size_t block = 0; block < count; block += kDrawBlock) {
+    int tail = 0;
+    for (size_t i = block; i < block + kDrawBlock; ++i) {
+      const float m = mean[i];  // at most kMostMean
+      float p = expFloat(-m);
+      float below = p;  // P(X <= k)
+      int k = 0;
+      for (size_t j = 1; j <= static_cast<size_t>(kUnrolled); ++j) {
+        k += below <= u[i] ? 1 : 0;
+        p *= m * kInverse[j];
+        below += p;
+      }
+      goals[i] = k;
+      tail |= k == kUnrolled ? 1 : 0;
     }
-    goals[i] = k;
-    tail |= k == kUnrolled ? 1 : 0;
-  }
-  if (tail == 0) return;
-  for (size_t i = 0; i < count; ++i) {
-    if (goals[i] < kUnrolled) continue;
-    const float m = mean[i];
-    float p = expFloat(-m);
-    float below = p;
-    int k = 0;
-    while (below <= u[i] && k < kMostGoalsDrawn) {
-      ++k;
-      p *= m * kInverse[static_cast<size_t>(k)];
-      below += p;
+    if (tail == 0) continue;
+    for (size_t i = block; i < block + kDrawBlock; ++i) {
+      if (goals[i] < kUnrolled) continue;
+      const float m = mean[i];
+      float p = expFloat(-m);
+      float below = p;
+      int k = 0;
+      while (below <= u[i] && k < kMostGoalsDrawn) {
+        ++k;
+        p *= m * kInverse[static_cast<size_t>(k)];
+        below += p;
+      }
+      goals[i] = k;
     }
-    goals[i] = k;
   }
 }
+
+// What a club gains from its games left in one season, in one word, so that a game is entered
+// with one addition per club: points from bit 25, goal difference (plus kMostSeasonGoals) from
+// bit 12, goals scored below. A club has at most 2 (n - 1) games left of at most kMostGoalsDrawn
+// goals each, so no field can spill into the next.
+constexpr int kMostGamesLeft = 2 * (kMaxPlaceClubs - 1);
+constexpr int kMostSeasonGoals = kMostGamesLeft * kMostGoalsDrawn;
+constexpr int kDifferenceShift = 12;
+constexpr int kPointsShift = 25;
+static_assert(kMostSeasonGoals < 1 << kDifferenceShift);
+static_assert(2 * kMostSeasonGoals < 1 << (kPointsShift - kDifferenceShift));
+static_assert(3 * kMostGamesLeft < 1 << (32 - kPointsShift));
 
 // Final order: points, goal difference, goals scored, then 24 random bits, then the club (so no
 // two keys are equal; two clubs level on all three share the same random bits once in 16 million
 // seasons).
-std::uint64_t orderKey(int points, int difference, int scored, std::uint64_t random, size_t club) {
+inline std::uint64_t orderKey(int points, int difference, int scored, std::uint64_t random,
+                              size_t club) {
   const auto field = [](int v) { return static_cast<std::uint64_t>(std::clamp(v, 0, 4095)); };
   return field(points) << 52 | field(difference + 2048) << 40 | field(scored) << 28 |
          (random & 0xFFFFFF) << 4 | club;
@@ -142,6 +170,7 @@ struct Simulated {
   int firstClub = 0;
   std::vector<std::uint32_t> homes;  // per game left
   std::vector<std::uint32_t> aways;
+  std::vector<std::uint32_t> pairs;  // home * kMaxPlaceClubs + away: the game's goal means
 };
 
 // What the seasons of one random stream add up to, per simulated group.
@@ -161,24 +190,23 @@ class SeasonRunner {
   SeasonRunner(const StrengthFit& fit, const std::vector<Simulated>& simulated,
                std::uint32_t pkThreshold)
       : fit_(fit), simulated_(simulated), pkThreshold_(pkThreshold) {
+    size_t mostGames = 0;
     for (const Simulated& s : simulated) {
       const size_t n = s.group->clubs.size();
       const size_t left = s.group->left.size();
       tallies_.push_back({std::vector<std::uint32_t>(n * n, 0), std::vector<std::int64_t>(n, 0),
                           std::vector<std::uint32_t>(left, 0),
                           std::vector<std::uint32_t>(left, 0)});
-      mostGames_ = std::max(mostGames_, left);
-      mostClubs_ = std::max(mostClubs_, n);
+      mostGames = std::max(mostGames, left);
     }
-    means_.resize(2 * mostGames_);
-    uniforms_.resize(2 * mostGames_);
-    goals_.resize(2 * mostGames_);
-    raws_.resize(2 * mostGames_);
-    points_.resize(mostClubs_);
-    difference_.resize(mostClubs_);
-    scored_.resize(mostClubs_);
-    keys_.resize(mostClubs_);
-    factors_.resize(static_cast<size_t>(2 * fit.clubCount()));
+    const size_t draws = (2 * mostGames + kDrawBlock - 1) / kDrawBlock * kDrawBlock;
+    means_.resize(draws);
+    uniforms_.resize(draws);
+    goals_.resize(draws);
+    raws_.resize(2 * mostGames);
+    gains_.resize(2 * mostGames);
+    exponents_.resize(static_cast<size_t>(2 * fit.clubCount()));
+    factors_.resize(exponents_.size());
   }
 
   // Seasons in pairs: one with the drawn strengths, one with their mirror image about the fit
@@ -198,12 +226,13 @@ class SeasonRunner {
   void playSeason(ChanceRandom& random, double sign) {
     const std::vector<double>& mode = fit_.mode();
     const size_t clubParameters = factors_.size();
-    // Attack e^a at 2c, defence e^-d at 2c + 1.
+    // Attack e^a at 2c, defence e^-d at 2c + 1; the exponents first, so that the exp runs in
+    // vector lanes.
     for (size_t i = 0; i < clubParameters; ++i) {
       const double value = mode[i] + sign * deviation_[i];
-      factors_[i] =
-          expFloat(static_cast<float>(std::clamp(i % 2 == 0 ? value : -value, -80.0, 80.0)));
+      exponents_[i] = static_cast<float>(std::clamp(i % 2 == 0 ? value : -value, -80.0, 80.0));
     }
+    for (size_t i = 0; i < clubParameters; ++i) factors_[i] = expFloat(exponents_[i]);
     const double rate = mode[clubParameters] + sign * deviation_[clubParameters];
     const double home = mode[clubParameters + 1] + sign * deviation_[clubParameters + 1];
     const float homeBase = expFloat(static_cast<float>(std::clamp(rate + home, -80.0, 80.0)));
@@ -213,62 +242,95 @@ class SeasonRunner {
                 homeBase, awayBase, tallies_[i]);
   }
 
-  void playGroup(ChanceRandom& random, const Simulated& simulated, const float* f, float homeBase,
-                 float awayBase, Tally& tally) {
+  // The goal means of every pairing of the group: home side's row, away side's column. The rows
+  // are filled to a whole number of vector lanes (the columns beyond the group are never read).
+  void fillMeans(const float* f, size_t n, float homeBase, float awayBase) {
+    for (size_t c = 0; c < n; ++c) {
+      awayAttack_[c] = awayBase * f[2 * c];
+      defence_[c] = f[2 * c + 1];
+    }
+    const size_t width = (n + 3) / 4 * 4;
+    for (size_t h = 0; h < n; ++h) {
+      const float homeAttack = homeBase * f[2 * h];
+      const float homeDefence = defence_[h];
+      float* homeRow = &homeMeans_[h * kMaxPlaceClubs];
+      float* awayRow = &awayMeans_[h * kMaxPlaceClubs];
+      for (size_t a = 0; a < width; ++a) {
+        homeRow[a] = std::min(homeAttack * defence_[a], kMostMean);
+        awayRow[a] = std::min(awayAttack_[a] * homeDefence, kMostMean);
+      }
+    }
+  }
+
+  TALVERNIX_WIDE_VECTORS void playGroup(ChanceRandom& random, const Simulated& simulated,
+                                        const float* f, float homeBase, float awayBase,
+                                        Tally& tally) {
     const ChanceGroup& group = *simulated.group;
     const size_t n = group.clubs.size();
-    for (size_t c = 0; c < n; ++c) {
-      points_[c] = group.clubs[c].points;
-      difference_[c] = group.clubs[c].goalsFor - group.clubs[c].goalsAgainst;
-      scored_[c] = group.clubs[c].goalsFor;
-    }
-    const size_t left = simulated.homes.size();
-    const std::uint32_t* homes = simulated.homes.data();
-    const std::uint32_t* aways = simulated.aways.data();
+    const size_t left = simulated.pairs.size();
+    fillMeans(f, n, homeBase, awayBase);
+    // Home draws at g, away draws at left + g.
+    const std::uint32_t* pairs = simulated.pairs.data();
     ChanceRandom local = random;  // kept in registers through the loop
     // One draw a game: 24 bits for each side's goals, 8 for the shoot-out.
     for (size_t g = 0; g < left; ++g) {
       const std::uint64_t r = local.next();
-      raws_[2 * g] = static_cast<std::uint32_t>(r >> 32);
-      raws_[2 * g + 1] = static_cast<std::uint32_t>(r);
+      raws_[g] = static_cast<std::uint32_t>(r >> 32);
+      raws_[left + g] = static_cast<std::uint32_t>(r);
+      means_[g] = homeMeans_[pairs[g]];
+      means_[left + g] = awayMeans_[pairs[g]];
     }
     random = local;
+    const size_t draws = (2 * left + kDrawBlock - 1) / kDrawBlock * kDrawBlock;
     for (size_t i = 0; i < 2 * left; ++i)
       uniforms_[i] = static_cast<float>(static_cast<std::int32_t>(raws_[i] >> 8)) * 0x1.0p-24f;
+    for (size_t i = 2 * left; i < draws; ++i) means_[i] = uniforms_[i] = 0.0f;
+    drawGoals(means_.data(), uniforms_.data(), goals_.data(), draws);
     for (size_t g = 0; g < left; ++g) {
-      means_[2 * g] = std::min(homeBase * f[2 * homes[g]] * f[2 * aways[g] + 1], kMostMean);
-      means_[2 * g + 1] = std::min(awayBase * f[2 * aways[g]] * f[2 * homes[g] + 1], kMostMean);
+      tally.wins[g] += goals_[g] > goals_[left + g] ? 1 : 0;
+      tally.levels[g] += goals_[g] == goals_[left + g] ? 1 : 0;
     }
-    drawGoals(means_.data(), uniforms_.data(), goals_.data(), 2 * left);
+    // What each side gains, without branches: the result is as random as a branch on it would
+    // be. Home side's at g, away side's at left + g.
     for (size_t g = 0; g < left; ++g) {
-      const std::uint32_t home = homes[g];
-      const std::uint32_t away = aways[g];
-      const int homeGoals = goals_[2 * g];
-      const int awayGoals = goals_[2 * g + 1];
+      const int homeGoals = goals_[g];
+      const int awayGoals = goals_[left + g];
       const int margin = homeGoals - awayGoals;
-      // Without branches: the result is as random as a branch on it would be.
-      const int win = margin > 0 ? 1 : 0;
-      const int level = margin == 0 ? 1 : 0;
-      const int homeShootOut = (raws_[2 * g] & 0xFF) < pkThreshold_ ? 1 : 0;
-      const int homePoints = 3 * win + level * (1 + homeShootOut);
-      points_[home] += homePoints;
-      points_[away] += 3 - homePoints;
-      difference_[home] += margin;
-      difference_[away] -= margin;
-      scored_[home] += homeGoals;
-      scored_[away] += awayGoals;
-      tally.wins[g] += static_cast<std::uint32_t>(win);
-      tally.levels[g] += static_cast<std::uint32_t>(level);
+      const std::uint32_t win = margin > 0 ? 1 : 0;
+      const std::uint32_t level = margin == 0 ? 1 : 0;
+      const std::uint32_t homeShootOut = (raws_[g] & 0xFF) < pkThreshold_ ? 1 : 0;
+      const std::uint32_t homePoints = 3 * win + level + (level & homeShootOut);
+      // A negative margin wraps, as the word's sum should.
+      const std::uint32_t difference = static_cast<std::uint32_t>(margin) << kDifferenceShift;
+      gains_[g] = (homePoints << kPointsShift) + difference + static_cast<std::uint32_t>(homeGoals);
+      gains_[left + g] =
+          ((3 - homePoints) << kPointsShift) - difference + static_cast<std::uint32_t>(awayGoals);
     }
+    std::array<std::uint32_t, kMaxPlaceClubs> gains;
+    gains.fill(std::uint32_t{kMostSeasonGoals} << kDifferenceShift);
+    const std::uint32_t* homes = simulated.homes.data();
+    const std::uint32_t* aways = simulated.aways.data();
+    for (size_t g = 0; g < left; ++g) {
+      gains[homes[g]] += gains_[g];
+      gains[aways[g]] += gains_[left + g];
+    }
+    std::array<std::uint64_t, kMaxPlaceClubs> keys{};
     std::uint64_t bits = 0;
     for (size_t c = 0; c < n; ++c) {
+      const ChanceClub& club = group.clubs[c];
+      const int points = club.points + static_cast<int>(gains[c] >> kPointsShift);
+      const int difference = club.goalsFor - club.goalsAgainst - kMostSeasonGoals +
+                             static_cast<int>((gains[c] >> kDifferenceShift) &
+                                              ((1u << (kPointsShift - kDifferenceShift)) - 1));
+      const int scored =
+          club.goalsFor + static_cast<int>(gains[c] & ((1u << kDifferenceShift) - 1));
       if (c % 2 == 0) bits = random.next();
-      keys_[c] = orderKey(points_[c], difference_[c], scored_[c], bits >> (c % 2 == 0 ? 0 : 32), c);
-      tally.pointSums[c] += points_[c];
+      keys[c] = orderKey(points, difference, scored, bits >> (c % 2 == 0 ? 0 : 32), c);
+      tally.pointSums[c] += points;
     }
     for (size_t c = 0; c < n; ++c) {
       size_t place = 0;
-      for (size_t o = 0; o < n; ++o) place += keys_[o] > keys_[c] ? 1 : 0;
+      for (size_t o = 0; o < n; ++o) place += keys[o] > keys[c] ? 1 : 0;
       ++tally.placeCounts[c * n + place];
     }
   }
@@ -277,19 +339,23 @@ class SeasonRunner {
   const std::vector<Simulated>& simulated_;
   std::uint32_t pkThreshold_;  // the home side wins a shoot-out below it, of 256
   std::vector<Tally> tallies_;
-  size_t mostGames_ = 0;
-  size_t mostClubs_ = 0;
   std::vector<double> deviation_;
+  std::vector<float> exponents_;
   std::vector<float> factors_;
-  // One group's season, per game left: home at 2g, away at 2g + 1.
+  // One group's season: the clubs' away attack and defence factors, and the goal means of
+  // every pairing, home club * kMaxPlaceClubs + away club.
+  std::array<float, kMaxPlaceClubs> awayAttack_{};
+  std::array<float, kMaxPlaceClubs> defence_{};
+  std::array<float, kMaxPlaceClubs * kMaxPlaceClubs> homeMeans_{};
+  std::array<float, kMaxPlaceClubs * kMaxPlaceClubs> awayMeans_{};
+  // One group's season, home sides' at g, away sides' at left + g: the random bits of each game
+  // (the home side's eight lowest for the shoot-out), the draws (padded to a whole block) and
+  // what each side gains.
+  std::vector<std::uint32_t> raws_;
   std::vector<float> means_;
   std::vector<float> uniforms_;
   std::vector<int> goals_;
-  std::vector<std::uint32_t> raws_;
-  std::vector<int> points_;
-  std::vector<int> difference_;
-  std::vector<int> scored_;
-  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint32_t> gains_;
 };
 
 }  // namespace
@@ -402,6 +468,7 @@ CategoryChances computeChances(std::span<const ChanceGroup> groups, const Chance
     for (const ChanceGame& game : groups[g].left) {
       s.homes.push_back(static_cast<std::uint32_t>(game.home));
       s.aways.push_back(static_cast<std::uint32_t>(game.away));
+      s.pairs.push_back(static_cast<std::uint32_t>(game.home * kMaxPlaceClubs + game.away));
     }
     simulated.push_back(std::move(s));
   }

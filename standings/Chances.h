@@ -34,7 +34,7 @@ struct ChanceGame {
 struct ChanceGroup {
   std::vector<ChanceClub> clubs;
   std::vector<ChanceGame> played;  // games with a result, by home club and matchday
-  std::vector<ChanceGame> left;    // every pairing without a result, in matchday order
+  std::vector<ChanceGame> left;    // every pairing without a result (once), in matchday order
 };
 
 // A game counts as played once it has a result (as for the places still possible); every

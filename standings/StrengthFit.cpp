@@ -142,6 +142,13 @@ StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games, double p
     }
     if (i < p - 2) fit.rowEnd_[static_cast<size_t>(i)] = end;
   }
+  // A block ends at a row that no row of it, nor any before it, reaches past.
+  for (int first = 0, reach = 0, i = 0; i < p - 2; ++i) {
+    reach = std::max(reach, fit.rowEnd_[static_cast<size_t>(i)]);
+    if (reach > i + 1) continue;
+    fit.blocks_.push_back({first, i + 1});
+    first = i + 1;
+  }
   return fit;
 }
 
@@ -165,7 +172,7 @@ void StrengthFit::drawDeviation(ChanceRandom& random, std::vector<double>& param
   parameters.resize(static_cast<size_t>(p));
   for (double& z : parameters) z = random.normal();
   // x = U^-1 z has covariance (U^T U)^-1 = H^-1.
-  for (int i = p - 1; i >= 0; --i) {
+  const auto solveRow = [&](int i) {
     const double* row = &upper_[static_cast<size_t>(i * p)];
     double s = parameters[static_cast<size_t>(i)];
     const int end = rowEnd_[static_cast<size_t>(i)];
@@ -175,6 +182,19 @@ void StrengthFit::drawDeviation(ChanceRandom& random, std::vector<double>& param
       s -= row[p - 1] * parameters[static_cast<size_t>(p - 1)];
     }
     parameters[static_cast<size_t>(i)] = s / row[i];
+  };
+  solveRow(p - 1);
+  solveRow(p - 2);
+  // The blocks' rows in turn, bottom up: each row waits for the one below it, but no block reads
+  // another's, so the processor works on several blocks' rows at once.
+  for (int step = 0;; ++step) {
+    bool more = false;
+    for (const auto& [first, end] : blocks_) {
+      if (end - 1 - step < first) continue;
+      solveRow(end - 1 - step);
+      more = true;
+    }
+    if (!more) break;
   }
 }
 

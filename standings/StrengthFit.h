@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "standings/ChanceRandom.h"
@@ -52,6 +53,8 @@ class StrengthFit {
   // the rate and the home advantage).
   std::vector<double> upper_;
   std::vector<int> rowEnd_;
+  // The club rows in blocks [first, end) that read only their own rows and the last two.
+  std::vector<std::pair<int, int>> blocks_;
 };
 
 // Clubs without a game get the prior's strengths; the fit never fails.

@@ -183,25 +183,39 @@ TEST(StrengthFit, RecoversTheStrengthsOfGeneratedSeasons) {
 }
 
 TEST(StrengthFit, DrawsFollowTheNormalApproximation) {
+  // Two groups of 10 clubs, the second half a season in: the draws solve the groups' blocks of
+  // the factor side by side.
   std::mt19937 rng(3);
-  const GeneratedSeason s = generate(10, 0.3, rng);
   std::vector<FitGame> games;
-  for (const ChanceGame& g : s.games) games.push_back({g.home, g.away, g.homeGoals, g.awayGoals});
-  const StrengthFit fit = fitStrengths(10, games);
+  for (const int group : {0, 1}) {
+    const GeneratedSeason s = generate(10, 0.3, rng);
+    for (const ChanceGame& g : s.games) {
+      if (group == 1 && g.matchday > 9) continue;
+      games.push_back({10 * group + g.home, 10 * group + g.away, g.homeGoals, g.awayGoals});
+    }
+  }
+  const StrengthFit fit = fitStrengths(20, games);
+  const int rate = fit.parameterCount() - 2;
+  const std::vector<int> parameters = {rate, rate + 1, 0, 7, 19, 20, 33, 39};
   ChanceRandom random(11);
   std::vector<double> draw;
   constexpr int kDraws = 20000;
-  const int rate = fit.parameterCount() - 2;
-  double sum = 0, squares = 0;
+  std::vector<double> sums(parameters.size(), 0.0);
+  std::vector<double> squares(parameters.size(), 0.0);
   for (int i = 0; i < kDraws; ++i) {
     fit.draw(random, draw);
-    const double x = draw[static_cast<size_t>(rate)] - fit.rate();
-    sum += x;
-    squares += x * x;
+    for (size_t k = 0; k < parameters.size(); ++k) {
+      const auto p = static_cast<size_t>(parameters[k]);
+      const double x = draw[p] - fit.mode()[p];
+      sums[k] += x;
+      squares[k] += x * x;
+    }
   }
-  const double error = fit.standardError(rate);
-  EXPECT_NEAR(sum / kDraws, 0.0, 4 * error / std::sqrt(kDraws));
-  EXPECT_NEAR(std::sqrt(squares / kDraws) / error, 1.0, 0.03);
+  for (size_t k = 0; k < parameters.size(); ++k) {
+    const double error = fit.standardError(parameters[k]);
+    EXPECT_NEAR(sums[k] / kDraws, 0.0, 4 * error / std::sqrt(kDraws)) << parameters[k];
+    EXPECT_NEAR(std::sqrt(squares[k] / kDraws) / error, 1.0, 0.03) << parameters[k];
+  }
 }
 
 TEST(StrengthFit, NoGamesGivesThePrior) {
