@@ -213,6 +213,58 @@ TEST_F(StringGridTest, ScrollBarsMoveWholeColumnsAndRowsPastTheFixedOnes) {
   EXPECT_EQ(corners(model.selection()), (Corners{3, 3, 3, 3}));
 }
 
+// The grid keeps its scroll bars' pictures while they look the same: through moves, new ranges,
+// sizes, a disabled grid and another palette, each paints as a plain scroll bar in its place does.
+TEST_F(StringGridTest, ScrollBarsPaintAsPlainOnesThroughEveryChange) {
+  grid.resize(180, 90);
+  QApplication::processEvents();
+  const auto expectPlainLook = [](QScrollBar* bar, const char* when) {
+    QScrollBar plain(bar->orientation());
+    QPalette palette = bar->palette();  // every colour set, as the grid's children inherit them
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    plain.setPalette(palette);
+    plain.setEnabled(bar->isEnabled());
+    plain.setRange(bar->minimum(), bar->maximum());
+    plain.setPageStep(bar->pageStep());
+    plain.setSingleStep(bar->singleStep());
+    plain.setValue(bar->value());
+    plain.resize(bar->size());
+    QImage expected(bar->size(), QImage::Format_RGB32);
+    QImage actual(bar->size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    actual.fill(Qt::white);
+    plain.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+    bar->render(&actual, QPoint(), QRegion(), QWidget::DrawChildren);
+    bar->render(&actual, QPoint(), QRegion(), QWidget::DrawChildren);  // the kept picture
+    EXPECT_EQ(expected, actual) << when;
+  };
+  const auto expectBothPlain = [&](const char* when) {
+    ASSERT_TRUE(grid.horizontalScrollBar()->isVisible()) << when;
+    expectPlainLook(grid.horizontalScrollBar(), when);
+    expectPlainLook(grid.verticalScrollBar(), when);
+  };
+  expectBothPlain("at the start");
+  grid.horizontalScrollBar()->setValue(1);
+  grid.verticalScrollBar()->setValue(2);
+  expectBothPlain("moved");
+  model.setColCount(12);
+  model.setRowCount(30);
+  grid.refresh();
+  expectBothPlain("more columns and rows");
+  grid.resize(240, 120);
+  QApplication::processEvents();
+  expectBothPlain("resized");
+  grid.setEnabled(false);
+  expectBothPlain("disabled");
+  grid.setEnabled(true);
+  expectBothPlain("enabled again");
+  QPalette palette = grid.palette();
+  palette.setColor(QPalette::Button, Qt::darkGreen);
+  palette.setColor(QPalette::Window, Qt::yellow);
+  grid.setPalette(palette);
+  expectBothPlain("another palette");
+}
+
 TEST_F(StringGridTest, RefreshTakesNewCountsSizesAndFontSize) {
   model.setColCount(8);
   model.setColWidth(7, 30);
