@@ -14,7 +14,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "platform/qt/QPainterCanvas.h"
@@ -27,9 +26,10 @@ constexpr int kMinDraggedWidth = 1;
 constexpr int kSizingTolerance = 2;
 constexpr int kTextInset = 2;
 
-// A scroll bar that keeps its picture while its look stays the same: the grids repaint their
-// cells far more often than their scroll bars change, and the style's drawing of one costs as
-// much as a column of texts. The kept picture is used only where every pixel of it is opaque,
+// A scroll bar that keeps the pictures of its last few looks: the grids repaint their cells far
+// more often than their scroll bars change, a view command and the one before it usually give
+// the bars the same few looks, and the style's drawing of one costs as much as a column of
+// texts. A kept picture is used only where every pixel of it is opaque,
 // so that it covers what lies behind exactly as the style's own drawing does; while the mouse is
 // over the bar (parts lit or pressed), it is drawn afresh.
 class KeptScrollBar : public QScrollBar {
@@ -51,17 +51,13 @@ class KeptScrollBar : public QScrollBar {
       QScrollBar::paintEvent(event);
       return;
     }
-    const Look look = lookOf(option);
-    if (!kept_ || look != keptLook_) {
-      keptLook_ = look;
-      kept_ = opaquePicture(option);
-    }
-    if (kept_->isNull()) {
+    const QImage& picture = pictureOf(option);
+    if (picture.isNull()) {
       painter.end();
       QScrollBar::paintEvent(event);
       return;
     }
-    painter.drawImage(0, 0, *kept_);
+    painter.drawImage(0, 0, picture);
   }
 
  private:
@@ -116,8 +112,26 @@ class KeptScrollBar : public QScrollBar {
     return image;
   }
 
-  std::optional<QImage> kept_;
-  Look keptLook_{};
+  // The kept picture of the bar's look, the most recently used first.
+  const QImage& pictureOf(const QStyleOptionSlider& option) {
+    const Look look = lookOf(option);
+    auto it =
+        std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.look == look; });
+    if (it == kept_.end()) {
+      if (kept_.size() >= kKeptLooks) kept_.pop_back();
+      kept_.insert(kept_.begin(), Kept{look, opaquePicture(option)});
+    } else {
+      std::rotate(kept_.begin(), it, it + 1);
+    }
+    return kept_.front().picture;
+  }
+
+  static constexpr size_t kKeptLooks = 4;
+  struct Kept {
+    Look look;
+    QImage picture;
+  };
+  std::vector<Kept> kept_;
 };
 
 // Fixed items, then the scrolled ones on screen; hidden ones left out.

@@ -213,8 +213,9 @@ TEST_F(StringGridTest, ScrollBarsMoveWholeColumnsAndRowsPastTheFixedOnes) {
   EXPECT_EQ(corners(model.selection()), (Corners{3, 3, 3, 3}));
 }
 
-// The grid keeps its scroll bars' pictures while they look the same: through moves, new ranges,
-// sizes, a disabled grid and another palette, each paints as a plain scroll bar in its place does.
+// The grid keeps its scroll bars' pictures of their last few looks: through moves and back, new
+// ranges, sizes, a disabled grid and another palette, each paints as a plain scroll bar in its
+// place does.
 TEST_F(StringGridTest, ScrollBarsPaintAsPlainOnesThroughEveryChange) {
   grid.resize(180, 90);
   QApplication::processEvents();
@@ -247,6 +248,9 @@ TEST_F(StringGridTest, ScrollBarsPaintAsPlainOnesThroughEveryChange) {
   grid.horizontalScrollBar()->setValue(1);
   grid.verticalScrollBar()->setValue(2);
   expectBothPlain("moved");
+  grid.horizontalScrollBar()->setValue(0);
+  grid.verticalScrollBar()->setValue(0);
+  expectBothPlain("moved back, a look kept before");
   model.setColCount(12);
   model.setRowCount(30);
   grid.refresh();
