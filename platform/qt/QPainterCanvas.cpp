@@ -135,14 +135,6 @@ void drawLines(QPainter& painter, const QTextLayout& layout, QPoint origin) {
   for (int i = 0; i < layout.lineCount(); ++i) layout.lineAt(i).draw(&painter, origin);
 }
 
-// Whether what is drawn at whole pixels touches the same pixels wherever it is drawn: true but
-// for a scaled or rotated painter.
-bool drawsAtWholePixels(const QPainter& painter) {
-  const QTransform& t = painter.deviceTransform();
-  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
-         t.dy() == std::floor(t.dy());
-}
-
 // Runs draw() clipped to clip. A clip costs the raster engine a fresh clip table the height of
 // the whole surface, more than the glyphs of a short text, so it is set only where a pixel of
 // what is drawn (covered, where the painter is) would fall outside it.
@@ -166,6 +158,12 @@ const QString& cachedQString(std::string_view cp932Text) {
   if (const auto it = texts.find(cp932Text); it != texts.end()) return it->second;
   if (texts.size() >= kMaxCachedTexts) texts.clear();
   return texts.emplace(std::string(cp932Text), fromCp932(cp932Text)).first->second;
+}
+
+bool drawsAtWholePixels(const QPainter& painter) {
+  const QTransform& t = painter.deviceTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+         t.dy() == std::floor(t.dy());
 }
 
 void drawTextInBox(QPainter& painter, const QRect& box, const QString& text) {

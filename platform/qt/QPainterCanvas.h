@@ -20,6 +20,10 @@ namespace talvernix {
 // conversions are kept; the reference holds until the next call.
 const QString& cachedQString(std::string_view cp932Text);
 
+// Whether what the painter draws at whole pixels always touches the same pixels, wherever it is
+// drawn: true but for a scaled or rotated painter.
+bool drawsAtWholePixels(const QPainter& painter);
+
 // Draws as QPainter::drawText(box, AlignLeft | AlignTop | TextSingleLine, text) does.
 void drawTextInBox(QPainter& painter, const QRect& box, const QString& text);
 // Draws as QPainter::drawText(box, AlignLeft | AlignTop, text) does, a new line at each "\n";

@@ -13,7 +13,6 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "platform/qt/QPainterCanvas.h"
@@ -43,21 +42,16 @@ class KeptScrollBar : public QScrollBar {
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
     QPainter painter(this);
-    const QTransform& t = painter.deviceTransform();
-    const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
-                             t.dy() == std::floor(t.dy());
-    if (underMouse() || isSliderDown() || !wholePixels) {
+    // Transient bars fade in and out as the style animates them.
+    const bool transient = style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this) != 0;
+    const bool keep = !underMouse() && !isSliderDown() && drawsAtWholePixels(painter) && !transient;
+    const QImage* picture = keep ? &pictureOf(option) : nullptr;
+    if (picture == nullptr || picture->isNull()) {
       painter.end();
       QScrollBar::paintEvent(event);
       return;
     }
-    const QImage& picture = pictureOf(option);
-    if (picture.isNull()) {
-      painter.end();
-      QScrollBar::paintEvent(event);
-      return;
-    }
-    painter.drawImage(0, 0, picture);
+    painter.drawImage(0, 0, *picture);
   }
 
  private:
