@@ -159,4 +159,3 @@ void BM_StartWindow(benchmark::State& state) {
 BENCHMARK(BM_StartWindow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
