@@ -42,9 +42,11 @@ class KeptScrollBar : public QScrollBar {
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
     QPainter painter(this);
-    // Transient bars fade in and out as the style animates them.
+    // Transient bars fade in and out as the style animates them, and a style sheet can change a
+    // bar's look while nothing the picture is kept by changes.
     const bool transient = style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this) != 0;
-    const bool keep = !underMouse() && !isSliderDown() && drawsAtWholePixels(painter) && !transient;
+    const bool keep = !underMouse() && !isSliderDown() && drawsAtWholePixels(painter) &&
+                      !transient && !testAttribute(Qt::WA_StyleSheet);
     const QImage* picture = keep ? &pictureOf(option) : nullptr;
     if (picture == nullptr || picture->isNull()) {
       painter.end();
