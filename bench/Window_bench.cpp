@@ -132,6 +132,25 @@ BENCHMARK(BM_SwitchToChartAndPaint)
     ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, {kViewRacePlaces, kViewRacePoints}})
     ->Unit(benchmark::kMillisecond);
 
+// From the standings to a view and a full paint, as a view command does after another view:
+// the paint above shows the same view again and again, so whatever the painting keeps from one
+// paint to the next (laid-out texts, scroll bar pictures) is always at hand there. The way back
+// to the standings is not timed.
+void BM_SwitchToViewAndPaint(benchmark::State& state) {
+  TForm1& form = windowFor(state);
+  QImage image(panelBack(form)->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    state.PauseTiming();
+    showView(form, kViewLatest, &image);
+    state.ResumeTiming();
+    showView(form, static_cast<int>(state.range(1)), &image);
+  }
+}
+BENCHMARK(BM_SwitchToViewAndPaint)
+    ->ArgNames({"category", "view"})
+    ->ArgsProduct({{kCategoryJ1, kCategoryJ2J3}, viewCodes()})
+    ->Unit(benchmark::kMillisecond);
+
 // Construction, the first show with the season's parse, and the first full paint.
 void BM_StartWindow(benchmark::State& state) {
   for (auto _ : state) {

@@ -2,6 +2,7 @@
 #include "platform/qt/QPainterCanvas.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
@@ -9,9 +10,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTextLayout>
+#include <QTextOption>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +42,10 @@ constexpr size_t kMaxCachedFonts = 8;
 // What the grids measure of a text in one font; filled in as asked.
 struct TextMetrics {
   std::optional<int> width;
-  std::optional<QRectF> ink;  // the glyphs' bounds, from the top left of a single-line layout
   std::optional<QStaticText> laidOut;  // the text shaped and placed once, drawn as glyphs
+  std::optional<QRect> covered;        // the pixels the laid-out text touches, from its origin
+  std::shared_ptr<QTextLayout> lines;  // the text as lines, shaped and placed once
+  std::optional<QRect> linesCovered;   // the pixels those lines touch, from their origin
 };
 using MetricsMap = std::unordered_map<QString, TextMetrics>;
 
@@ -56,15 +62,93 @@ TextMetrics& metricsFor(const QFont& font, const QString& text) {
   return (*map)[text];
 }
 
-// The glyphs' bounds as QPainter::drawText(rect, AlignLeft | AlignTop) places them: the
-// baseline lies a line's ascent (that of the tallest font the line uses) below the top.
-QRectF inkBounds(const QFont& font, const QString& text) {
-  QTextLayout layout(text, font);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(0x01000000);
-  layout.endLayout();
-  return QFontMetricsF(font).tightBoundingRect(text).translated(0, line.y() + line.ascent());
+const QStaticText& laidOutText(TextMetrics& metrics, const QFont& font, const QString& text) {
+  if (!metrics.laidOut) {
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), font);
+    metrics.laidOut = std::move(laidOut);
+  }
+  return *metrics.laidOut;
+}
+
+// Every pixel that draw(painter, origin) touches, from the origin, found by drawing once on a
+// transparent image, where any coverage at all leaves a non-zero alpha: drawn at whole pixels,
+// glyphs always touch the same pixels. Widened by a pixel on each side for subpixel (LCD) glyphs,
+// whose colour fringes reach a pixel further across than the grey glyphs drawn here.
+QRect coveredPixels(const QFont& font, QSize size,
+                    const std::function<void(QPainter&, QPoint)>& draw) {
+  const int margin = std::max(4, QFontMetrics(font).height());
+  QImage image(size.width() + 2 * margin, size.height() + 2 * margin,
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    draw(painter, QPoint(margin, margin));
+  }
+  const int width = image.width();
+  int left = width;
+  int right = -1;
+  int top = image.height();
+  int bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      if (qAlpha(line[x]) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return QRect(QPoint(left - 1 - margin, top - margin),
+               QPoint(right + 1 - margin, bottom - margin));
+}
+
+// The lines of a text as QPainter::drawText(rect, AlignLeft | AlignTop, text) lays them out:
+// each a leading below the one before, on whole pixels.
+std::shared_ptr<QTextLayout> layOutLines(const QFont& font, const QString& text) {
+  QString lines = text;
+  lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  auto layout = std::make_shared<QTextLayout>(lines, font);
+  layout->setCacheEnabled(true);
+  QTextOption option;
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout->setTextOption(option);
+  const qreal leading = QFontMetricsF(font).leading();
+  qreal height = -leading;
+  layout->beginLayout();
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    line.setLineWidth(0x01000000);
+    height = std::ceil(height + leading);
+    line.setPosition(QPointF(0, height));
+    height += line.height();
+  }
+  layout->endLayout();
+  return layout;
+}
+
+void drawLines(QPainter& painter, const QTextLayout& layout, QPoint origin) {
+  for (int i = 0; i < layout.lineCount(); ++i) layout.lineAt(i).draw(&painter, origin);
+}
+
+// Runs draw() clipped to clip. A clip costs the raster engine a fresh clip table the height of
+// the whole surface, more than the glyphs of a short text, so it is set only where a pixel of
+// what is drawn (covered, where the painter is) would fall outside it.
+template <typename Draw>
+void drawClipped(QPainter& painter, const QRect& clip, const QRect& covered, Draw draw) {
+  if (covered.isEmpty()) return;
+  if (clip.contains(covered) && drawsAtWholePixels(painter)) {
+    draw();
+    return;
+  }
+  painter.save();
+  painter.setClipRect(clip, Qt::IntersectClip);
+  draw();
+  painter.restore();
 }
 
 }  // namespace
@@ -76,36 +160,42 @@ const QString& cachedQString(std::string_view cp932Text) {
   return texts.emplace(std::string(cp932Text), fromCp932(cp932Text)).first->second;
 }
 
+bool drawsAtWholePixels(const QPainter& painter) {
+  const QTransform& t = painter.deviceTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+         t.dy() == std::floor(t.dy());
+}
+
 void drawTextInBox(QPainter& painter, const QRect& box, const QString& text) {
-  // A clip costs more than the glyphs of a short text and only cuts pixels outside the glyphs'
-  // bounds, so it is left out where those stay clear of the box's edges (by half a pixel
-  // across the baseline's rounding, by a whole one sideways).
-  TextMetrics& metrics = metricsFor(painter.font(), text);
-  if (!metrics.ink) metrics.ink = inkBounds(painter.font(), text);
-  const bool inside =
-      !metrics.ink->isEmpty() &&
-      QRectF(box).adjusted(1, 0.5, -1, -0.5).contains(metrics.ink->translated(box.topLeft()));
-  drawLaidOut(painter, box, text, inside ? QRect() : box);
+  drawLaidOut(painter, box, text, box);
 }
 
 void drawLaidOut(QPainter& painter, const QRect& box, const QString& text, const QRect& clip) {
   // Laying a text out costs about as much as drawing its glyphs, and the grids draw the same
   // texts at every paint: each is laid out once.
   TextMetrics& metrics = metricsFor(painter.font(), text);
-  if (!metrics.laidOut) {
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), painter.font());
-    metrics.laidOut = std::move(laidOut);
+  const QStaticText& laidOut = laidOutText(metrics, painter.font(), text);
+  if (!metrics.covered) {
+    metrics.covered =
+        coveredPixels(painter.font(), laidOut.size().toSize(),
+                      [&](QPainter& p, QPoint origin) { p.drawStaticText(origin, laidOut); });
   }
-  if (clip.isNull()) {
-    painter.drawStaticText(box.topLeft(), *metrics.laidOut);
-    return;
+  drawClipped(painter, clip, metrics.covered->translated(box.topLeft()),
+              [&] { painter.drawStaticText(box.topLeft(), laidOut); });
+}
+
+void drawLinesInBox(QPainter& painter, const QRect& box, const QString& text) {
+  // The two-line headers are laid out once, as the single-line texts are.
+  TextMetrics& metrics = metricsFor(painter.font(), text);
+  if (!metrics.lines) metrics.lines = layOutLines(painter.font(), text);
+  const QTextLayout& layout = *metrics.lines;
+  if (!metrics.linesCovered) {
+    metrics.linesCovered =
+        coveredPixels(painter.font(), layout.boundingRect().toAlignedRect().size(),
+                      [&](QPainter& p, QPoint origin) { drawLines(p, layout, origin); });
   }
-  painter.save();
-  painter.setClipRect(clip, Qt::IntersectClip);
-  painter.drawStaticText(box.topLeft(), *metrics.laidOut);
-  painter.restore();
+  drawClipped(painter, box, metrics.linesCovered->translated(box.topLeft()),
+              [&] { drawLines(painter, layout, box.topLeft()); });
 }
 
 QColor toQColor(TColor c) {
@@ -149,11 +239,8 @@ QPainterCanvas::~QPainterCanvas() {
 void QPainterCanvas::flushText() {
   if (!pending_) return;
   painter_.setPen(pending_->color);
-  if (!pending_->clipped) {
-    drawTextInBox(painter_, pending_->box, pending_->text);
-  } else {
-    drawLaidOut(painter_, pending_->box, pending_->text, pending_->clip & pending_->box);
-  }
+  const QRect clip = pending_->clipped ? pending_->clip & pending_->box : pending_->box;
+  drawLaidOut(painter_, pending_->box, pending_->text, clip);
   pending_.reset();
 }
 
@@ -178,7 +265,7 @@ void QPainterCanvas::drawMultiLineText(const CellRect& r, std::string_view text)
   if (text.empty() || r.width() <= 0 || r.height() <= 0) return;
   flushText();
   painter_.setPen(text_);
-  painter_.drawText(toQRect(r), Qt::AlignLeft | Qt::AlignTop, cachedQString(text));
+  drawLinesInBox(painter_, toQRect(r), cachedQString(text));
 }
 
 int QPainterCanvas::textWidth(std::string_view text) {

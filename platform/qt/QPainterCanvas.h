@@ -20,10 +20,17 @@ namespace talvernix {
 // conversions are kept; the reference holds until the next call.
 const QString& cachedQString(std::string_view cp932Text);
 
+// Whether what the painter draws at whole pixels always touches the same pixels, wherever it is
+// drawn: true but for a scaled or rotated painter.
+bool drawsAtWholePixels(const QPainter& painter);
+
 // Draws as QPainter::drawText(box, AlignLeft | AlignTop | TextSingleLine, text) does.
 void drawTextInBox(QPainter& painter, const QRect& box, const QString& text);
-// Draws one line of text from box's top-left corner, clipped to clip unless that is null; the
-// text is laid out once per font and kept.
+// Draws as QPainter::drawText(box, AlignLeft | AlignTop, text) does, a new line at each "\n";
+// the lines are laid out once per font and kept.
+void drawLinesInBox(QPainter& painter, const QRect& box, const QString& text);
+// Draws one line of text from box's top-left corner, clipped to clip; the text is laid out once
+// per font and kept.
 void drawLaidOut(QPainter& painter, const QRect& box, const QString& text, const QRect& clip);
 
 QColor toQColor(TColor c);

@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
@@ -22,6 +24,111 @@ namespace {
 constexpr int kMinDraggedWidth = 1;
 constexpr int kSizingTolerance = 2;
 constexpr int kTextInset = 2;
+
+// A scroll bar that keeps the pictures of its last few looks: the grids repaint their cells far
+// more often than their scroll bars change, a view command and the one before it usually give
+// the bars the same few looks, and the style's drawing of one costs as much as a column of
+// texts. A kept picture is used only where every pixel of it is opaque,
+// so that it covers what lies behind exactly as the style's own drawing does; while the mouse is
+// over the bar (parts lit or pressed), it is drawn afresh.
+class KeptScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    QPainter painter(this);
+    // Transient bars fade in and out as the style animates them, and a style sheet can change a
+    // bar's look while nothing the picture is kept by changes.
+    const bool transient = style()->styleHint(QStyle::SH_ScrollBar_Transient, &option, this) != 0;
+    const bool keep = !underMouse() && !isSliderDown() && drawsAtWholePixels(painter) &&
+                      !transient && !testAttribute(Qt::WA_StyleSheet);
+    const QImage* picture = keep ? &pictureOf(option) : nullptr;
+    if (picture == nullptr || picture->isNull()) {
+      painter.end();
+      QScrollBar::paintEvent(event);
+      return;
+    }
+    painter.drawImage(0, 0, *picture);
+  }
+
+ private:
+  // Everything the style's drawing of the bar depends on.
+  struct Look {
+    QRect rect;
+    int state;
+    int direction;
+    qint64 palette;
+    const QStyle* style;
+    int minimum;
+    int maximum;
+    int position;
+    int value;
+    int singleStep;
+    int pageStep;
+    int orientation;
+    bool upsideDown;
+    bool operator==(const Look&) const = default;
+  };
+
+  Look lookOf(const QStyleOptionSlider& o) const {
+    return Look{o.rect,        static_cast<int>(o.state),
+                o.direction,   palette().cacheKey(),
+                style(),       o.minimum,
+                o.maximum,     o.sliderPosition,
+                o.sliderValue, o.singleStep,
+                o.pageStep,    o.orientation,
+                o.upsideDown};
+  }
+
+  // The bar as the style draws it on a painter set up as a widget's own is, or a null image
+  // where any pixel of it lets the background through.
+  QImage opaquePicture(const QStyleOptionSlider& option) const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+      QPainter painter(&image);
+      painter.setFont(font());
+      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+      painter.setBackground(palette().brush(backgroundRole()));
+      painter.setLayoutDirection(layoutDirection());
+      style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(line[x]) != 255) return {};
+    }
+    return image;
+  }
+
+  // The kept picture of the bar's look, the most recently used first.
+  const QImage& pictureOf(const QStyleOptionSlider& option) {
+    const Look look = lookOf(option);
+    auto it =
+        std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.look == look; });
+    if (it == kept_.end()) {
+      if (kept_.size() >= kKeptLooks) kept_.pop_back();
+      kept_.insert(kept_.begin(), Kept{look, opaquePicture(option)});
+    } else {
+      std::rotate(kept_.begin(), it, it + 1);
+    }
+    return kept_.front().picture;
+  }
+
+  static constexpr size_t kKeptLooks = 4;
+  struct Kept {
+    Look look;
+    QImage picture;
+  };
+  std::vector<Kept> kept_;
+};
 
 // Fixed items, then the scrolled ones on screen; hidden ones left out.
 std::vector<int> visibleItems(const GridAxis& axis) {
@@ -38,6 +145,8 @@ std::vector<int> visibleItems(const GridAxis& axis) {
 
 StringGrid::StringGrid(GridModel* model, QWidget* parent)
     : QAbstractScrollArea(parent), model_(model) {
+  setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, this));
+  setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
   viewport()->setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);

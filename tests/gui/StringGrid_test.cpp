@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/Text.h"
@@ -212,6 +213,62 @@ TEST_F(StringGridTest, ScrollBarsMoveWholeColumnsAndRowsPastTheFixedOnes) {
   EXPECT_EQ(corners(model.selection()), (Corners{3, 3, 3, 3}));
 }
 
+// The grid keeps its scroll bars' pictures of their last few looks: through moves and back, new
+// ranges, sizes, a disabled grid and another palette, each paints as a plain scroll bar in its
+// place does.
+TEST_F(StringGridTest, ScrollBarsPaintAsPlainOnesThroughEveryChange) {
+  grid.resize(180, 90);
+  QApplication::processEvents();
+  const auto expectPlainLook = [](QScrollBar* bar, const char* when) {
+    QScrollBar plain(bar->orientation());
+    QPalette palette = bar->palette();  // every colour set, as the grid's children inherit them
+    palette.setResolveMask(~QPalette::ResolveMask(0));
+    plain.setPalette(palette);
+    plain.setEnabled(bar->isEnabled());
+    plain.setRange(bar->minimum(), bar->maximum());
+    plain.setPageStep(bar->pageStep());
+    plain.setSingleStep(bar->singleStep());
+    plain.setValue(bar->value());
+    plain.resize(bar->size());
+    QImage expected(bar->size(), QImage::Format_RGB32);
+    QImage actual(bar->size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    actual.fill(Qt::white);
+    plain.render(&expected, QPoint(), QRegion(), QWidget::DrawChildren);
+    bar->render(&actual, QPoint(), QRegion(), QWidget::DrawChildren);
+    bar->render(&actual, QPoint(), QRegion(), QWidget::DrawChildren);  // the kept picture
+    EXPECT_EQ(expected, actual) << when;
+  };
+  const auto expectBothPlain = [&](const char* when) {
+    ASSERT_TRUE(grid.horizontalScrollBar()->isVisible()) << when;
+    expectPlainLook(grid.horizontalScrollBar(), when);
+    expectPlainLook(grid.verticalScrollBar(), when);
+  };
+  expectBothPlain("at the start");
+  grid.horizontalScrollBar()->setValue(1);
+  grid.verticalScrollBar()->setValue(2);
+  expectBothPlain("moved");
+  grid.horizontalScrollBar()->setValue(0);
+  grid.verticalScrollBar()->setValue(0);
+  expectBothPlain("moved back, a look kept before");
+  model.setColCount(12);
+  model.setRowCount(30);
+  grid.refresh();
+  expectBothPlain("more columns and rows");
+  grid.resize(240, 120);
+  QApplication::processEvents();
+  expectBothPlain("resized");
+  grid.setEnabled(false);
+  expectBothPlain("disabled");
+  grid.setEnabled(true);
+  expectBothPlain("enabled again");
+  QPalette palette = grid.palette();
+  palette.setColor(QPalette::Button, Qt::darkGreen);
+  palette.setColor(QPalette::Window, Qt::yellow);
+  grid.setPalette(palette);
+  expectBothPlain("another palette");
+}
+
 TEST_F(StringGridTest, RefreshTakesNewCountsSizesAndFontSize) {
   model.setColCount(8);
   model.setColWidth(7, 30);
@@ -223,6 +280,39 @@ TEST_F(StringGridTest, RefreshTakesNewCountsSizesAndFontSize) {
   EXPECT_TRUE(grid.cellRect(2, 4).isNull());
   EXPECT_EQ(model.currentRow(), 2);  // the selection follows the shrunken rows
   EXPECT_EQ(grid.cellFont().pixelSize(), 23);
+}
+
+// The texts are laid out once and kept, keyed by their text and font: a changed cell, or a new
+// font size, paints as a grid that held it from the start.
+TEST_F(StringGridTest, AChangedCellOrFontRepaintsAsAFreshGrid) {
+  const auto painted = [](StringGrid& g) {
+    QImage image(g.viewport()->size(), QImage::Format_RGB32);
+    g.viewport()->render(&image);
+    return image;
+  };
+  const auto fresh = [&] {
+    StringGrid other(&model);
+    other.setFrameShape(QFrame::NoFrame);
+    other.resize(grid.size());
+    other.refresh();
+    other.show();
+    QApplication::processEvents();
+    return painted(other);
+  };
+  const QImage before = painted(grid);
+  model.setCell(3, 2, cp932("栃木SC"));
+  grid.refresh();
+  const QImage changed = painted(grid);
+  EXPECT_NE(changed, before);
+  EXPECT_EQ(changed, fresh());
+  model.setCell(3, 2, "32");
+  grid.refresh();
+  EXPECT_EQ(painted(grid), before);
+  model.setFontSize(23);
+  grid.refresh();
+  const QImage larger = painted(grid);
+  EXPECT_NE(larger, before);
+  EXPECT_EQ(larger, fresh());
 }
 
 TEST_F(StringGridTest, ArrowKeysMoveTheCurrentCellPastHiddenColumns) {
@@ -337,37 +427,69 @@ TEST(Fonts, WindowsFontNamesShowWithInstalledFonts) {
   }
 }
 
-// The unclipped fast path must paint exactly what Qt's clipped drawText paints, for texts that
-// fit, touch the edges, or overflow the box.
-TEST(DrawTextInBox, PaintsAsQtDrawTextDoes) {
+struct TextInBox {
+  const char* text;
+  QRect box;
+};
+
+// Each text drawn by Qt's drawText(box, flags, text) and by draw, in the grids' font, must give
+// the same pixels; twice over, so that the second round draws what the first laid out and kept.
+void expectPaintsAsQtDrawText(std::initializer_list<TextInBox> cases, int flags,
+                              void (*draw)(QPainter&, const QRect&, const QString&)) {
   registerFontSubstitutes();
   const QFont font = pixelFont("ＭＳ 明朝", 19, true);
-  const struct {
-    const char* text;
-    QRect box;
-  } cases[] = {
-      {"01 甲府", QRect(2, 2, 120, 22)},      {"栃木SC", QRect(2, 2, 60, 20)},
-      {"(2-1)H.鹿児島", QRect(2, 2, 70, 22)}, {"12,345", QRect(0, 0, 40, 14)},
-      {"〇◆△▲", QRect(3, 1, 200, 30)},
-  };
-  for (const auto& c : cases) {
-    QImage expected(220, 40, QImage::Format_RGB32);
-    QImage actual(220, 40, QImage::Format_RGB32);
-    expected.fill(Qt::white);
-    actual.fill(Qt::white);
-    const QString text = QString::fromUtf8(c.text);
-    {
-      QPainter p(&expected);
-      p.setFont(font);
-      p.drawText(c.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  for (int round = 0; round < 2; ++round) {
+    for (const TextInBox& c : cases) {
+      QImage expected(220, 80, QImage::Format_RGB32);
+      QImage actual(220, 80, QImage::Format_RGB32);
+      expected.fill(Qt::white);
+      actual.fill(Qt::white);
+      const QString text = QString::fromUtf8(c.text);
+      {
+        QPainter p(&expected);
+        p.setFont(font);
+        p.drawText(c.box, flags, text);
+      }
+      {
+        QPainter p(&actual);
+        p.setFont(font);
+        draw(p, c.box, text);
+      }
+      EXPECT_EQ(expected, actual) << c.text << " round " << round;
     }
-    {
-      QPainter p(&actual);
-      p.setFont(font);
-      drawTextInBox(p, c.box, text);
-    }
-    EXPECT_EQ(expected, actual) << c.text;
   }
+}
+
+// The unclipped fast path must paint exactly what Qt's clipped drawText paints, for texts that
+// fit, touch the edges, or overflow the box at any side.
+TEST(DrawTextInBox, PaintsAsQtDrawTextDoes) {
+  expectPaintsAsQtDrawText(
+      {
+          {"01 甲府", QRect(2, 2, 120, 22)},
+          {"栃木SC", QRect(2, 2, 60, 20)},
+          {"(2-1)H.鹿児島", QRect(2, 2, 70, 22)},
+          {"12,345", QRect(0, 0, 40, 14)},
+          {"〇◆△▲", QRect(3, 1, 200, 30)},
+          {"(3)", QRect(2, 2, 40, 9)},
+          {" 12 (3)", QRect(5, 2, 70, 20)},
+          {"差", QRect(4, 3, 19, 20)},
+      },
+      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, drawTextInBox);
+}
+
+// The two-line headers, laid out once, paint as Qt's drawText lays out and clips them: lines that
+// fit, a line cut at the right, a second line cut at the bottom, an empty last line.
+TEST(DrawLinesInBox, PaintsAsQtDrawTextDoes) {
+  expectPaintsAsQtDrawText(
+      {
+          {"01\n累計.当", QRect(2, 2, 42, 42)},
+          {"01\n累計.当", QRect(2, 2, 120, 44)},
+          {"勝点\n", QRect(1, 3, 39, 42)},
+          {"試合数\n(ホーム)", QRect(0, 0, 80, 30)},
+          {"順.Team\n", QRect(2, 2, 98, 20)},
+          {"A\nB\nC", QRect(5, 0, 30, 70)},
+      },
+      Qt::AlignLeft | Qt::AlignTop, drawLinesInBox);
 }
 
 }  // namespace
