@@ -101,6 +101,6 @@ void BM_ShowEveryView(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 2 * static_cast<int64_t>(views.size()));
 }
-BENCHMARK(BM_ShowEveryView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShowEveryView)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -52,9 +52,11 @@ struct Window {
   std::unique_ptr<TForm1> form;
 };
 
+// Never destroyed: the application object is gone by the time statics are, and a window must
+// not outlive it.
 Window& window() {
-  static Window w;
-  return w;
+  static Window* w = new Window;
+  return *w;
 }
 
 QComboBox* categoryBox(TForm1& form) {

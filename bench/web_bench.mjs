@@ -24,14 +24,15 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 // --- The core: native (Google Benchmark's CPU time) and WebAssembly (the process's CPU time).
 
-// The median CPU time of each benchmark the filter selects, by name.
+// The median CPU time of each benchmark the filter selects, by name (a benchmark that counts
+// every thread's time, as the views' does for the chances' simulation, under its plain name).
 function nativeMicroseconds(program, filter) {
   const out = execFileSync(path.join(nativeDir, program), [
     `--benchmark_filter=${filter}`, `--benchmark_repetitions=${repetitions}`,
     '--benchmark_report_aggregates_only=true', '--benchmark_format=json'], { encoding: 'utf8' });
   const times = {};
   for (const run of JSON.parse(out).benchmarks.filter((b) => b.aggregate_name === 'median'))
-    times[run.run_name] = run.cpu_time * { ns: 1e-3, us: 1, ms: 1e3 }[run.time_unit];
+    times[run.run_name.replace(/\/process_time$/, '')] = run.cpu_time * { ns: 1e-3, us: 1, ms: 1e3 }[run.time_unit];
   return times;
 }
 
