@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "app/FormDesign.h"
@@ -52,6 +54,12 @@ int rowOfClub(const GridModel& model, const std::string& club, const GroupLists&
 
 void TForm1::showView() {
   season_.setDebugLevel(debugLevel);
+  // The chances' seasons take a moment when first built; the cursor says so meanwhile.
+  const bool simulates = view.viewMode == kViewPlaceChances || view.viewMode == kViewGameChances;
+  if (simulates) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto restoreCursor = qScopeGuard([simulates] {
+    if (simulates) QGuiApplication::restoreOverrideCursor();
+  });
   season_.build();
   if (view.outcome.lastGroup > 0)
     currentGrid = groupGridOf(view.groupGrids, view.category, view.outcome.lastGroup);

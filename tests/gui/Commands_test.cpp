@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -140,6 +141,17 @@ TEST_F(CommandsTest, EveryViewMenuItemShowsItsView) {
     EXPECT_EQ(cell(grid("SG001"), 0, 0), "順.Team");
     EXPECT_TRUE(shown(panel("P001")));
   }
+}
+
+// The busy cursor shown while the chances' seasons are simulated goes away with the build,
+// the second time too (from the build cache).
+TEST_F(CommandsTest, TheChanceViewsLeaveNoBusyCursor) {
+  TForm1& f = startWithSeason();
+  for (const char* item : {"PlaceChances", "GameChances", "PlaceChances"}) {
+    trigger(item);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << item;
+  }
+  EXPECT_EQ(f.viewMode(), 13);
 }
 
 TEST_F(CommandsTest, PopupItemsShowTheirViewsWhereEnabled) {
