@@ -130,13 +130,13 @@ TableSizing TForm1::tableSizing() const {
   // Every row of every shown group, so the largest group sets the size; the cross-group views
   // have one grid.
   std::vector<const GridModel*> grids;
-  if (isOverallView(view.viewMode) || currentGrid == &StringGrid5->model()) {
-    grids.push_back(currentGrid);
+  if (isOverallView(view.viewMode)) {
+    grids.push_back(&StringGrid5->model());
   } else {
     for (size_t k = 0; k < 4; ++k)
       if (in.checked[k]) grids.push_back(&groupGrids[k]->model());
   }
-  if (grids.empty()) grids.push_back(currentGrid != nullptr ? currentGrid : &view.groupGrids[0]);
+  if (grids.empty()) grids.push_back(&groupGrids[0]->model());
   for (const GridModel* g : grids) {
     int widths = 0;
     int heights = 0;

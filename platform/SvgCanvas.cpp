@@ -10,9 +10,6 @@
 namespace talvernix {
 namespace {
 
-// The glyphs' baseline below a text's top, per pixel of font size (the IPA fonts' ascent).
-constexpr double kAscentPerPixel = 0.88;
-
 std::string colorText(TColor c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%02x%02x%02x", colorRed(c), colorGreen(c), colorBlue(c));
@@ -137,17 +134,9 @@ void SvgCanvas::drawMultiLineText(const CellRect& r, std::string_view text) {
   if (text.empty() || r.width() <= 0 || r.height() <= 0) return;
   flushText();
   body_ += "<g clip-path=\"url(#" + clipTo(r) + ")\">";
-  const double lineHeight = font_.pixelSize * 1.1;
-  double top = r.top;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) writeText(r.left, top, line, text_, 1);
-    top += lineHeight;
-    start = end + 1;
-  }
+  forEachTextLine(text, r.top, font_.pixelSize, [&](std::string_view line, double top) {
+    writeText(r.left, top, line, text_, 1);
+  });
   body_ += "</g>\n";
 }
 

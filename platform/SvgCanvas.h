@@ -3,6 +3,7 @@
 // or chart looks as the window paints it and its texts stay text. Qt-free.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,25 @@ namespace talvernix {
 // Text as XML character data or an attribute value: &, <, >, " and ' escaped, characters XML
 // cannot hold (control characters other than TAB, LF, CR) left out. Takes and gives UTF-8.
 std::string xmlEscaped(std::string_view utf8Text);
+
+// How the SVG image places text, which the browser page follows: the glyphs' baseline below a
+// text's top per pixel of font size (the IPA fonts' ascent), and the lines of a multi-line text,
+// split at LF (a CR before it dropped), each kLineHeightPerPixel font pixels below the one
+// before; an empty line takes its place and draws nothing.
+inline constexpr double kAscentPerPixel = 0.88;
+inline constexpr double kLineHeightPerPixel = 1.1;
+template <typename DrawLine>  // void(std::string_view line, double top)
+void forEachTextLine(std::string_view text, double top, int pixelSize, DrawLine drawLine) {
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) drawLine(line, top);
+    top += kLineHeightPerPixel * pixelSize;
+    start = end + 1;
+  }
+}
 
 class SvgCanvas : public Canvas {
  public:

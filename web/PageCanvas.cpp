@@ -4,15 +4,11 @@
 #include <algorithm>
 
 #include "platform/FontStandIns.h"
+#include "platform/SvgCanvas.h"
 #include "platform/Text.h"
 
 namespace talvernix {
 namespace {
-
-// As the SVG image places them: the baseline below a text's top per pixel of font size, and the
-// lines of a multi-line text.
-constexpr double kAscentPerPixel = 0.88;
-constexpr double kLineHeightPerPixel = 1.1;
 
 // UTF-16 units of a UTF-8 text: what the page counts when it takes the texts apart.
 double utf16Length(std::string_view text) {
@@ -73,16 +69,9 @@ void PageCanvas::textRect(const CellRect& r, int x, int y, std::string_view text
 void PageCanvas::drawMultiLineText(const CellRect& r, std::string_view text) {
   if (text.empty() || r.width() <= 0 || r.height() <= 0) return;
   pushClip(r);
-  double top = r.top;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t end = std::min(text.find('\n', start), text.size());
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) drawText(PointF{static_cast<double>(r.left), top}, line, 1);
-    top += kLineHeightPerPixel * font_.pixelSize;
-    start = end + 1;
-  }
+  forEachTextLine(text, r.top, font_.pixelSize, [&](std::string_view line, double top) {
+    drawText(PointF{static_cast<double>(r.left), top}, line, 1);
+  });
   popClip();
 }
 
