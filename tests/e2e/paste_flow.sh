@@ -61,7 +61,9 @@ if ! command -v Xvfb >/dev/null; then
   exit 77
 fi
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: by default the server resets whenever its last client leaves, and a client that
+# connects during the reset is turned away.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 if ! poll 100 test -s "$work/display"; then
@@ -70,6 +72,7 @@ if ! poll 100 test -s "$work/display"; then
 fi
 our_display=":$(head -1 "$work/display")"
 export DISPLAY=$our_display
+poll 100 xdotool getdisplaygeometry >/dev/null || fail "Xvfb on $DISPLAY takes no connection"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 export LC_ALL=C.UTF-8
@@ -104,8 +107,18 @@ launch_app() {
   (cd "$app" && exec ./Talvernix) >>"$work/app.log" 2>&1 &
   app_pid=$!
 }
+window_or_end() {
+  shown main_window || ended "$app_pid"
+}
 wait_main_window() {
-  poll 200 shown main_window || fail "the main window did not appear"
+  poll 200 window_or_end
+  # The X server turning the program away is no fault of the program's: one more start.
+  if ! shown main_window && ended "$app_pid" && grep -q 'could not connect to display' "$work/app.log"; then
+    echo "the program could not connect to $DISPLAY; starting it again" >>"$work/app.log"
+    launch_app
+    poll 200 window_or_end
+  fi
+  shown main_window || fail "the main window did not appear"
   win=$(main_window)
 }
 focus() {
