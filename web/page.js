@@ -844,8 +844,19 @@
     requestAnimationFrame(() => { timings.firstTable = performance.now(); });
   }
 
+  // (func (result v128) i32.const 0 i8x16.splat): valid where the browser has WebAssembly SIMD.
+  const kSimdProbe = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1,
+                                     0, 10, 8, 1, 6, 0, 65, 0, 253, 15, 11]);
+
+  // The core built with SIMD where the browser runs it; the same figures without, in more time.
+  function startCore() {
+    const simd = WebAssembly.validate(kSimdProbe);
+    window.talvernixPage.core = simd ? 'simd' : 'plain';
+    return simd ? TalvernixCoreSimd() : TalvernixCore();
+  }
+
   function start() {
-    TalvernixCore().then((module) => {
+    startCore().then((module) => {
       core = module;
       menuRows = JSON.parse(core.UTF8ToString(core._tx_menu()));
       window.talvernixPage.menu = menuRows;

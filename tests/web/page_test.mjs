@@ -386,6 +386,36 @@ test('screenshots at a desktop and a phone width', async () => {
   await page.setViewport(desktop);
 });
 
+// A browser without WebAssembly SIMD runs the core built without it: the chances, the one part
+// that SIMD speeds up, come out the same.
+test('a browser without WebAssembly SIMD gets the plain core and the same chances', async () => {
+  assert.equal(await page.evaluate(() => window.talvernixPage.core), 'simd');
+  await chooseCategory(1);
+  const file = await storedFile('plain.J23');
+  const simdPage = page;
+  page = await browser.newPage();
+  try {
+    await page.setViewport(desktop);
+    page.on('request', (r) => requests.push(r.url()));
+    page.on('pageerror', (e) => pageErrors.push(e.message));
+    await page.evaluateOnNewDocument(() => { WebAssembly.validate = () => false; });
+    await open();
+    assert.equal(await page.evaluate(() => window.talvernixPage.core), 'plain');
+    const menu = await page.evaluate(() => window.talvernixPage.menu);
+    for (const code of [13, 14]) {
+      await chooseItem(menu.find((r) => r.code === code));
+      assert.equal(await viewOnShow(), code);
+      for (const k of [1, 4]) {
+        assert.equal(await copyPanel(k),
+                     tables(file, ['--view', String(code), '--group', String(k)]), `view ${code} panel ${k}`);
+      }
+    }
+  } finally {
+    await page.close();
+    page = simdPage;
+  }
+});
+
 test('the page makes no request beyond its own file, and no script error', () => {
   // blob: addresses are the page's own memory (the saved pictures).
   const outside = requests.filter((url) => url !== pageUrl && !/^(data|blob):/.test(url));
