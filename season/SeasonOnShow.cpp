@@ -109,10 +109,20 @@ bool SeasonOnShow::chooseViewItem(ViewModeCode item) {
   return true;
 }
 
-void SeasonOnShow::build() {
+void SeasonOnShow::prepareBuild() {
   view_.games = &games();
   view_.asOfMatchday = asOfMatchday_;
+}
+
+void SeasonOnShow::build() {
+  prepareBuild();
   showView(view_, cache_);
+}
+
+bool SeasonOnShow::buildSimulates() {
+  if (!hasGames()) return false;
+  prepareBuild();
+  return showViewSimulates(view_, cache_);
 }
 
 void SeasonOnShow::shapeGrids() {

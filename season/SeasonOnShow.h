@@ -94,6 +94,8 @@ class SeasonOnShow {
   bool chooseViewItem(ViewModeCode item);
   // Builds the view on show whole: its grids, its charts and the outcome.
   void build();
+  // Whether build() will play the chances' seasons out first (views 13 and 14, new games).
+  bool buildSimulates();
   // Shapes the grids of the view on show again without building (a new paste has always done it).
   void shapeGrids();
   void setDebugLevel(int level) { view_.debugLevel = level; }
@@ -115,6 +117,7 @@ class SeasonOnShow {
 
  private:
   void offerMatchdays();
+  void prepareBuild();
   void enterGames(MessageSink& messages);
 
   GroupLists groups_;

@@ -30,15 +30,20 @@ const ChanceTexts& chanceTexts() {
   return t;
 }
 
-// The chances of the category on show, computed again only when what they are computed from
-// changes.
-const ChanceTables& chanceTables(const Season& season, BuildCache& cache) {
-  std::vector<ChanceGroup> groups;
+// The model's input for the category on show, and the key of what the chances are computed from.
+std::uint64_t chanceInputOf(const Season& season, std::vector<ChanceGroup>& groups) {
   for (int g = 1; g <= groupCount(season.category); ++g)
     groups.push_back(chanceGroupOf(*groupListOf(season.groups, season.category, g)));
   std::uint64_t key = chanceInputKey(groups);
   key = (key ^ static_cast<std::uint64_t>(season.category + 2)) * 1099511628211u;
-  if (key == 0) key = 1;
+  return key == 0 ? 1 : key;
+}
+
+// The chances of the category on show, computed again only when what they are computed from
+// changes.
+const ChanceTables& chanceTables(const Season& season, BuildCache& cache) {
+  std::vector<ChanceGroup> groups;
+  const std::uint64_t key = chanceInputOf(season, groups);
   ChanceTables& tables = cache.chances;
   if (tables.key != key) {
     tables.chances = computeChances(groups);
@@ -66,6 +71,11 @@ std::string tenthsText(double value) {
 }
 
 }  // namespace
+
+bool chancesKept(const Season& season, const BuildCache& cache) {
+  std::vector<ChanceGroup> groups;
+  return cache.chances.key == chanceInputOf(season, groups);
+}
 
 BuildResult buildPlaceChancesView(ViewModeCode, const Season& season, GroupGrids& grids,
                                   BuildCache& cache) {

@@ -14,6 +14,10 @@ void setupGrids(ViewContext& ctx);
 // the pop-up enabling. The cache keeps work storage from one build to the next.
 void showView(ViewContext& ctx, BuildCache& cache);
 
+// Whether showView would now play the chances' seasons out (views 13 and 14 when the cache holds
+// no chances for the games on show): a moment, which a face may announce first.
+bool showViewSimulates(const ViewContext& ctx, const BuildCache& cache);
+
 // Builders: they read the season, write their grids and the cache, and report the rest. The code
 // picks the variant of a builder that serves several views.
 BuildResult buildLatestStandings(ViewModeCode code, const Season& season, GroupGrids& grids,
@@ -27,6 +31,8 @@ BuildResult buildPlaceChancesView(ViewModeCode code, const Season& season, Group
                                   BuildCache& cache);  // 13
 BuildResult buildGameChancesView(ViewModeCode code, const Season& season, GroupGrids& grids,
                                  BuildCache& cache);  // 14
+// Whether the chances of the category on show are kept for the games they would be computed from.
+bool chancesKept(const Season& season, const BuildCache& cache);
 BuildResult buildPointsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                             BuildCache& cache);  // 20, 21, 22, 23
 BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,

@@ -228,6 +228,10 @@ EMSCRIPTEN_KEEPALIVE int tx_choose_view_item(int code) {
 EMSCRIPTEN_KEEPALIVE void tx_build() {
   if (page().season.hasGames()) page().season.build();
 }
+// 1 when tx_build will play the chances' seasons out first.
+EMSCRIPTEN_KEEPALIVE int tx_build_simulates() {
+  return page().season.buildSimulates() ? 1 : 0;
+}
 
 // The view table's rows in menu order: what the page's menus are made of.
 EMSCRIPTEN_KEEPALIVE const char* tx_menu() {

@@ -33,6 +33,7 @@
     notCopied: 'クリップボードに書き込めません',
     selectTableFirst: '表をクリックしてから再実行',
     coreFailed: 'このブラウザではプログラムを動かせません（WebAssembly）',
+    simulating: '計算中…',
   };
 
   const $ = (id) => document.getElementById(id);
@@ -252,6 +253,23 @@
     showControls();
     showPanels();
     timings.show = performance.now() - started;
+  }
+
+  // The first build of views 13 and 14 for other games plays the season out 40,000 times: a
+  // moment here, longer on a phone. The page says so first, and then builds and shows the view.
+  function showAnnounced(then = () => {}) {
+    if (!core._tx_build_simulates()) {
+      show();
+      then();
+      return;
+    }
+    document.body.classList.add('busy');
+    statusNote(kText.simulating);
+    requestAnimationFrame(() => setTimeout(() => {
+      document.body.classList.remove('busy');
+      show();
+      then();
+    }, 0));
   }
 
   function showControls() {
@@ -583,8 +601,9 @@
     if (!state || !state.hasGames) return;
     const started = performance.now();
     if (!core._tx_choose_view_item(code)) return;
-    show();
-    requestAnimationFrame(() => { timings.lastSwitch = performance.now() - started; });
+    showAnnounced(() => {
+      requestAnimationFrame(() => { timings.lastSwitch = performance.now() - started; });
+    });
   }
 
   // --- Menus ---
@@ -817,12 +836,11 @@
 
     $('category').addEventListener('change', () => {
       core._tx_set_category(Number($('category').value));
-      show();
-      saveSettings();
+      showAnnounced(saveSettings);
     });
     $('as-of').addEventListener('change', () => {
       core._tx_choose_matchday(Number($('as-of').value));
-      show();
+      showAnnounced();
     });
     for (const radio of document.querySelectorAll('input[name="layout"]')) {
       radio.addEventListener('change', () => {

@@ -84,5 +84,25 @@ TEST(SeasonOnShow, TheCategoryGovernsMatchdaysDateAndView) {
   EXPECT_EQ(f.season.asOfMatchday(), 1);
 }
 
+// The faces announce the simulation before a build of views 13 and 14 that runs it, and only then.
+TEST(SeasonOnShow, BuildSimulatesOnlyForChancesNotYetKept) {
+  SeasonFixture f;
+  EXPECT_FALSE(f.season.buildSimulates());  // no games
+  ASSERT_TRUE(f.season.loadFile(kData / "asof_postponed.J23", f.sink).loaded());
+  f.season.setView(kViewLatest);
+  EXPECT_FALSE(f.season.buildSimulates());
+  f.season.setView(kViewPlaceChances);
+  EXPECT_TRUE(f.season.buildSimulates());
+  f.season.build();
+  EXPECT_FALSE(f.season.buildSimulates());
+  f.season.setView(kViewGameChances);  // the two views share the chances
+  EXPECT_FALSE(f.season.buildSimulates());
+  f.season.chooseMatchday(1);
+  EXPECT_TRUE(f.season.buildSimulates());
+  f.season.build();
+  f.season.setCategory(kCategoryJ1);
+  EXPECT_TRUE(f.season.buildSimulates());
+}
+
 }  // namespace
 }  // namespace talvernix

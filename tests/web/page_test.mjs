@@ -134,8 +134,14 @@ async function panelCount() {
   return page.evaluate(() => document.querySelectorAll('#panels .panel').length);
 }
 
+// Views 13 and 14 are shown a frame after the command when the page first computes them.
+async function settled() {
+  await page.waitForFunction(() => !document.body.classList.contains('busy'));
+}
+
 async function chooseCategory(category) {
   await page.select('#category', String(category));
+  await settled();
 }
 
 // A main-menu item by its F-key where it has one, else by the menu; a pop-up item from the
@@ -150,6 +156,7 @@ async function chooseItem(row) {
     await clickTitle(1, { button: 'right' });
     await page.click(`#popup [data-view="${row.code}"]`);
   }
+  await settled();
 }
 
 test('a paste of the copied match list fills the tables and is stored as the window stores it', async () => {
@@ -220,6 +227,7 @@ test('the matchday box shows the tables as of a matchday; the category box switc
   assert.equal(offered[0], '最新');
   assert.ok(offered.includes('第3節'), offered.join(' '));
   await page.select('#as-of', '3');
+  await settled();
   assert.equal(await copyPanel(2), tables(file, ['--view', '10', '--group', '2', '--as-of', '3']));
   await page.keyboard.press('F2');
   assert.equal(await viewOnShow(), 20);
@@ -229,6 +237,7 @@ test('the matchday box shows the tables as of a matchday; the category box switc
   // As the exporter's --titles: the group and, with a matchday chosen, the round it ended.
   assert.deepEqual(titles, ['J1 EAST（第3節終了時）', 'J1 WEST（第3節終了時）']);
   await page.select('#as-of', '0');
+  await settled();
   assert.equal(await copyPanel(2), tables(file, ['--category', 'J1', '--view', '20', '--group', '2']));
   await chooseCategory(1);
   await page.keyboard.press('F1');
