@@ -20,11 +20,28 @@ double utf16Length(std::string_view text) {
   return units;
 }
 
+bool contains(const CellRect& outer, const CellRect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
 }  // namespace
 
 PageCanvas::PageCanvas(const TextMeasure& measure, CanvasFont font) : measure_(measure) {
   font_.pixelSize = 0;  // whatever the first font is, it is written down
   setFont(font);
+}
+
+void PageCanvas::op(PageOp code) {
+  inside_.clear();
+  commands_.push_back(static_cast<int>(code));
+}
+
+// A command that draws only inside area. A clip begun or ended since clears inside_, so a fill
+// never hides what was drawn under another clip.
+void PageCanvas::insideOp(PageOp code, const CellRect& area) {
+  inside_.push_back(Inside{commands_.size(), texts_.size(), area});
+  commands_.push_back(static_cast<int>(code));
 }
 
 void PageCanvas::rect(const CellRect& r) {
@@ -46,7 +63,13 @@ double PageCanvas::baseline(double top) const {
 
 void PageCanvas::fillRect(const CellRect& r) {
   if (r.width() <= 0 || r.height() <= 0) return;
-  op(PageOp::FillRect);
+  // Fills are opaque: what was just drawn inside this one would not show.
+  while (!inside_.empty() && contains(r, inside_.back().area)) {
+    commands_.resize(inside_.back().command);
+    texts_.resize(inside_.back().text);
+    inside_.pop_back();
+  }
+  insideOp(PageOp::FillRect, r);
   number(fill_);
   rect(r);
 }
@@ -57,7 +80,7 @@ void PageCanvas::textRect(const CellRect& r, int x, int y, std::string_view text
   // Clipped to the cell where the text may reach past it, as the window clips it.
   const bool clipped =
       x < r.left || y < r.top || x + textWidth(text) > r.right || y + font_.pixelSize > r.bottom;
-  op(PageOp::Text);
+  insideOp(PageOp::Text, r);
   number(text_);
   number(x);
   number(baseline(y));
