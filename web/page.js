@@ -349,10 +349,17 @@
     let canvas = picture.querySelector('canvas');
     if (!canvas) {
       picture.textContent = '';
+      const sheet = document.createElement('div');
+      sheet.style.overflow = 'hidden';
       canvas = document.createElement('canvas');
-      picture.appendChild(canvas);
+      sheet.appendChild(canvas);
+      picture.appendChild(sheet);
     }
-    paintPanel(canvas, k, size, false);
+    const shown = paintPanel(canvas, k, size, false);
+    if (shown) {
+      canvas.parentElement.style.width = `${shown.width}px`;
+      canvas.parentElement.style.height = `${shown.height}px`;
+    }
   }
 
   const colors = new Map();
@@ -389,25 +396,30 @@
         x + textWidth(ctx, font, s) <= right;
   }
 
-  // Carries out the core's drawing commands for panel k (web/PageCanvas.h lists them) on a
-  // canvas as large as the picture, sharp on screens of any pixel ratio.
+  // Carries out the core's drawing commands for panel k (web/PageCanvas.h lists them) in the top
+  // left corner of the canvas, sharp on screens of any pixel ratio. A whole picture (saved as an
+  // image) gets a canvas of its own size; on screen a canvas only grows, since chromium makes a
+  // new bitmap for every new size (about a millisecond for a large one), and the sheet around it
+  // shows as much as the picture. Returns the picture's size in CSS pixels, null for no picture.
   function paintPanel(canvas, k, size, whole) {
     const started = performance.now();
     const drawing = JSON.parse(core.UTF8ToString(core._tx_panel_paint(k, size.width, size.height,
                                                                          whole ? 1 : 0)));
     timings.paint += performance.now() - started;
-    if (!drawing) return;
+    if (!drawing) return null;
     const replayStarted = performance.now();
     const ratio = whole ? 1 : (window.devicePixelRatio || 1);
     const width = drawing.width;
     const height = drawing.height - drawing.top;
     const ctx = canvas.getContext('2d');
-    if (canvas.width !== Math.ceil(width * ratio) || canvas.height !== Math.ceil(height * ratio)) {
-      canvas.width = Math.ceil(width * ratio);
-      canvas.height = Math.ceil(height * ratio);
-      canvas.style.width = `${width}px`;
-      canvas.style.height = `${height}px`;
+    const pixelWidth = whole ? Math.ceil(width * ratio) : Math.max(Math.ceil(width * ratio), canvas.width);
+    const pixelHeight = whole ? Math.ceil(height * ratio) : Math.max(Math.ceil(height * ratio), canvas.height);
+    if (canvas.width !== pixelWidth || canvas.height !== pixelHeight) {
+      canvas.width = pixelWidth;
+      canvas.height = pixelHeight;
     }
+    canvas.style.width = `${pixelWidth / ratio}px`;
+    canvas.style.height = `${pixelHeight / ratio}px`;
     const ops = new Float64Array(core.HEAPU8.buffer, drawing.commands, drawing.count);
     const texts = new TextDecoder().decode(core.HEAPU8.subarray(drawing.texts,
                                                                  drawing.texts + drawing.textBytes));
@@ -446,6 +458,7 @@
           const clipped = ops[i + 3] === 1 &&
               !fitsIn(ctx, font, s, ops[i + 1], ops[i + 2], fontSize, ops[i + 4], ops[i + 5],
                       ops[i + 6], ops[i + 7]);
+          const fillBefore = fill;
           if (clipped) {
             ctx.save();
             ctx.beginPath();
@@ -455,8 +468,8 @@
           fillWith(ops[i]);
           ctx.fillText(s, ops[i + 1], ops[i + 2]);
           if (clipped) {
-            ctx.restore();
-            fill = -1;
+            ctx.restore();  // the fill style too: the next fill is often the one from before
+            fill = fillBefore;
           }
           i += 9;
           break;
@@ -551,6 +564,7 @@
     }
     while (clips-- > 0) ctx.restore();  // a clip left open would hold the next drawing in
     timings.replay += performance.now() - replayStarted;
+    return { width, height };
   }
 
   function drawCharts() {
