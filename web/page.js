@@ -412,14 +412,19 @@
     const width = drawing.width;
     const height = drawing.height - drawing.top;
     const ctx = canvas.getContext('2d');
-    const pixelWidth = whole ? Math.ceil(width * ratio) : Math.max(Math.ceil(width * ratio), canvas.width);
-    const pixelHeight = whole ? Math.ceil(height * ratio) : Math.max(Math.ceil(height * ratio), canvas.height);
-    if (canvas.width !== pixelWidth || canvas.height !== pixelHeight) {
-      canvas.width = pixelWidth;
-      canvas.height = pixelHeight;
+    const pictureWidth = Math.ceil(width * ratio);
+    const pictureHeight = Math.ceil(height * ratio);
+    const canvasWidth = whole ? pictureWidth : Math.max(pictureWidth, canvas.width);
+    const canvasHeight = whole ? pictureHeight : Math.max(pictureHeight, canvas.height);
+    if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
+      canvas.width = canvasWidth;
+      canvas.height = canvasHeight;
     }
-    canvas.style.width = `${pixelWidth / ratio}px`;
-    canvas.style.height = `${pixelHeight / ratio}px`;
+    // The picture's whole pixels span its size on screen, as on a canvas of its own size.
+    const span = (pixels, picturePixels, css) =>
+      `${picturePixels > 0 ? pixels * css / picturePixels : pixels / ratio}px`;
+    canvas.style.width = span(canvasWidth, pictureWidth, width);
+    canvas.style.height = span(canvasHeight, pictureHeight, height);
     const ops = new Float64Array(core.HEAPU8.buffer, drawing.commands, drawing.count);
     const texts = new TextDecoder().decode(core.HEAPU8.subarray(drawing.texts,
                                                                  drawing.texts + drawing.textBytes));
