@@ -316,18 +316,20 @@
   // the panels have changed would cost a layout of its own).
   function drawPanels(sections, tops) {
     const generation = ++drawGeneration;
-    const later = [];
-    sections.forEach((section, i) => {
-      if (tops[i] === undefined || tops[i] < window.innerHeight)
-        drawPanel(section, Number(section.dataset.panel));
-      else
-        later.push(section);
-    });
+    const now = sections.filter((section, i) => tops[i] === undefined || tops[i] < window.innerHeight);
+    const later = sections.filter((section) => !now.includes(section));
+    drawSections(now);
     if (later.length === 0) return;
     requestAnimationFrame(() => setTimeout(() => {
-      if (generation !== drawGeneration) return;
-      for (const section of later) drawPanel(section, Number(section.dataset.panel));
+      if (generation === drawGeneration) drawSections(later);
     }, 0));
+  }
+
+  // The charts' sizes are read from the layout before any panel is drawn: read after a canvas
+  // has changed, each would cost a layout of its own.
+  function drawSections(sections) {
+    const sizes = sections.map((section) => (state.chart ? chartSize(section) : { width: 0, height: 0 }));
+    sections.forEach((section, i) => drawPanel(section, Number(section.dataset.panel), sizes[i]));
   }
 
   function chartSize(section) {
@@ -341,9 +343,8 @@
 
   // The core's picture of panel k painted on a canvas: tables at their own size, charts at the
   // panel's. The size a chart was drawn at stays with it for clicks on it.
-  function drawPanel(section, k) {
+  function drawPanel(section, k, size) {
     const picture = section.querySelector('.picture');
-    const size = state.chart ? chartSize(section) : { width: 0, height: 0 };
     picture.dataset.width = String(size.width);
     picture.dataset.height = String(size.height);
     let canvas = picture.querySelector('canvas');
