@@ -68,7 +68,7 @@ class PageCanvas : public Canvas {
   void insideOp(PageOp code, const CellRect& area);
   void number(double v) { commands_.push_back(v); }
   void rect(const CellRect& r);
-  void text(std::string_view cp932Text);
+  void text(std::string_view utf8Text);
   double baseline(double top) const;
 
   const TextMeasure& measure_;

@@ -1,9 +1,11 @@
-// The page's drawing commands: what a later fill hides is left out, nothing else.
+// The page's drawing commands: what a later fill hides and what draws nothing are left out.
 #include "web/PageCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "platform/Text.h"
 
 using namespace talvernix;
 
@@ -63,7 +65,7 @@ Drawn readBack(const PageCanvas& canvas) {
 
 const CellRect kCell{10, 20, 60, 40};
 
-TEST(PageCanvas, LeavesOutOnlyWhatALaterFillHides) {
+TEST(PageCanvas, LeavesOutOnlyWhatWouldNotShow) {
   struct Case {
     const char* name;
     std::function<void(PageCanvas&)> draw;
@@ -105,6 +107,13 @@ TEST(PageCanvas, LeavesOutOnlyWhatALaterFillHides) {
          c.popClip();
        },
        {"CFP", ""}},
+      {"spaces at a text's end are left out, a text of spaces is not drawn",
+       [](PageCanvas& c) {
+         c.textRect(kCell, 12, 22, cp932("3 　 "));
+         c.textRect(CellRect{60, 20, 90, 40}, 62, 22, cp932("　 "));
+         c.textRect(CellRect{90, 20, 120, 40}, 92, 22, " 1 2");
+       },
+       {"FTFFT", "3| 1 2"}},
       {"a font chosen in between stays for what follows",
        [](PageCanvas& c) {
          c.textRect(kCell, 12, 22, "1");
