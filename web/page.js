@@ -342,7 +342,7 @@
   }
 
   // The core's picture of panel k painted on a canvas: tables at their own size, charts at the
-  // panel's. The size a chart was drawn at stays with it for clicks on it.
+  // size given. The size a chart was drawn at stays with it for clicks on it.
   function drawPanel(section, k, size) {
     const picture = section.querySelector('.picture');
     picture.dataset.width = String(size.width);
