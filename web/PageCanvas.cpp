@@ -20,11 +20,42 @@ double utf16Length(std::string_view text) {
   return units;
 }
 
+// Spaces at a text's end draw nothing. Left out, a cell's text fits its cell more often, so the
+// page draws it without a clip.
+std::string_view withoutTrailingSpaces(std::string_view utf8Text) {
+  static constexpr std::string_view kIdeographicSpace = "\u3000";
+  for (;;) {
+    if (utf8Text.ends_with(' '))
+      utf8Text.remove_suffix(1);
+    else if (utf8Text.ends_with(kIdeographicSpace))
+      utf8Text.remove_suffix(kIdeographicSpace.size());
+    else
+      return utf8Text;
+  }
+}
+
+bool contains(const CellRect& outer, const CellRect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
+}
+
 }  // namespace
 
 PageCanvas::PageCanvas(const TextMeasure& measure, CanvasFont font) : measure_(measure) {
   font_.pixelSize = 0;  // whatever the first font is, it is written down
   setFont(font);
+}
+
+void PageCanvas::op(PageOp code) {
+  inside_.clear();
+  commands_.push_back(static_cast<int>(code));
+}
+
+// A command that draws only inside area. A clip begun or ended since clears inside_, so a fill
+// never hides what was drawn under another clip.
+void PageCanvas::insideOp(PageOp code, const CellRect& area) {
+  inside_.push_back(Inside{commands_.size(), texts_.size(), area});
+  commands_.push_back(static_cast<int>(code));
 }
 
 void PageCanvas::rect(const CellRect& r) {
@@ -34,8 +65,7 @@ void PageCanvas::rect(const CellRect& r) {
   number(r.bottom);
 }
 
-void PageCanvas::text(std::string_view cp932Text) {
-  const std::string utf8Text = utf8(cp932Text);
+void PageCanvas::text(std::string_view utf8Text) {
   number(utf16Length(utf8Text));
   texts_ += utf8Text;
 }
@@ -46,24 +76,32 @@ double PageCanvas::baseline(double top) const {
 
 void PageCanvas::fillRect(const CellRect& r) {
   if (r.width() <= 0 || r.height() <= 0) return;
-  op(PageOp::FillRect);
+  // Fills are opaque: what was just drawn inside this one would not show.
+  while (!inside_.empty() && contains(r, inside_.back().area)) {
+    commands_.resize(inside_.back().command);
+    texts_.resize(inside_.back().text);
+    inside_.pop_back();
+  }
+  insideOp(PageOp::FillRect, r);
   number(fill_);
   rect(r);
 }
 
 void PageCanvas::textRect(const CellRect& r, int x, int y, std::string_view text) {
   fillRect(r);
-  if (text.empty() || x >= r.right || y >= r.bottom) return;
+  const std::string utf8Text = utf8(text);
+  const std::string_view drawn = withoutTrailingSpaces(utf8Text);
+  if (drawn.empty() || x >= r.right || y >= r.bottom) return;
   // Clipped to the cell where the text may reach past it, as the window clips it.
   const bool clipped =
       x < r.left || y < r.top || x + textWidth(text) > r.right || y + font_.pixelSize > r.bottom;
-  op(PageOp::Text);
+  insideOp(PageOp::Text, r);
   number(text_);
   number(x);
   number(baseline(y));
   number(clipped ? 1 : 0);
   rect(r);
-  this->text(text);
+  this->text(drawn);
 }
 
 void PageCanvas::drawMultiLineText(const CellRect& r, std::string_view text) {
@@ -104,9 +142,7 @@ void PageCanvas::setFont(const CanvasFont& font) {
   number(font.pixelSize);
   number(font.bold ? 1 : 0);
   number(font.italic ? 1 : 0);
-  const std::string families = fontFamilyList(font.family, '"');
-  number(utf16Length(families));
-  texts_ += families;
+  text(fontFamilyList(font.family, '"'));
 }
 
 void PageCanvas::drawPolyline(std::span<const PointF> points, const Stroke& stroke) {
@@ -139,7 +175,7 @@ void PageCanvas::drawText(PointF topLeft, std::string_view text, double opacity)
   number(topLeft.x);
   number(baseline(topLeft.y));
   number(opacity);
-  this->text(text);
+  this->text(utf8(text));
 }
 
 void PageCanvas::pushClip(const CellRect& r) {

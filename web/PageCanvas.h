@@ -4,6 +4,7 @@
 // it a tenth of a second.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,7 +33,8 @@ class PageCanvas : public Canvas {
   PageCanvas(const TextMeasure& measure, CanvasFont font);
 
   // The numbers of the commands; a text argument stands for the next text, which is the next
-  // so many UTF-16 units of texts().
+  // so many UTF-16 units of texts(). A rectangle filled over what was drawn inside it just before
+  // hides it, so that is left out (a grid draws most cells twice).
   const std::vector<double>& commands() const { return commands_; }
   const std::string& texts() const { return texts_; }  // UTF-8
 
@@ -55,10 +57,18 @@ class PageCanvas : public Canvas {
   void popClip() override;
 
  private:
-  void op(PageOp code) { commands_.push_back(static_cast<int>(code)); }
+  // Where a command that draws only inside a rectangle begins.
+  struct Inside {
+    std::size_t command = 0;
+    std::size_t text = 0;
+    CellRect area;
+  };
+
+  void op(PageOp code);
+  void insideOp(PageOp code, const CellRect& area);
   void number(double v) { commands_.push_back(v); }
   void rect(const CellRect& r);
-  void text(std::string_view cp932Text);
+  void text(std::string_view utf8Text);
   double baseline(double top) const;
 
   const TextMeasure& measure_;
@@ -71,6 +81,7 @@ class PageCanvas : public Canvas {
   int penX_ = 0;
   int penY_ = 0;
   int clips_ = 0;
+  std::vector<Inside> inside_;  // the last commands, as long as each draws only inside its area
 };
 
 }  // namespace talvernix

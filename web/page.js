@@ -334,18 +334,20 @@
   // the panels have changed would cost a layout of its own).
   function drawPanels(sections, tops) {
     const generation = ++drawGeneration;
-    const later = [];
-    sections.forEach((section, i) => {
-      if (tops[i] === undefined || tops[i] < window.innerHeight)
-        drawPanel(section, Number(section.dataset.panel));
-      else
-        later.push(section);
-    });
+    const now = sections.filter((section, i) => tops[i] === undefined || tops[i] < window.innerHeight);
+    const later = sections.filter((section) => !now.includes(section));
+    drawSections(now);
     if (later.length === 0) return;
     requestAnimationFrame(() => setTimeout(() => {
-      if (generation !== drawGeneration) return;
-      for (const section of later) drawPanel(section, Number(section.dataset.panel));
+      if (generation === drawGeneration) drawSections(later);
     }, 0));
+  }
+
+  // The charts' sizes are read from the layout before any panel is drawn: read after a canvas
+  // has changed, each would cost a layout of its own.
+  function drawSections(sections) {
+    const sizes = sections.map((section) => (state.chart ? chartSize(section) : { width: 0, height: 0 }));
+    sections.forEach((section, i) => drawPanel(section, Number(section.dataset.panel), sizes[i]));
   }
 
   function chartSize(section) {
@@ -358,19 +360,25 @@
   }
 
   // The core's picture of panel k painted on a canvas: tables at their own size, charts at the
-  // panel's. The size a chart was drawn at stays with it for clicks on it.
-  function drawPanel(section, k) {
+  // size given. The size a chart was drawn at stays with it for clicks on it.
+  function drawPanel(section, k, size) {
     const picture = section.querySelector('.picture');
-    const size = state.chart ? chartSize(section) : { width: 0, height: 0 };
     picture.dataset.width = String(size.width);
     picture.dataset.height = String(size.height);
     let canvas = picture.querySelector('canvas');
     if (!canvas) {
       picture.textContent = '';
+      const sheet = document.createElement('div');
+      sheet.style.overflow = 'hidden';
       canvas = document.createElement('canvas');
-      picture.appendChild(canvas);
+      sheet.appendChild(canvas);
+      picture.appendChild(sheet);
     }
-    paintPanel(canvas, k, size, false);
+    const shown = paintPanel(canvas, k, size, false);
+    if (shown) {
+      canvas.parentElement.style.width = `${shown.width}px`;
+      canvas.parentElement.style.height = `${shown.height}px`;
+    }
   }
 
   const colors = new Map();
@@ -407,25 +415,35 @@
         x + textWidth(ctx, font, s) <= right;
   }
 
-  // Carries out the core's drawing commands for panel k (web/PageCanvas.h lists them) on a
-  // canvas as large as the picture, sharp on screens of any pixel ratio.
+  // Carries out the core's drawing commands for panel k (web/PageCanvas.h lists them) in the top
+  // left corner of the canvas, sharp on screens of any pixel ratio. A whole picture (saved as an
+  // image) gets a canvas of its own size; on screen a canvas only grows, since chromium makes a
+  // new bitmap for every new size (about a millisecond for a large one), and the sheet around it
+  // shows as much as the picture. Returns the picture's size in CSS pixels, null for no picture.
   function paintPanel(canvas, k, size, whole) {
     const started = performance.now();
     const drawing = JSON.parse(core.UTF8ToString(core._tx_panel_paint(k, size.width, size.height,
                                                                          whole ? 1 : 0)));
     timings.paint += performance.now() - started;
-    if (!drawing) return;
+    if (!drawing) return null;
     const replayStarted = performance.now();
     const ratio = whole ? 1 : (window.devicePixelRatio || 1);
     const width = drawing.width;
     const height = drawing.height - drawing.top;
     const ctx = canvas.getContext('2d');
-    if (canvas.width !== Math.ceil(width * ratio) || canvas.height !== Math.ceil(height * ratio)) {
-      canvas.width = Math.ceil(width * ratio);
-      canvas.height = Math.ceil(height * ratio);
-      canvas.style.width = `${width}px`;
-      canvas.style.height = `${height}px`;
+    const pictureWidth = Math.ceil(width * ratio);
+    const pictureHeight = Math.ceil(height * ratio);
+    const canvasWidth = whole ? pictureWidth : Math.max(pictureWidth, canvas.width);
+    const canvasHeight = whole ? pictureHeight : Math.max(pictureHeight, canvas.height);
+    if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
+      canvas.width = canvasWidth;
+      canvas.height = canvasHeight;
     }
+    // The picture's whole pixels span its size on screen, as on a canvas of its own size.
+    const span = (pixels, picturePixels, css) =>
+      `${picturePixels > 0 ? pixels * css / picturePixels : pixels / ratio}px`;
+    canvas.style.width = span(canvasWidth, pictureWidth, width);
+    canvas.style.height = span(canvasHeight, pictureHeight, height);
     const ops = new Float64Array(core.HEAPU8.buffer, drawing.commands, drawing.count);
     const texts = new TextDecoder().decode(core.HEAPU8.subarray(drawing.texts,
                                                                  drawing.texts + drawing.textBytes));
@@ -464,6 +482,7 @@
           const clipped = ops[i + 3] === 1 &&
               !fitsIn(ctx, font, s, ops[i + 1], ops[i + 2], fontSize, ops[i + 4], ops[i + 5],
                       ops[i + 6], ops[i + 7]);
+          const fillBefore = fill;
           if (clipped) {
             ctx.save();
             ctx.beginPath();
@@ -473,8 +492,8 @@
           fillWith(ops[i]);
           ctx.fillText(s, ops[i + 1], ops[i + 2]);
           if (clipped) {
-            ctx.restore();
-            fill = -1;
+            ctx.restore();  // the fill style too: the next fill is often the one from before
+            fill = fillBefore;
           }
           i += 9;
           break;
@@ -569,6 +588,7 @@
     }
     while (clips-- > 0) ctx.restore();  // a clip left open would hold the next drawing in
     timings.replay += performance.now() - replayStarted;
+    return { width, height };
   }
 
   function drawCharts() {

@@ -425,6 +425,30 @@ test('a browser without WebAssembly SIMD gets the plain core and the same chance
   }
 });
 
+// A panel's canvas keeps the size of the largest picture it has shown: a smaller one after it
+// must look as it does on a page that never showed the larger one.
+test('a table after larger pictures shows as on a freshly opened page', async () => {
+  await chooseCategory(1);
+  const menu = await page.evaluate(() => window.talvernixPage.menu);
+  const show = async (code) => {
+    await chooseItem(menu.find((r) => r.code === code));
+    assert.equal(await viewOnShow(), code);
+    await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(resolve), 0))));
+  };
+  const firstPanel = async () => {
+    const picture = await page.$('#panels .panel[data-panel="1"] .picture');
+    await picture.evaluate((e) => e.scrollIntoView({ block: 'start' }));
+    return picture.screenshot();
+  };
+  await open();
+  await show(10);
+  const fresh = await firstPanel();
+  for (const code of [20, 25, 14]) await show(code);  // wider, then a chart, then taller
+  await show(10);
+  assert.ok((await firstPanel()).equals(fresh), 'the standings differ after larger pictures');
+});
+
 test('the page makes no request beyond its own file, and no script error', () => {
   // blob: addresses are the page's own memory (the saved pictures).
   const outside = requests.filter((url) => url !== pageUrl && !/^(data|blob):/.test(url));
