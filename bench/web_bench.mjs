@@ -144,7 +144,15 @@ async function switchRound(p, category) {
       else
         document.querySelector(`#view-menu [data-view="${code}"]`).click();
       const work = performance.now() - start;
-      await new Promise((resolve) => requestAnimationFrame(() => resolve()));
+      const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+      await frame();
+      // Views 13 and 14 computed afresh show a note in this frame and the view after it: the
+      // switch counts to the view's frame.
+      if (document.body.classList.contains('busy')) {
+        while (document.body.classList.contains('busy'))
+          await new Promise((resolve) => setTimeout(resolve, 0));
+        await frame();
+      }
       return { work, frame: performance.now() - start };
     }, row.code, row.shortcut);
     const cpu = (await threadTime()) - cpuBefore;
