@@ -55,7 +55,7 @@ int rowOfClub(const GridModel& model, const std::string& club, const GroupLists&
 void TForm1::showView() {
   season_.setDebugLevel(debugLevel);
   // The chances' seasons take a moment when first built; the cursor says so meanwhile.
-  const bool simulates = view.viewMode == kViewPlaceChances || view.viewMode == kViewGameChances;
+  const bool simulates = season_.buildSimulates();
   if (simulates) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const auto restoreCursor = qScopeGuard([simulates] {
     if (simulates) QGuiApplication::restoreOverrideCursor();

@@ -80,6 +80,11 @@ inline float expFloat(float x) {
 // done in one vectorised pass.
 constexpr size_t kDrawBlock = 16;
 
+// The draws of a season of a group with so many games left: two a game, padded to whole blocks.
+constexpr size_t drawsFor(size_t gamesLeft) {
+  return (2 * gamesLeft + kDrawBlock - 1) / kDrawBlock * kDrawBlock;
+}
+
 // Poisson draws by inversion of u in [0, 1), for means in [0, kMostMean]; count a multiple of
 // kDrawBlock. The first kUnrolled steps go without a branch (the count is as random as a branch
 // on it would be), the rare longer tail afterwards.
@@ -199,7 +204,7 @@ class SeasonRunner {
                           std::vector<std::uint32_t>(left, 0)});
       mostGames = std::max(mostGames, left);
     }
-    const size_t draws = (2 * mostGames + kDrawBlock - 1) / kDrawBlock * kDrawBlock;
+    const size_t draws = drawsFor(mostGames);
     means_.resize(draws);
     uniforms_.resize(draws);
     goals_.resize(draws);
@@ -281,7 +286,7 @@ class SeasonRunner {
       means_[left + g] = awayMeans_[pairs[g]];
     }
     random = local;
-    const size_t draws = (2 * left + kDrawBlock - 1) / kDrawBlock * kDrawBlock;
+    const size_t draws = drawsFor(left);
     for (size_t i = 0; i < 2 * left; ++i)
       uniforms_[i] = static_cast<float>(static_cast<std::int32_t>(raws_[i] >> 8)) * 0x1.0p-24f;
     for (size_t i = 2 * left; i < draws; ++i) means_[i] = uniforms_[i] = 0.0f;
