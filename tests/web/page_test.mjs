@@ -309,15 +309,26 @@ test('a dropped data file loads, and "元に戻す" brings the pasted data back'
   assert.equal(await page.evaluate(() => localStorage.getItem('talvernix.data')), pasted);
 });
 
+// Puppeteer asks the browser to intercept file choosers with the first wait and does not wait for
+// the answer, so a key pressed at once can open a chooser nobody intercepts (headless cancels it).
+// Pressing again once the interception stands is what a fan would do too.
+async function fileChooserFromCtrlR() {
+  for (let attempt = 1; ; ++attempt) {
+    const chosen = page.waitForFileChooser({ timeout: 5000 }).catch((error) => error);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyR');
+    await page.keyboard.up('Control');
+    const result = await chosen;
+    if (!(result instanceof Error)) return result;
+    if (attempt === 3 || result.name !== 'TimeoutError') throw result;
+  }
+}
+
 test('a data file chosen in the open dialog loads: CP932 as stored, or UTF-8 as pasted', async () => {
   const utf8File = path.join(work, 'copied-list.txt');
   fs.writeFileSync(utf8File, clipboardText);
   for (const [file, stored] of [[sampleFile, fs.readFileSync(sampleFile)], [utf8File, expectedStored]]) {
-    const chosen = page.waitForFileChooser();
-    await page.keyboard.down('Control');
-    await page.keyboard.press('KeyR');
-    await page.keyboard.up('Control');
-    await (await chosen).accept([file]);
+    await (await fileChooserFromCtrlR()).accept([file]);
     await page.waitForFunction((n) => localStorage.getItem('talvernix.data').length === n, {}, stored.length);
     assert.ok(fs.readFileSync(await storedFile('chosen.J23')).equals(stored), file);
   }
