@@ -345,7 +345,8 @@ test('"表を画像で保存" saves the selected table as PNG and SVG', async ()
     await page.click(`#menus [data-command="${command}"]`);
     const extension = command.slice(5);
     let saved = [];
-    for (let i = 0; i < 100 && saved.length === 0; ++i) {
+    // A download is written after the command returns: up to 20 s on a slow machine.
+    for (let i = 0; i < 400 && saved.length === 0; ++i) {
       await new Promise((r) => setTimeout(r, 50));
       saved = fs.readdirSync(downloads).filter((f) => f.endsWith(`.${extension}`));
     }
