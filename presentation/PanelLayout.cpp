@@ -69,10 +69,11 @@ GridFontStep gridFontAtStep(GridFontStep design, int steps, int dpi) {
 
 int smallestGridFontStep(GridFontStep design, int dpi) {
   int step = 0;
-  while (gridFontAtStep(design, step - 1, dpi).fontSize <
-         gridFontAtStep(design, step, dpi).fontSize)
-    --step;
-  return step;
+  for (GridFontStep font = design;; --step) {
+    const GridFontStep smaller = stepGridFont(font.fontSize, font.rowHeight, -2, dpi);
+    if (smaller.fontSize >= font.fontSize) return step;
+    font = smaller;
+  }
 }
 
 TableSizing sizeWindowToTables(const TableSizingInput& in) {

@@ -58,7 +58,7 @@ int smallestGridFontStep(GridFontStep design, int dpi);
 
 // Inputs of sizing the window to its tables.
 struct TableSizingInput {
-  int colWidthSum = 0;  // of the current grid
+  int colWidthSum = 0;  // of the widest grid on show; the row sums of the tallest
   int colCount = 0;
   int rowHeightSum = 0;
   int rowCount = 0;
