@@ -47,12 +47,18 @@ before(async () => {
     headless: true,
     args: launchArgs(),
   });
-  page = await browser.newPage();
-  await page.setViewport(desktop);
-  page.on('request', (r) => requests.push(r.url()));
-  page.on('pageerror', (e) => pageErrors.push(e.message));
+  page = await watchedPage();
   await open();
 });
+
+// A new tab at the desktop's size whose requests and script errors the last test checks.
+async function watchedPage() {
+  const tab = await browser.newPage();
+  await tab.setViewport(desktop);
+  tab.on('request', (r) => requests.push(r.url()));
+  tab.on('pageerror', (e) => pageErrors.push(e.message));
+  return tab;
+}
 
 after(async () => {
   if (browser) await browser.close();
@@ -137,6 +143,12 @@ async function panelCount() {
 // Views 13 and 14 are shown a frame after the command when the page first computes them.
 async function settled() {
   await page.waitForFunction(() => !document.body.classList.contains('busy'));
+}
+
+// The panels below the screen are drawn right after the frame that shows the others.
+async function panelsDrawn() {
+  await page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(resolve), 0))));
 }
 
 async function chooseCategory(category) {
@@ -397,9 +409,7 @@ test('screenshots at a desktop and a phone width', async () => {
         await page.evaluate((c) => document.querySelector(`#view-menu [data-view="${c}"]`).click(), code);
       }
       assert.equal(await viewOnShow(), code);
-      // The panels below the screen are drawn right after the frame that shows the others.
-      await page.evaluate(() => new Promise((resolve) =>
-        requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(resolve), 0))));
+      await panelsDrawn();
       await page.screenshot({ path: path.join(screensDir, `web-${name}-${size}.png`),
                               fullPage: size === 'phone' });
     }
@@ -414,11 +424,8 @@ test('a browser without WebAssembly SIMD gets the plain core and the same chance
   await chooseCategory(1);
   const file = await storedFile('plain.J23');
   const simdPage = page;
-  page = await browser.newPage();
+  page = await watchedPage();
   try {
-    await page.setViewport(desktop);
-    page.on('request', (r) => requests.push(r.url()));
-    page.on('pageerror', (e) => pageErrors.push(e.message));
     await page.evaluateOnNewDocument(() => { WebAssembly.validate = () => false; });
     await open();
     assert.equal(await page.evaluate(() => window.talvernixPage.core), 'plain');
@@ -445,8 +452,7 @@ test('a table after larger pictures shows as on a freshly opened page', async ()
   const show = async (code) => {
     await chooseItem(menu.find((r) => r.code === code));
     assert.equal(await viewOnShow(), code);
-    await page.evaluate(() => new Promise((resolve) =>
-      requestAnimationFrame(() => setTimeout(() => requestAnimationFrame(resolve), 0))));
+    await panelsDrawn();
   };
   const firstPanel = async () => {
     const picture = await page.$('#panels .panel[data-panel="1"] .picture');
