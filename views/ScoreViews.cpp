@@ -25,7 +25,7 @@ const std::string& doubleLoss() {
 }
 
 constexpr int kHeadToHeadFirstCol = 4;
-constexpr int kHeadToHeadLastCol = 13;
+constexpr int kHeadToHeadLastCol = 13;  // ten opponents; a larger group adds columns
 // A league group has ten clubs; the head-to-head table grows with the square of the clubs, so a
 // group far beyond any league gets a message instead of a table that would take gigabytes.
 constexpr int kHeadToHeadMaxClubs = 64;
@@ -97,11 +97,16 @@ void writeHeadToHeadGroup(const Season& season, GridModel& grid, const GroupList
                           BuildCache& cache) {
   const int clubs = static_cast<int>(list.size());
   if (clubs > kHeadToHeadMaxClubs) {
+    clearGridCells(grid);
     for (int col = kHeadToHeadFirstCol; col <= kHeadToHeadLastCol; ++col)
       grid.setCell(col, 0, std::string());
     grid.setCell(0, 1, tooManyClubs());
     return;
   }
+  showEveryClub(grid, list);
+  const int lastCol = std::max(kHeadToHeadLastCol, kHeadToHeadFirstCol + clubs - 1);
+  if (lastCol >= grid.colCount()) grid.setColCount(lastCol + 1);
+  clearGridCells(grid);
   for (int t = 0; t < clubs; ++t) {
     const TeamRecord& team = *list[static_cast<size_t>(t)];
     writeClubLabel(grid, season.clubs, cache, t, team);
@@ -135,7 +140,7 @@ void writeHeadToHeadGroup(const Season& season, GridModel& grid, const GroupList
     std::snprintf(record, sizeof record, "%d-%d", doubleWins, doubleLosses);
     grid.setCell(3, t + 1, std::string_view(record));
   }
-  for (int col = kHeadToHeadFirstCol; col <= kHeadToHeadLastCol; ++col)
+  for (int col = kHeadToHeadFirstCol; col <= lastCol; ++col)
     fitColumnWidth(grid, season.measure, col);
 }
 
@@ -158,7 +163,6 @@ BuildResult buildHeadToHeadView(ViewModeCode, const Season& season, GroupGrids& 
   const int groups = groupCount(season.category);
   for (int k = 1; k <= groups; ++k) {
     GridModel& grid = *groupGridOf(grids, season.category, k);
-    clearGridCells(grid);
     writeHeadToHeadGroup(season, grid, *groupListOf(season.groups, season.category, k), cache);
   }
   return {};

@@ -2,6 +2,7 @@
 // game list, clearing and column fitting.
 #include "views/ViewFrame.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -139,7 +140,12 @@ void writeNumber(GridModel& grid, int col, int row, int value) {
 }
 
 void clearGridCells(GridModel& grid) {
-  grid.clearCells(2, 24, 1, 24);
+  grid.clearCells(2, std::max(24, grid.colCount() - 1), 1, std::max(24, grid.rowCount() - 1));
+}
+
+void showEveryClub(GridModel& grid, const GroupList& list) {
+  const int rows = static_cast<int>(list.size()) + 1;
+  if (rows > grid.rowCount()) grid.setRowCount(rows);
 }
 
 void fitColumnWidth(GridModel& grid, const TextMeasure& measure, int col) {

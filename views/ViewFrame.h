@@ -35,14 +35,18 @@ void writeNumber(GridModel& grid, int col, int row, int value);
 // Appends value as "%d", or padded to width with fill like "%2d" (' ') and "%02d" ('0').
 void appendNumber(std::string& out, int value, int width = 0, char fill = ' ');
 
-void clearGridCells(GridModel& grid);  // rows 1..24, columns 2..24
+// Rows 1..24 and columns 2..24, and any row or column beyond them that the grid shows.
+void clearGridCells(GridModel& grid);
+// Grows the grid to a row for every club of the group: the frame keeps ten club rows, and a
+// larger group must not lose its clubs from the eleventh on.
+void showEveryClub(GridModel& grid, const GroupList& list);
 void fitColumnWidth(GridModel& grid, const TextMeasure& measure, int col);
 int digitWidth(const TextMeasure& measure, const GridModel& firstGroupGrid);  // "0" in its font
 int digitWidth(const ViewContext& ctx);
 
-// The group-view frame: per group of the category clear the grid, then per club in standings
-// order write its label and call fillRow(grid, row, team); afterGroup(grid, list) runs after each
-// group.
+// The group-view frame: per group of the category give every club a row and clear the grid, then
+// per club in standings order write its label and call fillRow(grid, row, team);
+// afterGroup(grid, list) runs after each group.
 template <typename FillRow, typename AfterGroup>
 void forEachClubRow(const Season& season, GroupGrids& grids, BuildCache& cache, FillRow fillRow,
                     AfterGroup afterGroup) {
@@ -50,6 +54,7 @@ void forEachClubRow(const Season& season, GroupGrids& grids, BuildCache& cache, 
   for (int g = 1; g <= n; ++g) {
     GridModel& grid = *groupGridOf(grids, season.category, g);
     const GroupList& list = *groupListOf(season.groups, season.category, g);
+    showEveryClub(grid, list);
     clearGridCells(grid);
     for (size_t t = 0; t < list.size(); ++t) {
       const TeamRecord& team = *list[t];

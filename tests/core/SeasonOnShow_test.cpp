@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "RecordingSink.h"
 #include "platform/Text.h"
 #include "platform/TextMeasure.h"
+#include "views/ViewTable.h"
 
 namespace talvernix {
 namespace {
@@ -102,6 +104,56 @@ TEST(SeasonOnShow, BuildSimulatesOnlyForChancesNotYetKept) {
   f.season.build();
   f.season.setCategory(kCategoryJ1);
   EXPECT_TRUE(f.season.buildSimulates());
+}
+
+// EAST-A of big_group.J23 has sixteen clubs, the other groups ten. Every view of the clubs of a
+// group gives each of them its row, in the standings order of view 10, with its figures; the
+// copy holds every row. Views 13 and 14 are left out: their rows are the chances' own.
+TEST(SeasonOnShow, EveryViewShowsEveryClubOfALargeGroup) {
+  SeasonFixture f;
+  ASSERT_TRUE(f.season.loadFile(kData / "big_group.J23", f.sink).loaded());
+  f.season.setView(kViewLatest);
+  f.season.build();
+  ASSERT_EQ(f.season.tableGrid(1).rowCount(), 17);
+  std::vector<std::string> labels;
+  for (int row = 1; row <= 16; ++row) labels.push_back(f.season.tableGrid(1).cell(0, row));
+
+  for (const ViewRow& row : viewRows()) {
+    if (row.usesOverallGrid() || row.code == kViewPlaceChances || row.code == kViewGameChances)
+      continue;
+    SCOPED_TRACE(row.code);
+    f.season.setView(row.code);
+    f.season.build();
+    const GridModel& grid = f.season.tableGrid(1);
+    ASSERT_EQ(grid.rowCount(), 17);
+    EXPECT_EQ(f.season.tableGrid(2).rowCount(), 11);
+    for (int r = 1; r <= 16; ++r) {
+      EXPECT_EQ(grid.cell(0, r), labels[static_cast<size_t>(r - 1)]);
+      bool figures = false;
+      for (int c = 2; c < grid.colCount(); ++c) figures = figures || !grid.cell(c, r).empty();
+      EXPECT_TRUE(figures) << "row " << r;
+    }
+    const std::string copy = f.season.tableText(1);
+    EXPECT_EQ(std::count(copy.begin(), copy.end(), '\n'), 17);
+  }
+}
+
+// The head-to-head table has a column for every opponent of the large group, and each club's own
+// column stays empty.
+TEST(SeasonOnShow, HeadToHeadOfALargeGroupHasEveryOpponent) {
+  SeasonFixture f;
+  ASSERT_TRUE(f.season.loadFile(kData / "big_group.J23", f.sink).loaded());
+  f.season.setView(kViewHeadToHead);
+  f.season.build();
+  const GridModel& grid = f.season.tableGrid(1);
+  ASSERT_EQ(grid.colCount(), 4 + 16);
+  for (int t = 0; t < 16; ++t) {
+    const std::string& label = grid.cell(0, t + 1);
+    EXPECT_EQ(grid.cell(4 + t, 0), label.substr(3));  // "01 name"
+    EXPECT_TRUE(grid.cell(4 + t, t + 1).empty());
+    EXPECT_GT(grid.colWidth(4 + t), 0);
+  }
+  EXPECT_EQ(f.season.tableGrid(2).colCount(), 14);  // ten clubs keep the usual columns
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
 #include <numeric>
@@ -312,6 +313,24 @@ TEST_F(TablesOnShowTest, DashItemsAreSeparatorsOnly) {
       if (a->isSeparator()) ++separators;
     }
     EXPECT_EQ(separators, 1);
+  }
+}
+
+// A group of sixteen clubs fills sixteen rows in every view, and the grid scrolls down to the last.
+TEST_F(TablesOnShowTest, AGroupOfSixteenClubsScrollsToItsLastClub) {
+  useDataFile("big_group.J23");
+  writeSettingsText("");
+  start();
+  StringGrid* g = grid("SG001");
+  for (const char* item : {"N1", "N2", "N3", "N4", "N20", "N6"}) {
+    SCOPED_TRACE(item);
+    trigger(item);
+    ASSERT_EQ(g->model().rowCount(), 17);
+    EXPECT_EQ(cell(g, 0, 16).substr(0, 3), "16 ");
+    EXPECT_GT(g->verticalScrollBar()->maximum(), 0);
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+    EXPECT_TRUE(g->viewport()->rect().contains(g->cellRect(0, 16))) << g->topRow();
+    g->verticalScrollBar()->setValue(0);
   }
 }
 
