@@ -32,8 +32,9 @@ constexpr const char* kImageNotWritten = "表の画像を保存できません\n
 constexpr qreal kImageDensity = 2;
 
 // "勝点推移_EAST-A": the title and the group's name, with what a file name cannot hold replaced.
-QString suggestedImageName(const TableImage& image) {
-  std::string name = image.title;
+// The view's title with the matchday chosen, and the group.
+QString suggestedImageName(const TableImage& image, int asOfMatchday) {
+  std::string name = cp932(viewTitleAsOf(image.state.viewMode, asOfMatchday));
   if (!image.panels.empty() && !image.panels[0].name.empty()) name += "_" + image.panels[0].name;
   QString text = fromCp932(name);
   for (QChar& c : text)
@@ -117,7 +118,7 @@ void TForm1::SaveTableImageClick() {
   request.title = QString::fromUtf8(kSaveImageTitle);
   request.filter = QString::fromUtf8(kSaveImageFilter);
   request.folder = currentDataPath.parent_path();
-  request.suggestedName = suggestedImageName(image) + QStringLiteral(".png");
+  request.suggestedName = suggestedImageName(image, season_.asOfMatchday()) + QStringLiteral(".png");
   const std::optional<std::filesystem::path> chosen = fileDialog_->chooseSaveFile(this, request);
   if (!chosen) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -129,6 +130,22 @@ void TForm1::SaveTableImageClick() {
     return;
   }
   showWrittenFile(*chosen);
+}
+
+TableImage TForm1::captureHeading() {
+  if (!season_.hasGames()) return TableImage{};
+  int shown = 0;
+  int group = 0;
+  if (!isOverallView(season_.view())) {
+    for (int k = 1; k <= season_.panelCount(); ++k) {
+      if (!groupPanels[static_cast<size_t>(k - 1)]->isVisible()) continue;
+      ++shown;
+      group = k;
+    }
+  }
+  TableImage heading = viewImage(season_.context(), season_.cache(), shown == 1 ? group : 0);
+  heading.panels.clear();
+  return heading;
 }
 
 }  // namespace talvernix

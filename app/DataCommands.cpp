@@ -225,8 +225,8 @@ void TForm1::N12Click() {
   std::optional<std::filesystem::path> saved;
   {
     const CategoryLabelSwap swap(L123, ComboBox1);
-    const QImage image =
-        captureWindow(*centralWidget(), outerSize(), palette().color(QPalette::Window));
+    const QImage image = captureWindow(*centralWidget(), outerSize(),
+                                       palette().color(QPalette::Window), captureHeading());
     const std::string stamp = makeTimeStamp(".JPG");
     path = currentDataPath.parent_path() / captureFileName(stamp);
     saved = saveJpeg(image, path);

@@ -42,6 +42,7 @@ class FileDialog;
 class RaceChartView;
 class StringGrid;
 class UrlOpener;
+struct TableImage;
 
 // A panel whose children are aligned as in the form: one to the top (keeping its height), one
 // filling the rest.
@@ -161,6 +162,9 @@ class TForm1 : public QMainWindow {
   void N15Click();
   // "表を画像で保存…": the selected table or chart alone, as PNG or SVG; see ChartPanels.cpp.
   void SaveTableImageClick();
+  // The band over a capture of the window: the view on show, and its group when one group's
+  // panel is shown alone; no title (no band) without data.
+  TableImage captureHeading();
   // "YYYYMMDD_S" of now; also puts it into the notice strip with the extension.
   std::string makeTimeStamp(const std::string& extension);
 

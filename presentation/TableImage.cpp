@@ -14,16 +14,33 @@
 namespace talvernix {
 namespace {
 
+// The band's words (UTF-8): the competition as the game lines and the about box name it, and
+// the categories as the category box offers them.
+constexpr const char* kCompetition = "2026特別 百年構想リーグ";
+constexpr const char* kCategoryJ1Name = "J1";
+constexpr const char* kCategoryJ2J3Name = "J2･J3";
+constexpr const char* kProgramName = "Talvernix";
+
 // The window's title label and group panel header, as the form draws them.
 const CanvasFont kTitleFont{"ＭＳ ゴシック", 21, true, false};
 const CanvasFont kNameFont{"Tahoma", 15, true, false};
 constexpr TColor kTitleFill = rgbColor(230, 230, 240);
 constexpr TColor kNameFill = rgbColor(230, 230, 223);
 constexpr TColor kNameText = rgbColor(0, 0, 255);
-constexpr int kTitleHeight = 34;
+constexpr int kTitleHeight = 34;  // the empty strip of a picture without a title
 constexpr int kNameHeight = 22;
 constexpr int kTextLeft = 6;
 constexpr int kCellTextInset = 2;  // the grid's own text, as the string grid draws it
+
+// The band: the competition, category and group on a first line with the program's name at its
+// right, the view's title and its matchday or date on a second; whole pixels, so texts stay sharp.
+const CanvasFont kBandFont{"ＭＳ ゴシック", 15, false, false};
+const CanvasFont kProgramFont{"Tahoma", 11, false, false};
+constexpr TColor kProgramText = rgbColor(112, 112, 112);
+constexpr int kBandFirstLine = 5;
+constexpr int kBandSecondLine = 24;
+constexpr int kBandHeight = 52;
+constexpr int kBandGap = 12;  // between texts on one line
 
 // The whole grid, nothing scrolled away.
 GridGeometry wholeGrid(const GridModel& grid) {
@@ -81,7 +98,77 @@ void paintGrid(Canvas& canvas, const TableImage& image, const GridModel& grid, i
   }
 }
 
+// Where each text of the band goes, measured in the band's fonts.
+struct BandLayout {
+  int groupLeft = 0;
+  int programWidth = 0;
+  int whenLeft = 0;
+  int width = 0;  // the least width that holds both lines
+};
+
+// Where text begins when it follows a line that ends at end, which it moves on; 0 for no text.
+int placeAfter(Canvas& measure, const CanvasFont& font, std::string_view text, int& end) {
+  if (text.empty()) return 0;
+  measure.setFont(font);
+  const int left = end + kBandGap;
+  end = left + measure.textWidth(text);
+  return left;
+}
+
+BandLayout layoutBand(const TableImage& image, Canvas& measure) {
+  BandLayout layout;
+  measure.setFont(kBandFont);
+  int first = kTextLeft + measure.textWidth(image.band.competition);
+  layout.groupLeft = placeAfter(measure, kNameFont, image.band.group, first);
+  measure.setFont(kProgramFont);
+  layout.programWidth = measure.textWidth(kProgramName);
+  first += kBandGap + layout.programWidth + kTextLeft;
+  measure.setFont(kTitleFont);
+  int second = kTextLeft + measure.textWidth(image.title);
+  layout.whenLeft = placeAfter(measure, kBandFont, image.band.when, second);
+  layout.width = std::max(first, second + kTextLeft);
+  return layout;
+}
+
+int headingHeight(const TableImage& image) {
+  return image.title.empty() ? kTitleHeight : kBandHeight;
+}
+
 }  // namespace
+
+ImageSize pictureBandSize(const TableImage& image, Canvas& measure) {
+  return ImageSize{layoutBand(image, measure).width, kBandHeight};
+}
+
+void paintPictureBand(Canvas& canvas, const TableImage& image, int width) {
+  const BandLayout layout = layoutBand(image, canvas);
+  const PictureBand& band = image.band;
+  canvas.setFillColor(kTitleFill);
+  canvas.fillRect(CellRect{0, 0, width, kBandHeight});
+  canvas.setTextColor(kClBlack);
+  canvas.setFont(kBandFont);
+  canvas.drawText(PointF{kTextLeft, kBandFirstLine}, band.competition);
+  if (!band.group.empty()) {
+    canvas.setFont(kNameFont);
+    canvas.setTextColor(kNameText);
+    canvas.drawText(PointF{static_cast<double>(layout.groupLeft), kBandFirstLine}, band.group);
+  }
+  canvas.setFont(kProgramFont);
+  canvas.setTextColor(kProgramText);
+  const int programTop = kBandFirstLine + kBandFont.pixelSize - kProgramFont.pixelSize;
+  canvas.drawText(PointF{static_cast<double>(width - kTextLeft - layout.programWidth),
+                         static_cast<double>(programTop)},
+                  kProgramName);
+  canvas.setFont(kTitleFont);
+  canvas.setTextColor(kClBlack);
+  canvas.drawText(PointF{kTextLeft, kBandSecondLine}, image.title);
+  if (!band.when.empty()) {
+    canvas.setFont(kBandFont);
+    const int whenTop = kBandSecondLine + kTitleFont.pixelSize - kBandFont.pixelSize;
+    canvas.drawText(PointF{static_cast<double>(layout.whenLeft), static_cast<double>(whenTop)},
+                    band.when);
+  }
+}
 
 std::string groupPanelName(int category, int k) {
   static constexpr std::array<const char*, 4> kJ2J3{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
@@ -91,13 +178,23 @@ std::string groupPanelName(int category, int k) {
   return category == kCategoryJ1 ? kJ1[i] : kJ2J3[i];
 }
 
+PictureBand pictureBand(const ViewContext& ctx, int group) {
+  PictureBand band;
+  band.competition = cp932(std::string(kCompetition) + " " +
+                           (ctx.category == kCategoryJ1 ? kCategoryJ1Name : kCategoryJ2J3Name));
+  if (!isOverallView(ctx.viewMode)) band.group = groupPanelName(ctx.category, group);
+  band.when = ctx.asOfMatchday > 0 ? cp932("第" + std::to_string(ctx.asOfMatchday) + "節終了時")
+                                   : cp932(ctx.dateText);
+  return band;
+}
+
 TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group) {
   TableImage image;
-  image.title = cp932(ctx.outcome.title);
+  // The band says the matchday; the title stays the view's own.
+  image.title = cp932(viewTitle(ctx.viewMode));
+  image.band = pictureBand(ctx, group);
   image.state.viewMode = ctx.viewMode;
-  // The one table across the groups has its title in place of the view's.
   if (isOverallView(ctx.viewMode)) {
-    image.title = cp932(ctx.outcome.overallTitle);
     image.overallGrid = true;
     image.panels.push_back(ImagePanel{std::string(), &ctx.overallGrid, nullptr});
     return image;
@@ -113,8 +210,8 @@ TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group) {
 }
 
 ImageSize tableImageSize(const TableImage& image, Canvas& measure) {
-  measure.setFont(kTitleFont);
-  ImageSize size{kTextLeft * 2 + measure.textWidth(image.title), kTitleHeight};
+  ImageSize size{0, headingHeight(image)};
+  if (!image.title.empty()) size.width = pictureBandSize(image, measure).width;
   measure.setFont(kNameFont);
   for (const ImagePanel& panel : image.panels) {
     const ImageSize p = panelSize(image, panel);
@@ -129,13 +226,14 @@ void paintTableImage(Canvas& canvas, const TableImage& image) {
   canvas.setFillColor(image.colors.window);
   canvas.fillRect(CellRect{0, 0, size.width, size.height});
 
-  canvas.setFillColor(kTitleFill);
-  canvas.fillRect(CellRect{0, 0, size.width, kTitleHeight});
-  canvas.setFont(kTitleFont);
-  canvas.setTextColor(kClBlack);
-  canvas.drawText(PointF{kTextLeft, (kTitleHeight - kTitleFont.pixelSize) / 2.0}, image.title);
+  if (image.title.empty()) {
+    canvas.setFillColor(kTitleFill);
+    canvas.fillRect(CellRect{0, 0, size.width, kTitleHeight});
+  } else {
+    paintPictureBand(canvas, image, size.width);
+  }
 
-  int top = kTitleHeight;
+  int top = headingHeight(image);
   for (const ImagePanel& panel : image.panels) {
     if (!panel.name.empty()) {
       canvas.setFillColor(kNameFill);

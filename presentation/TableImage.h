@@ -1,6 +1,7 @@
-// Tables and charts as a picture of their own: the view's title, then each group's name and its
-// table (or chart) whole, without the window's controls; painted through any Canvas, so the
-// window's PNG and the SVG image are the same picture. Qt-free.
+// Tables and charts as a picture of their own: a band that says what the picture shows (the
+// competition and category, the group, the view, the matchday or date, the program), then each
+// group's name and its table (or chart) whole, without the window's controls; painted through any
+// Canvas, so the window's PNG and the SVG image are the same picture. Qt-free.
 #pragma once
 
 #include <string>
@@ -31,8 +32,18 @@ struct ImagePanel {
   const RaceChart* chart = nullptr;  // a chart view's race, drawn in place of the grid
 };
 
+// What the band says besides the view's title (CP932).
+struct PictureBand {
+  std::string competition;  // the competition and category: "2026特別 百年構想リーグ J2･J3"
+  std::string group;        // "EAST-A"; empty for a picture of several groups or across them
+  std::string when;         // "第5節終了時", or the data's date: "26/05/16(土)現在"
+};
+
 struct TableImage {
-  std::string title;  // CP932: the view's title
+  // CP932: the view's title. With a title the picture opens with its band; without one (the
+  // page's tables on screen) with an empty strip of the height tableImageSize gives TableImage{}.
+  std::string title;
+  PictureBand band;
   std::vector<ImagePanel> panels;
   bool overallGrid = false;  // the grids are the table across the groups
   int chartWidth = 700;
@@ -47,10 +58,12 @@ struct TableImage {
 // "J1 WEST" (k from 1).
 std::string groupPanelName(int category, int k);
 
-// The view built last in ctx (its titles UTF-8): its title, and the table of group k (0: of every
-// group of the category) or the charts of a chart view; or the title of the one table across the
-// groups and that table.
+// The view built last in ctx: its title and band, and the table of group k (0: of every group of
+// the category) or the charts of a chart view; or the one table across the groups.
 TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group);
+// The band of that picture: the category's competition, group k's name (none for 0 or a table
+// across the groups), and the matchday chosen or the date of the data.
+PictureBand pictureBand(const ViewContext& ctx, int group);
 
 struct ImageSize {
   int width = 0;
@@ -60,6 +73,11 @@ struct ImageSize {
 // The picture's size in pixels; the canvas only measures the names.
 ImageSize tableImageSize(const TableImage& image, Canvas& measure);
 void paintTableImage(Canvas& canvas, const TableImage& image);
+
+// The band alone, for a picture that is not a table (the window's capture): its height, and the
+// width its texts need; painted across width at the canvas's top.
+ImageSize pictureBandSize(const TableImage& image, Canvas& measure);
+void paintPictureBand(Canvas& canvas, const TableImage& image, int width);
 
 // The picture as an SVG document, texts measured by measure at the grid's font size.
 std::string tableImageSvg(const TableImage& image, const TextMeasure& measure);

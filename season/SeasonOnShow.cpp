@@ -112,6 +112,7 @@ bool SeasonOnShow::chooseViewItem(ViewModeCode item) {
 void SeasonOnShow::prepareBuild() {
   view_.games = &games();
   view_.asOfMatchday = asOfMatchday_;
+  view_.dateText = dateText_;
 }
 
 void SeasonOnShow::build() {

@@ -183,9 +183,11 @@ struct ViewContext {
   int category = kCategoryJ2J3;
   int debugLevel = 0;
   // The parsed games behind groups (the chart views read them), kept alive by the owner; and the
-  // matchday the groups were built after, 0 for the latest tables.
+  // matchday the groups were built after, 0 for the latest tables, and their date label
+  // ("26/05/16(土)現在", UTF-8) that pictures name.
   const std::vector<GameRecord>* games = nullptr;
   int asOfMatchday = 0;
+  std::string dateText;
 
   ViewOutcome outcome;
 

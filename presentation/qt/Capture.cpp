@@ -5,8 +5,10 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/FileStore.h"
+#include "platform/qt/QPainterCanvas.h"
 
 namespace talvernix {
 
@@ -14,11 +16,25 @@ std::string captureFileName(std::string_view stamp) {
   return "Form" + std::string(stamp) + ".jpg";
 }
 
-QImage captureWindow(QWidget& clientArea, const QSize& outerSize, const QColor& background) {
-  QImage image(outerSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+QImage captureWindow(QWidget& clientArea, const QSize& outerSize, const QColor& background,
+                     const TableImage& heading) {
+  const QSize window = outerSize.expandedTo(QSize(1, 1));
+  ImageSize band;
+  if (!heading.title.empty()) {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    QPainterCanvas measure(painter);
+    band = pictureBandSize(heading, measure);
+  }
+  QImage image(std::max(window.width(), band.width), window.height() + band.height,
+               QImage::Format_RGB32);
   image.fill(background);
   QPainter painter(&image);
-  clientArea.render(&painter, QPoint(0, 0));
+  if (band.height > 0) {
+    QPainterCanvas canvas(painter);
+    paintPictureBand(canvas, heading, image.width());
+  }
+  clientArea.render(&painter, QPoint(0, band.height));
   return image;
 }
 

@@ -1,5 +1,6 @@
 // The picture of the window that "画面キャプチャJPG.OUT" saves: the client area painted at the
-// top-left of an image of the window's outer size, written as JPEG.
+// top-left of an image of the window's outer size, under a band that says what it shows, written
+// as JPEG.
 #pragma once
 
 #include <QColor>
@@ -10,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "presentation/TableImage.h"
+
 class QWidget;
 
 namespace talvernix {
@@ -17,8 +20,11 @@ namespace talvernix {
 // "Form" + stamp + ".jpg".
 std::string captureFileName(std::string_view stamp);
 
-// The part of the image outside the client area has the colour background.
-QImage captureWindow(QWidget& clientArea, const QSize& outerSize, const QColor& background);
+// The part of the image outside the client area has the colour background. With a heading
+// (a title), its band (presentation/TableImage) stands above the window's picture, as wide as the
+// window or as its texts need.
+QImage captureWindow(QWidget& clientArea, const QSize& outerSize, const QColor& background,
+                     const TableImage& heading = TableImage{});
 
 // JPEG with quality 90, in a new file: where path is taken, the next free name (writeNewFile of
 // platform/FileStore.h). The path written, or nullopt when it cannot be written.

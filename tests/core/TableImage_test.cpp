@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "platform/SvgCanvas.h"
 #include "platform/Text.h"
 #include "platform/TextMeasure.h"
+#include "season/SeasonOnShow.h"
 #include "standings/Accumulation.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewTable.h"
@@ -32,6 +35,7 @@ struct Svg {
   int width = 0;
   int height = 0;
   std::multiset<std::string> texts;  // UTF-8
+  std::map<std::string, double> topTextY;  // UTF-8 text -> its least y (baseline)
   int polylines = 0;
   int dots = 0;
 };
@@ -46,7 +50,11 @@ Svg readSvg(const std::string& document) {
       svg.width = xml.attributes().value(QStringLiteral("width")).toInt();
       svg.height = xml.attributes().value(QStringLiteral("height")).toInt();
     } else if (name == QStringLiteral("text")) {
-      svg.texts.insert(xml.readElementText().toStdString());
+      const double y = xml.attributes().value(QStringLiteral("y")).toDouble();
+      const std::string text = xml.readElementText().toStdString();
+      svg.texts.insert(text);
+      double& top = svg.topTextY.try_emplace(text, y).first->second;
+      top = std::min(top, y);
     } else if (name == QStringLiteral("polyline")) {
       ++svg.polylines;
     } else if (name == QStringLiteral("circle")) {
@@ -124,6 +132,61 @@ TEST(TableImage, EveryViewOfBothCategoriesAsSvgHoldsEveryCellsTextOrEveryClubsLi
   }
 }
 
+// Every picture opens with a band that names the competition and category, the group, the view,
+// the matchday chosen or the data's date, and the program, all inside the band (52 pixels).
+TEST(TableImage, TheBandSaysWhatEveryPictureShows) {
+  const FixedTextMeasure measure;
+  SeasonOnShow season(measure);
+  QuietMessageSink quiet;
+  ASSERT_TRUE(
+      season.loadFile(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23", quiet).loaded());
+  struct Case {
+    int category;
+    int asOf;
+    const char* competition;
+    const char* group;  // of group panel 1
+    const char* when;
+  };
+  const Case cases[] = {
+      {kCategoryJ2J3, 0, "2026特別 百年構想リーグ J2･J3", "EAST-A", "26/05/16(土)現在"},
+      {kCategoryJ2J3, 5, "2026特別 百年構想リーグ J2･J3", "EAST-A", "第5節終了時"},
+      {kCategoryJ1, 0, "2026特別 百年構想リーグ J1", "J1 EAST", "26/05/16(土)現在"},
+      {kCategoryJ1, 12, "2026特別 百年構想リーグ J1", "J1 EAST", "第12節終了時"},
+  };
+  for (const Case& c : cases) {
+    season.setCategory(c.category);
+    season.chooseMatchday(c.asOf);
+    for (const ViewRow& row : viewRows()) {
+      if (viewShownFor(row.code, c.category) != row.code) continue;
+      SCOPED_TRACE(::testing::Message() << c.competition << " as of " << c.asOf << ", view "
+                                        << row.code);
+      season.setView(row.code);
+      season.build();
+      const bool overall = isOverallView(row.code);
+      const TableImage image = viewImage(season.context(), season.cache(), overall ? 0 : 1);
+      const Svg svg = readSvg(tableImageSvg(image, measure));
+      ASSERT_EQ(svg.error, "");
+      std::vector<std::string> band{c.competition, row.title, c.when, "Talvernix"};
+      if (!overall) band.push_back(c.group);
+      for (const std::string& text : band) {
+        ASSERT_EQ(svg.topTextY.count(text), 1u) << text;
+        EXPECT_LT(svg.topTextY.at(text), 52) << text;
+      }
+      // The date of the latest tables, or the matchday: never both.
+      EXPECT_EQ(svg.texts.count(c.asOf > 0 ? "26/05/16(土)現在" : "第5節終了時"), 0u);
+      if (overall) {
+        EXPECT_EQ(svg.texts.count(c.group), 0u);
+      }
+    }
+  }
+  // A picture of every group names none in its band: each panel has its name.
+  season.setView(kViewLatest);
+  season.build();
+  const TableImage all = viewImage(season.context(), season.cache(), 0);
+  EXPECT_EQ(all.band.group, "");
+  EXPECT_EQ(all.panels.size(), 2u);
+}
+
 TEST(TableImage, TextsEscapedAndThePictureTheGridsSizeUnderItsTitleAndName) {
   GridModel grid(1);
   grid.setColCount(3);
@@ -148,9 +211,9 @@ TEST(TableImage, TextsEscapedAndThePictureTheGridsSizeUnderItsTitleAndName) {
        {"最新順位 <1>", "EAST-A & B", "01 A&B", "<script>\"x\"&'y'</script>", "abc"})
     EXPECT_EQ(svg.texts.count(expected), 1u) << expected;
   EXPECT_EQ(document.find("<script>"), std::string::npos);
-  // Three columns and rows and their lines, under the title band (34) and the name band (22).
+  // Three columns and rows and their lines, under the title band (52) and the name band (22).
   EXPECT_EQ(svg.width, 60 + 120 + 60 + 3);
-  EXPECT_EQ(svg.height, 34 + 22 + 3 * 22 + 3);
+  EXPECT_EQ(svg.height, 52 + 22 + 3 * 22 + 3);
   // The texts in the faces the window names, with their stand-ins.
   EXPECT_NE(document.find("font-family=\"&apos;ＭＳ 明朝&apos;, &apos;IPAMincho&apos;"),
             std::string::npos);

@@ -51,6 +51,32 @@ TEST(Capture, ClientAreaAtTheTopLeftOfTheOuterSize) {
   EXPECT_EQ(image.pixelColor(110, 10), QColor(Qt::blue));
   EXPECT_EQ(image.pixelColor(10, 70), QColor(Qt::blue));
   EXPECT_EQ(captureFileName("20260315_50709"), "Form20260315_50709.jpg");
+
+  // Under a band, the window's picture is as it was, lower by the band's height.
+  TableImage heading;
+  heading.title = "x";
+  const QImage banded = captureWindow(client, QSize(120, 80), Qt::blue, heading);
+  EXPECT_EQ(banded.height(), 52 + 80);
+  EXPECT_GE(banded.width(), 120);
+  EXPECT_EQ(banded.pixelColor(1, 1), QColor(230, 230, 240));
+  EXPECT_EQ(banded.pixelColor(5, 52 + 5), QColor(Qt::red));
+  EXPECT_EQ(banded.pixelColor(99, 52 + 49), QColor(Qt::red));
+  EXPECT_EQ(banded.pixelColor(10, 52 + 70), QColor(Qt::blue));
+}
+
+// The band over a capture names the view on show, and the group when its panel is shown alone.
+TEST_F(CaptureTest, TheBandNamesTheViewAndTheGroupShownAlone) {
+  TForm1& f = startAt(QTime(14, 5, 9));
+  TableImage heading = f.captureHeading();
+  EXPECT_EQ(utf8(heading.title), "最新順位");
+  EXPECT_EQ(utf8(heading.band.competition), "2026特別 百年構想リーグ J2･J3");
+  EXPECT_EQ(utf8(heading.band.when), text(label("Label9")));
+  EXPECT_EQ(heading.band.group, "");
+  for (int k : {0, 2, 3}) groupChecks()[k]->click();
+  trigger("N3");
+  heading = f.captureHeading();
+  EXPECT_EQ(utf8(heading.title), "勝敗一覧");
+  EXPECT_EQ(heading.band.group, "EAST-B");
 }
 
 TEST_F(CaptureTest, SavesTheWindowAsJpegNamedByTheSecond) {
@@ -58,7 +84,8 @@ TEST_F(CaptureTest, SavesTheWindowAsJpegNamedByTheSecond) {
   const fs::path file = folder() / "Form20260315_50709.jpg";
   trigger("N12");
   ASSERT_TRUE(fs::exists(file));
-  EXPECT_EQ(jpegSize(file), f.outerSize());
+  const QSize banded = f.outerSize() + QSize(0, 52);  // the band above the window
+  EXPECT_EQ(jpegSize(file), banded);
   // The notice names the file written, and the status line its folder as well.
   EXPECT_EQ(text(label("Label6")), "File名   Form20260315_50709.jpg");
   EXPECT_EQ(text(label("Lmess")), " ◆確認◆ 出力ファイル：" + file.string());
@@ -71,7 +98,7 @@ TEST_F(CaptureTest, SavesTheWindowAsJpegNamedByTheSecond) {
   fs::resize_file(file, 10);
   trigger("N12");
   EXPECT_EQ(fs::file_size(file), 10u);
-  EXPECT_EQ(jpegSize(folder() / "Form20260315_50709-2.jpg"), f.outerSize());
+  EXPECT_EQ(jpegSize(folder() / "Form20260315_50709-2.jpg"), banded);
   EXPECT_EQ(text(label("Label6")), "File名   Form20260315_50709-2.jpg");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 4);
 }
@@ -85,7 +112,7 @@ TEST_F(CaptureTest, NeverWritesThroughAPlantedLink) {
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(fs::file_size(folder() / "victim"), 6u);
   EXPECT_TRUE(fs::is_symlink(folder() / "Form20260315_50709.jpg"));
-  EXPECT_EQ(jpegSize(folder() / "Form20260315_50709-2.jpg"), f.outerSize());
+  EXPECT_EQ(jpegSize(folder() / "Form20260315_50709-2.jpg"), f.outerSize() + QSize(0, 52));
 }
 #endif
 

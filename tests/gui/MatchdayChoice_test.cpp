@@ -265,7 +265,7 @@ TEST_F(MatchdayChoiceTest, CaptureShowsTheCharts) {
     if (entry.path().extension() == ".jpg") jpeg = entry.path();
   ASSERT_FALSE(jpeg.empty());
   const QImage captured = QImage(QString::fromStdString(jpeg.string()));
-  const QPoint at = tables->mapTo(f.centralWidget(), QPoint(0, 0));
+  const QPoint at = tables->mapTo(f.centralWidget(), QPoint(0, 52));  // under the band (52)
   ASSERT_GE(captured.width(), at.x() + painted.width());
   ASSERT_GE(captured.height(), at.y() + painted.height());
   // JPEG blurs the lines' edges (6 on average here); the other chart view differs by about 54.

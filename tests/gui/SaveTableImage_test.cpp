@@ -50,11 +50,11 @@ TEST_F(SaveTableImageTest, TheSelectedTableAloneAsPngAtTwiceTheDensity) {
   EXPECT_TRUE(dialog.asked[0].filter.contains(QStringLiteral("*.svg")));
   EXPECT_TRUE(sink.messages.empty());
 
-  // The whole table under the title band (34) and the group's band (22), twice over.
+  // The whole table under the picture's band (52) and the group's name (22), twice over.
   QImageReader reader(QString::fromStdString((folder() / "table.png").string()));
   EXPECT_EQ(reader.format(), QByteArray("png"));
   GridGeometry whole = GridGeometry::fromModel(sg2->model());
-  const QSize logical(whole.cols().drawnEnd(), 34 + 22 + whole.rows().drawnEnd());
+  const QSize logical(whole.cols().drawnEnd(), 52 + 22 + whole.rows().drawnEnd());
   EXPECT_EQ(reader.size(), logical * 2);
   EXPECT_NE(text(label("Lmess")).find((folder() / "table.png").string()), std::string::npos);
   EXPECT_EQ(text(label("Label6")), "File名   table.png");
@@ -72,13 +72,19 @@ TEST_F(SaveTableImageTest, AChartAsSvgWithALinePerClub) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&file);
   int lines = 0;
-  while (!xml.atEnd())
-    if (xml.readNext() == QXmlStreamReader::StartElement &&
-        (xml.name() == QStringLiteral("polyline") || xml.name() == QStringLiteral("circle")))
-      ++lines;
+  QStringList texts;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QStringLiteral("polyline") || xml.name() == QStringLiteral("circle")) ++lines;
+    if (xml.name() == QStringLiteral("text")) texts << xml.readElementText();
+  }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_EQ(lines, static_cast<int>(chart->race().lines.size()));
   EXPECT_GT(lines, 0);
+  // Its band says what it shows.
+  for (const char* said : {"2026特別 百年構想リーグ J2･J3", "WEST-A", "勝点推移", "Talvernix"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(said))) << said;
+  EXPECT_TRUE(texts.contains(QString::fromStdString(text(label("Label9"))))) << text(label("Label9"));
 }
 
 TEST_F(SaveTableImageTest, NoTableSelectedACancelAndAFileThatCannotBeWritten) {
