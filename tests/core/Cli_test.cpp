@@ -2,6 +2,7 @@
 // for a small hand-checked season and for the sample season.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -265,6 +266,30 @@ TEST(Cli, FormatSvgWritesTheViewAsAnImage) {
     ++lines;
   EXPECT_EQ(lines, 40u);  // the sample's forty clubs in four groups
   EXPECT_EQ(runTables("--format text " + kSample).out, runTables(kSample).out);
+
+  // The band: the latest tables say the data's date, a chosen matchday says the matchday.
+  const std::string latest = runTables("--format svg --category J1 --view 30 " + kSample).out;
+  const std::string asOf = runTables("--format svg --view 11 --as-of 5 " + kSample).out;
+  for (const char* said : {">2026特別 百年構想リーグ J1</text>", ">勝敗一覧</text>",
+                           ">26/05/16(土)現在</text>", ">Talvernix</text>"})
+    EXPECT_NE(latest.find(said), std::string::npos) << said;
+  for (const char* said : {">2026特別 百年構想リーグ J2･J3</text>", ">総合順位</text>",
+                           ">第5節終了時</text>", ">Talvernix</text>"})
+    EXPECT_NE(asOf.find(said), std::string::npos) << said;
+  EXPECT_EQ(asOf.find("現在</text>"), std::string::npos);
+}
+
+// A group of sixteen clubs prints sixteen rows under the header, as text and in the image.
+TEST(Cli, ALargeGroupPrintsEveryClub) {
+  const std::string bigGroup = quoted(kData + "/big_group.J23");
+  for (const char* view : {"20", "30", "80", "90"}) {
+    const ToolRun text = runTables(std::string("--view ") + view + " --group 1 " + bigGroup);
+    EXPECT_EQ(std::count(text.out.begin(), text.out.end(), '\n'), 17) << view;
+    EXPECT_NE(text.out.find("\r\n16 "), std::string::npos) << view;
+    const ToolRun svg =
+        runTables(std::string("--format svg --view ") + view + " --group 1 " + bigGroup);
+    EXPECT_NE(svg.out.find(">16 "), std::string::npos) << view;
+  }
 }
 
 TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {
