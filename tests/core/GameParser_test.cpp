@@ -230,8 +230,8 @@ TEST(GameParser, ParsesASeasonFileIntoStandings) {
   EXPECT_EQ(groups[0][0]->points[0], 4);
   EXPECT_EQ(groups[0][0]->goalDifference[0], 3);
   EXPECT_EQ(groups[0][2]->attendance[0], 15234);
-  // The other five lists are empty, and each says so.
-  EXPECT_EQ(sink.shown.size(), 5u);
+  // The other five lists are empty, and one message names them.
+  EXPECT_EQ(sink.shown.size(), 1u);
 }
 
 // Cut at the NUL, the file would lose its games after it without a word.
