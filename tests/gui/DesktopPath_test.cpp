@@ -131,13 +131,14 @@ TEST_F(DesktopPathTest, TheAddressItemShowsTheAddressAndSavesItAtOnce) {
   EXPECT_EQ(settingsText(), saved);
 }
 
+// Cancelled, the paste panel shows all the same, for a list copied from a page opened by hand.
 TEST_F(DesktopPathTest, WithoutAnAddressTheWebItemAsksForOne) {
   startWithSeason();
   answerDialogs([](QDialog&) { return int(QDialog::Rejected); });
   trigger("Web1");
   EXPECT_EQ(dialogsRun, 1);
   EXPECT_TRUE(sink.messages.empty());
-  EXPECT_FALSE(shown(panel("Panel2")));
+  EXPECT_TRUE(shown(panel("Panel2")));
 }
 
 TEST_F(DesktopPathTest, AnOpenedFileIsNamedInTheStatusStripUntilTheOwnFileIsBack) {
