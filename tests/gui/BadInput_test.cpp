@@ -117,6 +117,12 @@ std::vector<DataCase> dataCases() {
                            "S", "1,000", "DAZN"});
   }
   const size_t headerEnd = s.find('\n', s.find(cp932("ｼｰｽﾞﾝ"))) + 1;
+  std::string j1Only;
+  for (size_t at = 0, end; at < s.size(); at = end + 2) {
+    end = s.find("\r\n", at);
+    const std::string line = s.substr(at, end - at);
+    if (line.find(cp932("J2･J3")) == std::string::npos) j1Only += line + "\r\n";
+  }
 
   std::vector<DataCase> cases = {
       {"empty", "", {kNoGames}, false},
@@ -127,6 +133,11 @@ std::vector<DataCase> dataCases() {
        {kNulRefused},
        false},
       {"header only", s.substr(0, headerEnd), {kNoGames}, false},
+      // Said once, and nothing ends: J2･J3 shows its empty grids.
+      {"J1 games only",
+       j1Only,
+       {"次のグループにはチームデータがありません（表は空のままです）：EAST-A、EAST-B、WEST-A、WEST-B"},
+       false},
       {"LF line ends", replaceAll(s, "\r\n", "\n"), {}, true},
       {"CR line ends", replaceAll(s, "\r\n", "\r"), {}, true},
       {"mixed line ends", mixedLineEnds(s), {}, true},
