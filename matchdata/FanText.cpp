@@ -111,9 +111,10 @@ struct Recognised {
 };
 
 Recognised recognise(std::string_view bytes, TextSource source) {
-  if (source == TextSource::Paste) return {TextEncoding::Utf8, 0};
   if (source == TextSource::Stored) return {TextEncoding::Cp932, 0};
+  // A clipboard's text may start with the mark as a character of its own.
   if (bytes.starts_with("\xEF\xBB\xBF"sv)) return {TextEncoding::Utf8Bom, 3};
+  if (source == TextSource::Paste) return {TextEncoding::Utf8, 0};
   if (bytes.starts_with("\xFF\xFE\x00\x00"sv)) return {TextEncoding::Utf32Le, 4};
   if (bytes.starts_with("\x00\x00\xFE\xFF"sv)) return {TextEncoding::Utf32Be, 4};
   if (bytes.starts_with("\xFF\xFE"sv)) return {TextEncoding::Utf16Le, 2};

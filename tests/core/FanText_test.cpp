@@ -55,6 +55,8 @@ TEST(FanText, EveryEncodingAndLineEndGivesTheSameGameText) {
   const std::vector<Case> cases = {
       {"paste, lf", kCopied, TextSource::Paste, kStored, {}, Utf8},
       {"paste, bare cr", "a\rb\r", TextSource::Paste, crlf, {}, Utf8},
+      {"paste, a mark as its first character", "\xEF\xBB\xBF" "a\nb", TextSource::Paste, crlf, {},
+       Utf8Bom},
       {"paste, mixed: no line dropped", "a\r\nb\rc\nd", TextSource::Paste, "a\r\nb\r\nc\r\nd\r\n",
        {}, Utf8},
       {"paste, cr cr lf is two line ends", "a\r\r\nb", TextSource::Paste, "a\r\n\r\nb\r\n", {},
