@@ -154,26 +154,6 @@ std::error_code make_error_code(TextErrc e) {
   return {static_cast<int>(e), textErrorCategory()};
 }
 
-const char* encodingName(TextEncoding encoding) {
-  switch (encoding) {
-    case TextEncoding::Cp932:
-      return "Shift_JIS (CP932)";
-    case TextEncoding::Utf8:
-      return "UTF-8";
-    case TextEncoding::Utf8Bom:
-      return "UTF-8 (BOM)";
-    case TextEncoding::Utf16Le:
-      return "UTF-16LE";
-    case TextEncoding::Utf16Be:
-      return "UTF-16BE";
-    case TextEncoding::Utf32Le:
-      return "UTF-32LE";
-    case TextEncoding::Utf32Be:
-      return "UTF-32BE";
-  }
-  return "";
-}
-
 FanText readFanText(std::string_view bytes, TextSource source) {
   if (bytes.size() > kGameDataLimit) return refused(TextErrc::TooLarge, TextEncoding::Cp932);
   const Recognised recognised = recognise(bytes, source);

@@ -28,7 +28,6 @@ enum class TextSource {
 };
 
 enum class TextEncoding { Cp932, Utf8, Utf8Bom, Utf16Le, Utf16Be, Utf32Le, Utf32Be };
-const char* encodingName(TextEncoding encoding);
 
 struct FanText {
   std::optional<std::string> gameText;  // CP932, every line ended by CR LF; nullopt: see reason
