@@ -31,13 +31,17 @@ AddressDialog::AddressDialog(const QString& address, QWidget* parent) : QDialog(
   edit_ = new QLineEdit(address, this);
   edit_->setObjectName(QStringLiteral("AddressEdit"));
   edit_->setMinimumWidth(480);
+  edit_->setPlaceholderText(QStringLiteral("例: https://www.example.jp/schedule/result/"));
   layout->addWidget(edit_);
   hint_ = new QLabel(this);
   hint_->setObjectName(QStringLiteral("AddressHint"));
   layout->addWidget(hint_);
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons_);
-  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  // Enter accepts only what OK would.
+  connect(buttons_, &QDialogButtonBox::accepted, this, [this] {
+    if (acceptable()) accept();
+  });
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(edit_, &QLineEdit::textChanged, this, [this] { updateState(); });
   updateState();
@@ -47,12 +51,23 @@ QString AddressDialog::address() const {
   return edit_->text().trimmed();
 }
 
+bool AddressDialog::acceptable() const {
+  const std::string stored = storedWebAddress(address());
+  return isWebAddress(address()) && stored.size() <= kLongestWebAddress &&
+         !hasControlCharacter(stored);
+}
+
 void AddressDialog::updateState() {
   const bool web = isWebAddress(address());
+  const std::string stored = storedWebAddress(address());
   // A longer line would come back cut short at the next start.
-  const bool fits = storedWebAddress(address()).size() <= kLongestWebAddress;
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(web && fits);
-  if (!fits)
+  const bool fits = stored.size() <= kLongestWebAddress;
+  // A line break would start lines of its own in the settings file.
+  const bool plain = !hasControlCharacter(stored);
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(acceptable());
+  if (!plain)
+    hint_->setText(QStringLiteral("アドレスに改行やタブなどの制御文字は使えません"));
+  else if (!fits)
     hint_->setText(QStringLiteral("アドレスが長すぎます（%1バイトまで）").arg(kLongestWebAddress));
   else if (web || address().isEmpty())
     hint_->setText(QString());

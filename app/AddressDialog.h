@@ -20,6 +20,8 @@ class AddressDialog : public QDialog {
  public:
   explicit AddressDialog(const QString& address, QWidget* parent = nullptr);
   QString address() const;
+  // An http(s) address the settings line holds whole, without control characters.
+  bool acceptable() const;
 
  private:
   void updateState();

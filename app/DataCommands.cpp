@@ -9,9 +9,9 @@
 #include "app/FormDesign.h"
 #include "app/Talvernixu.h"
 #include "app/core/SettingsFile.h"
+#include "matchdata/FanText.h"
 #include "matchdata/GameData.h"
 #include "matchdata/GameParser.h"
-#include "matchdata/Paste.h"
 #include "matchdata/TimeStamp.h"
 #include "platform/FileStore.h"
 #include "platform/Text.h"
@@ -34,12 +34,10 @@ namespace {
 // The commands' own texts (UTF-8).
 constexpr const char* kNoClipboardText = "クリップボードに貼り付けるテキストがありません";
 constexpr const char* kDataNotWritten = "試合データファイルに書き込めません\n";
-constexpr const char* kPasteTooLarge =
-    "貼付けたテキストが大きすぎます（上限 %1 MB）。\n\n"
-    "GameData.J23 は置き換えていません（表示中のデータはそのままです）";
-constexpr const char* kPasteHasNoGames =
-    "貼付けたテキストに試合データ（2026特別）がありません。\n\n"
-    "GameData.J23 は置き換えていません（表示中のデータはそのままです）";
+constexpr const char* kPasteUnreadable = "貼付けたテキストを読めません：";
+constexpr const char* kPasteHasNoGames = "貼付けたテキストに試合データ（2026特別）がありません。";
+constexpr const char* kPasteKept =
+    "\n\nGameData.J23 は置き換えていません（表示中のデータはそのままです）";
 constexpr const char* kCopyOpenError = "入力ファイルor出力ファイルがOPENできません";
 constexpr const char* kCopyOpenErrorCaption = "File Open Error";
 constexpr const char* kCopyDone = " ◆確認◆ 出力ファイル：";
@@ -92,47 +90,29 @@ class CategoryLabelSwap {
 void TForm1::Button1Click() {
   Panel2->hide();
   const bool haveTables = season_.hasGames();
-  // The tables come back only once a paste has failed or its parse has built them; shown any
-  // earlier, panels never laid out would stand on screen behind the message box.
-  const auto restoreTables = [&] {
+  WaitCursor wait;
+  // The one way out of a paste that fails: the season on show, and the file, stay as they were.
+  // The tables come back only once the paste has failed; shown any earlier, panels never laid
+  // out would stand on screen behind the message box.
+  const auto refuse = [&](const std::string& message) {
     if (haveTables)
       PanelBack->show();
     else
       showNoDataPrompt();
+    wait.release();
+    messages_->messageBox(message, std::string());
   };
 
-  WaitCursor wait;
   const std::optional<std::string> clip = clipboard_->pastedText();
-  if (!clip) {
-    restoreTables();
-    wait.release();
-    messages_->messageBox(kNoClipboardText, std::string());
-    return;
-  }
-  // A season is under 100 KB; anything near the limit would keep the window busy for seconds.
-  if (clip->size() > kGameDataLimit) {
-    restoreTables();
-    wait.release();
-    messages_->messageBox(QString::fromUtf8(kPasteTooLarge).arg(kGameDataLimitMb).toStdString(),
-                          std::string());
-    return;
-  }
+  if (!clip) return refuse(kNoClipboardText);
+  FanText read = readFanText(*clip, TextSource::Paste);
+  if (!read.gameText) return refuse(kPasteUnreadable + read.reason.message() + kPasteKept);
   // A text without games (a mis-copy, an empty clipboard) must not cost the season on file.
-  std::optional<ParsedSeason> pasted = ParsedSeason::parse(normalizePastedText(*clip));
-  if (!pasted) {
-    restoreTables();
-    wait.release();
-    messages_->messageBox(kPasteHasNoGames, std::string());
-    return;
-  }
+  std::optional<ParsedSeason> pasted = ParsedSeason::parse(std::move(*read.gameText));
+  if (!pasted) return refuse(kPasteHasNoGames + std::string(kPasteKept));
   // A paste that cannot be stored would be gone at quit: the season on show stays.
-  if (const std::optional<StoreFault> fault = storeGameData(defaultDataPath, pasted->text())) {
-    restoreTables();
-    wait.release();
-    messages_->messageBox(kDataNotWritten + pathText(fault->file) + "\n" + reasonText(fault->error),
-                          std::string());
-    return;
-  }
+  if (const std::optional<StoreFault> fault = storeGameData(defaultDataPath, pasted->text()))
+    return refuse(kDataNotWritten + pathText(fault->file) + "\n" + reasonText(fault->error));
   season_.take(std::move(*pasted), SeasonOnShow::Arrival::Paste, *messages_);
   showNewData();
   setShownDataFile(defaultDataPath);

@@ -1,9 +1,10 @@
 // TForm1's diagnostics: the program's folder, the column check and the debug log.
 #include <QComboBox>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 
 #include "app/Talvernixu.h"
+#include "app/core/SettingsFile.h"
 #include "platform/Text.h"
 #include "platform/qt/StringGrid.h"
 #include "views/ViewFrame.h"
@@ -31,12 +32,16 @@ void TForm1::Check1Click() {
 
 void TForm1::writeDebugLog(int record, int flag, const std::string& cp932Text) {
   if (debugLevel <= 0 || flag < 0) return;
-  const auto mode = std::ios::binary | (flag == 0 ? std::ios::trunc : std::ios::app);
-  std::ofstream out(programFolder / "DebFile.txt", mode);
-  if (!out) return;
+  const std::filesystem::path path = programFolder / "DebFile.txt";
+  // Flag 0 starts afresh. The log is replaced whole rather than appended to, so that a link
+  // planted under its name is replaced, never written through.
+  std::string log;
+  if (flag != 0 && std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
+    log = readWholeFile(path).value_or(std::string());
   char head[48];
   std::snprintf(head, sizeof head, "REC=%3d, FLAG=%d,  ", record, flag);
-  out << head << cp932Text << "\r\n";
+  log += head + cp932Text + "\r\n";
+  replaceOwnFile(path, log);
 }
 
 }  // namespace talvernix

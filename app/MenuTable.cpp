@@ -18,6 +18,8 @@ using F = TForm1;
 const std::array kCommands{
     MenuCommand{P::Bar, "FineF1", "File(&F)", "", nullptr},
     MenuCommand{P::Item, "Web1", "Webサイトを開く（&W)", "", &F::Web1Click},
+    MenuCommand{P::Item, "Paste1", "貼付け", "Ctrl+V", &F::Button1Click,
+                "コピーした試合一覧を貼り付ける（結果ページを開いていなくても）"},
     MenuCommand{P::Item, "WebAddr1", "結果ページのアドレス…", "", &F::WebAddr1Click},
     MenuCommand{P::Item, "N7", "一時ファイルの保管(&O)", "Ctrl+O", &F::N7Click},
     MenuCommand{P::Item, "N8", "別ファイルの読込(&R)", "Ctrl+R", &F::N8Click},

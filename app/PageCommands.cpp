@@ -17,9 +17,9 @@ using namespace form;
 
 namespace {
 
-constexpr const char* kNoWebAddress =
-    "Webサイトのアドレスがないか、http:// または https:// で始まっていません\n\n"
-    "メニュー [File]-[結果ページのアドレス…] でアドレスを設定してください";
+constexpr const char* kAddressRefused =
+    "このアドレスは使えません（http:// または https:// で始まり、改行やタブなどの制御文字を含まない"
+    "アドレスにしてください）";
 constexpr const char* kNoBrowser =
     "ブラウザを起動できませんでした。\n\n"
     "次のアドレスをブラウザで開き、試合一覧をコピーして貼り付けてください:\n%1";
@@ -27,17 +27,11 @@ constexpr const char* kPasteRead = "%1試合を読み込みました（%2）";
 
 }  // namespace
 
-// Without a usable address the address dialog comes first; cancelled, the window stays as it was.
+// Without a usable address the address dialog comes first. Cancelled, the paste panel shows all
+// the same: the fan may have copied the list from a page opened by hand.
 void TForm1::Web1Click() {
-  QString address = fromCp932(webAddress).trimmed();
-  if (!isWebAddress(address)) {
-    if (!askWebAddress()) return;
-    address = fromCp932(webAddress).trimmed();
-    if (!isWebAddress(address)) {
-      messages_->messageBox(kNoWebAddress, std::string());
-      return;
-    }
-  }
+  if (!isWebAddress(fromCp932(webAddress).trimmed())) askWebAddress();
+  const QString address = fromCp932(webAddress).trimmed();
 
   PanelBack->hide();
   Panel2->move(1, Panel1->height() + 1);
@@ -48,7 +42,7 @@ void TForm1::Web1Click() {
   Button1->setFocus();
 
   // The paste panel stays: the fan can open the page by hand and paste all the same.
-  if (!urlOpener_->openUrl(address))
+  if (isWebAddress(address) && !urlOpener_->openUrl(address))
     messages_->messageBox(QString::fromUtf8(kNoBrowser).arg(address).toStdString(), std::string());
 }
 
@@ -65,6 +59,10 @@ void TForm1::WebAddr1Click() {
 bool TForm1::askWebAddress() {
   AddressDialog dialog(fromCp932(webAddress), this);
   if (runDialog_(dialog) != QDialog::Accepted) return false;
+  if (!dialog.acceptable()) {
+    messages_->messageBox(kAddressRefused, std::string());
+    return false;
+  }
   webAddress = storedWebAddress(dialog.address());
   writeSettings();
   return true;

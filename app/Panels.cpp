@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/FormDesign.h"
+#include "app/core/SettingsFile.h"
 #include "platform/qt/StringGrid.h"
 #include "presentation/PanelLayout.h"
 #include "presentation/WindowPlacement.h"
@@ -27,7 +28,7 @@ void TForm1::layoutGroupPanels() {
   PanelBack->show();
   std::array<bool, 4> shown{};
   for (size_t k = 0; k < 4; ++k) {
-    shown[k] = groupChecks[k]->isChecked();
+    shown[k] = groupPanelChosen(k);
     groupPanels[k]->setVisible(shown[k]);
   }
   Panel6->hide();
@@ -41,6 +42,12 @@ void TForm1::layoutGroupPanels() {
   }
   // In views 11 and 92 the group grids hold the previous view's tables, shaped for another view.
   if (isOverallView(view.viewMode)) showOverallPanel();
+}
+
+// A box the category does not have (boxes 3 and 4 under J1, ticked in an older or edited
+// settings file) shows no panel: it would stand empty.
+bool TForm1::groupPanelChosen(size_t k) const {
+  return groupChecks[k]->isChecked() && static_cast<int>(k) < groupCount(view);
 }
 
 bool TForm1::tablesOnShow() const {
@@ -112,7 +119,10 @@ void TForm1::N11Click() {
 void TForm1::setGroupGridFontStep(int step, bool rebuild) {
   const int dpi = logicalDpiY();
   const GridFontStep design{kGridFontSize, kGridRowHeight};
-  gridFontStep_ = std::max(step, smallestGridFontStep(design, dpi));
+  // The file keeps a step within kFontStepLimit either way; a press goes no further.
+  gridFontStep_ = std::clamp(step, std::max(-static_cast<int>(kFontStepLimit),
+                                            smallestGridFontStep(design, dpi)),
+                             static_cast<int>(kFontStepLimit));
   const GridFontStep font = gridFontAtStep(design, gridFontStep_, dpi);
   for (StringGrid* grid : groupGrids) {
     GridModel& model = grid->model();
@@ -126,7 +136,7 @@ void TForm1::setGroupGridFontStep(int step, bool rebuild) {
 
 TableSizing TForm1::tableSizing() const {
   TableSizingInput in;
-  for (size_t k = 0; k < 4; ++k) in.checked[k] = groupChecks[k]->isChecked();
+  for (size_t k = 0; k < 4; ++k) in.checked[k] = groupPanelChosen(k);
   // Every row of every shown group, so the largest group sets the size; the cross-group views
   // have one grid.
   std::vector<const GridModel*> grids;
@@ -169,7 +179,7 @@ TableSizing TForm1::tableSizing() const {
 // The window stays within the usable area of its screen.
 void TForm1::applyTableSizing(const TableSizing& sizing) {
   for (size_t k = 0; k < 4; ++k)
-    if (groupChecks[k]->isChecked()) groupPanels[k]->resize(sizing.panelWidth, sizing.panelHeight);
+    if (groupPanelChosen(k)) groupPanels[k]->resize(sizing.panelWidth, sizing.panelHeight);
   const ScreenRect placed =
       fitWindowToScreens({x(), y(), sizing.windowWidth, sizing.windowHeight}, screensSource_());
   move(placed.left, placed.top);

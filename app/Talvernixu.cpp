@@ -28,8 +28,6 @@
 #include "app/AboutBox.h"
 #include "app/FormDesign.h"
 #include "app/MenuTable.h"
-#include "matchdata/GameData.h"
-#include "matchdata/GameParser.h"
 #include "platform/FileStore.h"
 #include "platform/Text.h"
 #include "platform/qt/Clipboard.h"
@@ -42,8 +40,6 @@
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/UrlOpener.h"
 #include "presentation/CellRenderer.h"
-#include "standings/Accumulation.h"
-#include "standings/GamesAsOf.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
 #include "views/ViewTable.h"
@@ -545,7 +541,7 @@ void TForm1::readSettings() {
 
 void TForm1::writeSettings() {
   const std::filesystem::path path = settingsPath();
-  if (const std::error_code error = replaceFile(path, formatSettings(currentSettings())))
+  if (const std::error_code error = replaceOwnFile(path, formatSettings(currentSettings())))
     messages_->messageBox(std::string(kOpenFailedText) + "\n\n" + reasonText(error),
                           pathText(path));
 }

@@ -283,6 +283,7 @@ class TForm1 : public QMainWindow {
   void showDateText();
   // PanelBack holds tables (neither the no-data prompt nor the paste panel stands in its place).
   bool tablesOnShow() const;
+  bool groupPanelChosen(size_t k) const;  // group panel k+1 is checked and the category has it
   void applyGroupChoice();
   void relayoutGroupChoice();
   // rebuild: build the view on show again for the new font (no view yet at start-up).

@@ -16,6 +16,7 @@
 #include <io.h>
 #endif
 
+#include "matchdata/FanText.h"
 #include "platform/FileStore.h"
 #include "platform/MessageSink.h"
 #include "platform/Text.h"
@@ -78,10 +79,14 @@ constexpr std::string_view kHelpGroup =
     "Without --group every group's table is printed in panel order, separated by one empty line.\n"
     "Views @ print their one table across all groups of the category.\n"
     "\n"
+    "FILE is read as the window reads it: Shift_JIS (CP932), UTF-8 with or without a BOM, or\n"
+    "UTF-16 with a BOM, with any line ends; the results list as copied from the browser is\n"
+    "read as a paste reads it.\n"
+    "\n"
     "Exit status: 0 done; 1 the file cannot be read (missing, not permitted, not a regular\n"
-    "file, or larger than 256 MB), it holds fewer than two games, or the table could not be\n"
-    "written to standard output (a message naming the file and the reason goes to standard\n"
-    "error); 2 an unknown option or value.\n"
+    "file, larger than @MB MB, UTF-32, or a NUL inside the text), it holds fewer than two\n"
+    "games, or the text could not be written to standard output (a message naming the file\n"
+    "and the reason goes to standard error); 2 an unknown option or value.\n"
     "Other messages of the parse (an unknown group, a group without clubs) go to standard\n"
     "error and the table is printed all the same.\n";
 
@@ -217,13 +222,26 @@ std::string overallCodes() {
 }
 
 std::string helpText() {
-  return std::string(kHelpHead) + viewListHelp() + replaceAll(kHelpGroup, '@', overallCodes());
+  std::string group(kHelpGroup);
+  const std::string_view limit = "@MB";
+  group.replace(group.find(limit), limit.size(), std::to_string(kGameDataLimitMb));
+  return std::string(kHelpHead) + viewListHelp() + replaceAll(group, '@', overallCodes());
 }
 
 int usageError(const std::string& problem) {
   std::fputs(("talvernix-tables: " + problem + "\n").c_str(), stderr);
   std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
   return kExitUsage;
+}
+
+// Prints text, the whole answer of an option such as --help: 0, or 1 when it could not be
+// written (a full disk, a closed pipe), which a script must be able to tell.
+int printed(const std::string& text) {
+  errno = 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+                       std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  if (written) return EXIT_SUCCESS;
+  return dataError("standard output", std::generic_category().message(errno != 0 ? errno : EIO));
 }
 
 std::optional<int> readNumber(std::string_view text) {
@@ -263,19 +281,16 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
       continue;
     }
     if (arg == "--list-views") {
-      for (const ViewRow& row : viewRows()) std::printf("%d\n", static_cast<int>(row.code));
-      return 0;
+      std::string list;
+      for (const ViewRow& row : viewRows()) list += std::to_string(row.code) + "\n";
+      return printed(list);
     }
     if (arg == "--titles") {
       options.titles = true;
       continue;
     }
     if (arg == "--help" || arg == "-h") {
-      std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
-      std::fputs("\n", stdout);
-      const std::string help = helpText();
-      std::fwrite(help.data(), 1, help.size(), stdout);
-      return 0;
+      return printed(std::string(kUsage) + "\n" + helpText());
     }
     std::string name = arg;
     std::optional<std::string> value;

@@ -9,6 +9,7 @@
 
 #include "app/core/SettingsFile.h"
 #include "matchdata/ClubDirectory.h"
+#include "matchdata/FanText.h"
 #include "matchdata/GameParser.h"
 #include "matchdata/Paste.h"
 #include "platform/HalfWidth.h"
@@ -22,11 +23,13 @@
 
 namespace talvernix::fuzz {
 
-// A data file's bytes through what a start does (the text ends at the first NUL, as
-// loadGameData cuts it), then the no-data code and every view of the view table in both
-// categories, and the table text of every grid.
+// A data file's bytes through what a start does (the one reader, then the parse), then the
+// no-data code and every view of the view table in both categories, and the table text of every
+// grid.
 inline bool runGameData(std::string_view bytes) {
-  const std::string text(bytes.substr(0, bytes.find('\0')));
+  const FanText read = readFanText(bytes, TextSource::File);
+  if (read.gameText.has_value() == static_cast<bool>(read.reason)) return false;
+  const std::string text = read.gameText.value_or(std::string());
   QuietMessageSink sink;
   GroupLists groups;
   const GameList parsed = parseGameText(text, sink);
@@ -67,7 +70,9 @@ inline bool runSettings(std::string_view bytes) {
   return again.panelShown == state.panelShown && again.category == state.category &&
          again.webAddress == state.webAddress && again.verticalLayout == state.verticalLayout &&
          again.squareLayout == state.squareLayout && again.top == state.top &&
-         again.left == state.left && again.width == state.width && again.height == state.height;
+         again.left == state.left && again.width == state.width && again.height == state.height &&
+         again.fontStep == state.fontStep && again.myClub == state.myClub &&
+         !hasControlCharacter(state.webAddress) && !hasControlCharacter(state.myClub);
 }
 
 // Clipboard text through the paste normalisation and the parse, as a paste stores and reads it.

@@ -1,31 +1,22 @@
 // The game data file: loading it as the game text, and storing a paste as it.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "matchdata/FanText.h"
+
 namespace talvernix {
 
 // The status line text when the data file cannot be opened (UTF-8).
 const std::string& noDataStatusText();
 
-// A season is under 100 KB; a file or a paste this large is not one, and would only keep the
-// window busy for seconds.
-constexpr int kGameDataLimitMb = 16;
-constexpr std::uintmax_t kGameDataLimit = std::uintmax_t{kGameDataLimitMb} * 1024 * 1024;
-
-enum class GameDataErrc { TooLarge = 1, Utf32 };
-const std::error_category& gameDataErrorCategory();
-std::error_code make_error_code(GameDataErrc e);
-
-// Reads the whole file as the game text (CP932). A file that starts with a byte-order mark of
-// UTF-8 or UTF-16 is converted; one of UTF-32 is refused. The text ends at its first NUL.
-// nullopt, with the reason in error, when it is no regular file, is larger than kGameDataLimit
-// (GameDataErrc::TooLarge), is UTF-32 (GameDataErrc::Utf32) or cannot be read.
+// Reads the whole file as the game text (CP932), through the one reader (readFanText).
+// nullopt, with the reason in error, when it is no regular file, cannot be read, is larger than
+// kGameDataLimit (TextErrc::TooLarge) or the reader refuses its text (a TextErrc).
 std::optional<std::string> loadGameData(const std::filesystem::path& path, std::error_code& error);
 std::optional<std::string> loadGameData(const std::filesystem::path& path);
 
@@ -46,6 +37,3 @@ std::optional<StoreFault> storeGameData(const std::filesystem::path& dataFile,
                                         std::string_view text);
 
 }  // namespace talvernix
-
-template <>
-struct std::is_error_code_enum<talvernix::GameDataErrc> : std::true_type {};

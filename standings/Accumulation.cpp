@@ -20,7 +20,7 @@ struct Texts {
   std::string calledOff = cp932("中止");
   // Messages are UTF-8; the competition text in one is game data, converted when shown.
   std::string groupError = "カテゴリ-orグループのエラー  ListSW()";
-  std::string noTeams = "チームデータがありません。\n\n終了します";
+  std::string noTeams = "次のグループにはチームデータがありません（表は空のままです）：";
   std::string noTeamsCaption = "チームデータエラー";
   std::string hundredYear = cp932("百年構想");
   std::string groupMark = cp932("ｸﾞﾙｰﾌﾟ");
@@ -299,9 +299,7 @@ int parseAttendance(std::string_view text) {
   return atolInt(std::string_view(kept.data(), n));
 }
 
-void computeTotals(GroupList& list, MessageSink& messages) {
-  const Texts& t = texts();
-  if (list.size() < 2) messages.messageBox(t.noTeams, t.noTeamsCaption);
+void computeTotals(GroupList& list) {
   for (auto& team : list) {
     TeamRecord& r = *team;
     std::int64_t sum = 0;
@@ -336,10 +334,19 @@ void computeTotals(GroupList& list, MessageSink& messages) {
 }
 
 void buildGroupTables(GroupLists& groups, MessageSink& messages) {
-  for (auto& list : groups.lists) {
-    computeTotals(list, messages);
+  // The lists' names in GroupLists order, for the one message that names the empty ones.
+  constexpr std::array<std::string_view, 6> kListNames{"EAST-A", "EAST-B", "WEST-A",
+                                                       "WEST-B", "J1 EAST", "J1 WEST"};
+  std::string empty;
+  for (size_t k = 0; k < groups.lists.size(); ++k) {
+    GroupList& list = groups.lists[k];
+    if (list.size() < 2) empty += (empty.empty() ? "" : "、") + std::string(kListNames[k]);
+    computeTotals(list);
     rankGroup(list);
   }
+  // Data of one category, or of some groups only, is fine to show: it is said once, and
+  // nothing ends.
+  if (!empty.empty()) messages.messageBox(texts().noTeams + empty, texts().noTeamsCaption);
 }
 
 std::string accumulateGames(const std::vector<GameRecord>& games, GroupLists& groups,

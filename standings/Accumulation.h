@@ -34,9 +34,10 @@ GroupId classifyGroup(std::string_view competition);
 int parseAttendance(std::string_view text);
 
 // Running totals per matchday and the average home attendance in slot 0.
-void computeTotals(GroupList& list, MessageSink& messages);
+void computeTotals(GroupList& list);
 
-// computeTotals and rankGroup for the six lists in order.
+// computeTotals and rankGroup for the six lists in order; one message names the lists with fewer
+// than two clubs, if any.
 void buildGroupTables(GroupLists& groups, MessageSink& messages);
 
 }  // namespace talvernix

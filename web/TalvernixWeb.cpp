@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "matchdata/Paste.h"
+#include "matchdata/FanText.h"
 #include "platform/MessageSink.h"
 #include "platform/SvgCanvas.h"
 #include "platform/Text.h"
@@ -28,11 +28,8 @@
 namespace talvernix {
 namespace {
 
-// The largest text the page takes, pasted or read from a file.
-constexpr std::size_t kTextLimit = 16u * 1024 * 1024;
-
-// How a text given to the page came out.
-enum Taken : int { kTaken = 0, kNoGames = 1, kTooLarge = 2 };
+// How a text given to the page came out; why it is unreadable is tx_reason's.
+enum Taken : int { kTaken = 0, kNoGames = 1, kTooLarge = 2, kUnreadable = 3 };
 
 // The page's messages, shown by the page after the call that made them.
 class CollectingSink : public MessageSink {
@@ -55,6 +52,7 @@ struct Page {
   std::string highlightedClub;          // CP932: marked in every race chart; empty for none
   std::unique_ptr<PageCanvas> drawing;  // the last panel painted for the page
   std::string answer;
+  std::string reason;  // why the last text offered was refused (UTF-8); empty when it was read
 };
 
 Page& page() {
@@ -67,44 +65,14 @@ const char* answer(std::string text) {
   return page().answer.c_str();
 }
 
-// A clipboard's text as the window's paste reads it: every line ended by CR LF, in CP932.
-std::string clipboardText(std::string_view utf8Text) {
-  std::string crlf;
-  crlf.reserve(utf8Text.size() + utf8Text.size() / 32);
-  for (std::size_t i = 0; i < utf8Text.size(); ++i) {
-    const char c = utf8Text[i];
-    if (c == '\r' && i + 1 < utf8Text.size() && utf8Text[i + 1] == '\n') continue;
-    if (c == '\n') crlf += '\r';
-    crlf += c;
-  }
-  return cp932(crlf);
-}
-
-// True when bytes read as UTF-8 and hold at least one character beyond ASCII: CP932 Japanese
-// text practically never does.
-bool isUtf8Text(std::string_view bytes) {
-  bool beyondAscii = false;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    const int follow = b < 0x80             ? 0
-                       : (b & 0xE0) == 0xC0 ? 1
-                       : (b & 0xF0) == 0xE0 ? 2
-                       : (b & 0xF8) == 0xF0 ? 3
-                                            : -1;
-    if (follow < 0 || (follow == 1 && b < 0xC2) ||
-        i + static_cast<std::size_t>(follow) >= bytes.size())
-      return false;
-    for (int k = 1; k <= follow; ++k)
-      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-    beyondAscii = beyondAscii || follow > 0;
-    i += static_cast<std::size_t>(follow) + 1;
-  }
-  return beyondAscii;
-}
-
-int takeText(std::string cp932Text, SeasonOnShow::Arrival arrival) {
+// Bytes the page was given, through the one reader; a refusal's reason waits for tx_reason.
+int takeText(std::string_view bytes, TextSource source, SeasonOnShow::Arrival arrival) {
+  FanText read = readFanText(bytes, source);
+  page().reason = read.reason ? read.reason.message() : std::string();
+  if (read.reason == TextErrc::TooLarge) return kTooLarge;
+  if (!read.gameText) return kUnreadable;
   // The page says "no games" in its own words.
-  std::optional<ParsedSeason> parsed = ParsedSeason::parse(std::move(cp932Text));
+  std::optional<ParsedSeason> parsed = ParsedSeason::parse(std::move(*read.gameText));
   if (!parsed) return kNoGames;
   page().season.take(std::move(*parsed), arrival, page().messages);
   return kTaken;
@@ -185,27 +153,26 @@ using namespace talvernix;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE std::size_t tx_text_limit() {
-  return kTextLimit;
+  return kGameDataLimit;
 }
 
-// A pasted text (UTF-8): the window's normalisation, then taken as a paste. 0 taken, 1 no games
-// (nothing changes), 2 too large.
+// A pasted text (UTF-8), read as the window reads its clipboard and taken as a paste. 0 taken,
+// 1 no games, 2 too large, 3 unreadable (tx_reason says why); only 0 changes anything.
 EMSCRIPTEN_KEEPALIVE int tx_paste(const char* text, std::size_t size) {
-  if (size > kTextLimit) return kTooLarge;
-  return takeText(normalizePastedText(clipboardText(bytesOf(text, size))),
-                  SeasonOnShow::Arrival::Paste);
+  return takeText(bytesOf(text, size), TextSource::Paste, SeasonOnShow::Arrival::Paste);
 }
 
-// A data file's bytes: CP932 as the program stores it, taken as they are, or UTF-8 text (a
-// copied match list saved by hand), normalised as a paste is. A stored text comes back with
-// storedBytes set and is always taken as it is. Same answers as tx_paste.
+// A file's bytes, in any encoding the window and the exporter read; or, with storedBytes set,
+// the page's stored game text, taken as it is. Same answers as tx_paste.
 EMSCRIPTEN_KEEPALIVE int tx_load(const char* data, std::size_t size, int storedBytes) {
-  if (size > kTextLimit) return kTooLarge;
-  std::string_view bytes = bytesOf(data, size);
-  if (storedBytes == 0 && bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  if (storedBytes == 0 && isUtf8Text(bytes))
-    return takeText(normalizePastedText(clipboardText(bytes)), SeasonOnShow::Arrival::Load);
-  return takeText(std::string(bytes), SeasonOnShow::Arrival::Load);
+  return takeText(bytesOf(data, size), storedBytes != 0 ? TextSource::Stored : TextSource::File,
+                  SeasonOnShow::Arrival::Load);
+}
+
+// Why the last text offered was not read (UTF-8, the same words as the window's); empty when it
+// was read or had no games.
+EMSCRIPTEN_KEEPALIVE const char* tx_reason() {
+  return page().reason.c_str();
 }
 
 // The data on show as stored (CP932 bytes), for the page's storage.

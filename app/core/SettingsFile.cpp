@@ -12,24 +12,87 @@ namespace {
 
 constexpr size_t kReadPiece = 198;
 
-struct KeyName {
-  SettingsKey key;
+std::string flag(bool on) {
+  return on ? "1" : "0";
+}
+
+int toInt(long v) {
+  if (v > INT_MAX) return INT_MAX;
+  if (v < INT_MIN) return INT_MIN;
+  return static_cast<int>(v);
+}
+
+// A text value: a control character would split the line it is written in, so a value with one
+// is never taken from the file nor written to it.
+void takeText(std::string& field, const SettingsLine& line) {
+  if (!hasControlCharacter(line.text)) field = line.text;
+}
+std::string textValue(const std::string& field) {
+  return hasControlCharacter(field) ? std::string() : field;
+}
+
+void takePanel(SettingsState& s, size_t k, const SettingsLine& line) {
+  s.panelShown[k] = line.number != 0;
+}
+
+// One row per key, in the order of the file: its name, its value without the line (as written),
+// how a line is applied and what is written.
+struct KeyRow {
   std::string_view name;  // including "="
+  std::string_view byDefault;
+  void (*apply)(SettingsState&, const SettingsLine&);
+  std::string (*value)(const SettingsState&);
 };
 
-constexpr std::array<KeyName, 13> kKeys{{{SettingsKey::P001, "P001="},
-                                         {SettingsKey::P002, "P002="},
-                                         {SettingsKey::P003, "P003="},
-                                         {SettingsKey::P004, "P004="},
-                                         {SettingsKey::Categ, "Categ="},
-                                         {SettingsKey::Web, "Web="},
-                                         {SettingsKey::RB1, "RB1="},
-                                         {SettingsKey::RB2, "RB2="},
-                                         {SettingsKey::Top, "TOP="},
-                                         {SettingsKey::Left, "LEFT="},
-                                         {SettingsKey::Wid, "WID="},
-                                         {SettingsKey::Hi, "HI="},
-                                         {SettingsKey::FontStep, "FontStep="}}};
+constexpr std::array<KeyRow, 14> kKeys{{
+    {"P001=", "1", [](SettingsState& s, const SettingsLine& l) { takePanel(s, 0, l); },
+     [](const SettingsState& s) { return flag(s.panelShown[0]); }},
+    {"P002=", "1", [](SettingsState& s, const SettingsLine& l) { takePanel(s, 1, l); },
+     [](const SettingsState& s) { return flag(s.panelShown[1]); }},
+    {"P003=", "1", [](SettingsState& s, const SettingsLine& l) { takePanel(s, 2, l); },
+     [](const SettingsState& s) { return flag(s.panelShown[2]); }},
+    {"P004=", "1", [](SettingsState& s, const SettingsLine& l) { takePanel(s, 3, l); },
+     [](const SettingsState& s) { return flag(s.panelShown[3]); }},
+    {"Categ=", "1",
+     [](SettingsState& s, const SettingsLine& l) {
+       s.category = (l.number == 0 || l.number == 1) ? static_cast<int>(l.number) : 1;
+     },
+     [](const SettingsState& s) { return std::to_string(s.category); }},
+    {"Web=", "", [](SettingsState& s, const SettingsLine& l) { takeText(s.webAddress, l); },
+     [](const SettingsState& s) { return textValue(s.webAddress); }},
+    // Checking one layout button unchecks the other; unchecking leaves the other alone.
+    {"RB1=", "1",
+     [](SettingsState& s, const SettingsLine& l) {
+       s.verticalLayout = l.number != 0;
+       if (s.verticalLayout) s.squareLayout = false;
+     },
+     [](const SettingsState& s) { return flag(s.verticalLayout); }},
+    {"RB2=", "0",
+     [](SettingsState& s, const SettingsLine& l) {
+       s.squareLayout = l.number != 0;
+       if (s.squareLayout) s.verticalLayout = false;
+     },
+     [](const SettingsState& s) { return flag(s.squareLayout); }},
+    {"TOP=", "0", [](SettingsState& s, const SettingsLine& l) { s.top = toInt(l.number); },
+     [](const SettingsState& s) { return std::to_string(s.top); }},
+    {"LEFT=", "0", [](SettingsState& s, const SettingsLine& l) { s.left = toInt(l.number); },
+     [](const SettingsState& s) { return std::to_string(s.left); }},
+    {"WID=", "0", [](SettingsState& s, const SettingsLine& l) { s.width = toInt(l.number); },
+     [](const SettingsState& s) { return std::to_string(s.width); }},
+    {"HI=", "0", [](SettingsState& s, const SettingsLine& l) { s.height = toInt(l.number); },
+     [](const SettingsState& s) { return std::to_string(s.height); }},
+    {"FontStep=", "0",
+     [](SettingsState& s, const SettingsLine& l) {
+       s.fontStep = static_cast<int>(std::clamp(l.number, -kFontStepLimit, kFontStepLimit));
+     },
+     [](const SettingsState& s) { return std::to_string(s.fontStep); }},
+    {"MyClub=", "", [](SettingsState& s, const SettingsLine& l) { takeText(s.myClub, l); },
+     [](const SettingsState& s) { return textValue(s.myClub); }},
+}};
+
+SettingsLine lineOf(size_t key, std::string_view value) {
+  return {key, readLong(value).value_or(0), std::string(value)};
+}
 
 char lowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -40,12 +103,6 @@ bool startsWithIgnoringCase(std::string_view line, std::string_view key) {
   for (size_t i = 0; i < key.size(); ++i)
     if (lowerAscii(line[i]) != lowerAscii(key[i])) return false;
   return true;
-}
-
-int toInt(long v) {
-  if (v > INT_MAX) return INT_MAX;
-  if (v < INT_MIN) return INT_MIN;
-  return static_cast<int>(v);
 }
 
 // The pieces a text-mode stream hands out 198 bytes at a time (CR LF already read as LF).
@@ -71,86 +128,49 @@ std::vector<std::string> readPieces(std::string_view fileText) {
 
 }  // namespace
 
+SettingsState::SettingsState() {
+  for (size_t k = 0; k < kKeys.size(); ++k) kKeys[k].apply(*this, lineOf(k, kKeys[k].byDefault));
+}
+
+std::vector<std::string_view> settingsKeyNames() {
+  std::vector<std::string_view> names;
+  for (const KeyRow& row : kKeys) names.push_back(row.name);
+  return names;
+}
+
+bool hasControlCharacter(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7F;
+  });
+}
+
 std::vector<SettingsLine> parseSettingsText(std::string_view fileText) {
   std::vector<SettingsLine> lines;
   for (std::string piece : readPieces(fileText)) {
     // The first byte is never taken for the line end.
     if (piece.size() >= 2 && piece.back() == '\n') piece.pop_back();
-    for (const KeyName& k : kKeys) {
-      if (!startsWithIgnoringCase(piece, k.name)) continue;
-      std::string value = piece.substr(k.name.size());
-      lines.push_back({k.key, readLong(value).value_or(0), std::move(value)});
+    for (size_t k = 0; k < kKeys.size(); ++k) {
+      if (startsWithIgnoringCase(piece, kKeys[k].name))
+        lines.push_back(lineOf(k, std::string_view(piece).substr(kKeys[k].name.size())));
     }
   }
   return lines;
 }
 
 SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, SettingsState state) {
-  for (const SettingsLine& line : lines) {
-    const bool on = line.number != 0;
-    switch (line.key) {
-      case SettingsKey::P001:
-      case SettingsKey::P002:
-      case SettingsKey::P003:
-      case SettingsKey::P004:
-        state.panelShown[static_cast<size_t>(line.key) - static_cast<size_t>(SettingsKey::P001)] =
-            on;
-        break;
-      case SettingsKey::Categ:
-        state.category = (line.number == 0 || line.number == 1) ? static_cast<int>(line.number) : 1;
-        break;
-      case SettingsKey::Web:
-        state.webAddress = line.text;
-        break;
-      case SettingsKey::RB1:
-        state.verticalLayout = on;
-        if (on) state.squareLayout = false;
-        break;
-      case SettingsKey::RB2:
-        state.squareLayout = on;
-        if (on) state.verticalLayout = false;
-        break;
-      case SettingsKey::Top:
-        state.top = toInt(line.number);
-        break;
-      case SettingsKey::Left:
-        state.left = toInt(line.number);
-        break;
-      case SettingsKey::Wid:
-        state.width = toInt(line.number);
-        break;
-      case SettingsKey::Hi:
-        state.height = toInt(line.number);
-        break;
-      case SettingsKey::FontStep:
-        state.fontStep = static_cast<int>(std::clamp(line.number, -kFontStepLimit, kFontStepLimit));
-        break;
-    }
-  }
+  for (const SettingsLine& line : lines)
+    if (line.key < kKeys.size()) kKeys[line.key].apply(state, line);
   return state;
 }
 
-std::string formatSettings(const SettingsState& s) {
+std::string formatSettings(const SettingsState& state) {
   std::string out;
-  auto line = [&out](std::string_view key, std::string_view value) {
-    out.append(key);
-    out.append(value);
+  for (const KeyRow& row : kKeys) {
+    out.append(row.name);
+    out.append(row.value(state));
     out.append("\r\n");
-  };
-  auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
-  line("P001=", flag(s.panelShown[0]));
-  line("P002=", flag(s.panelShown[1]));
-  line("P003=", flag(s.panelShown[2]));
-  line("P004=", flag(s.panelShown[3]));
-  line("Categ=", std::to_string(s.category));
-  line("Web=", s.webAddress);
-  line("RB1=", flag(s.verticalLayout));
-  line("RB2=", flag(s.squareLayout));
-  line("TOP=", std::to_string(s.top));
-  line("LEFT=", std::to_string(s.left));
-  line("WID=", std::to_string(s.width));
-  line("HI=", std::to_string(s.height));
-  line("FontStep=", std::to_string(s.fontStep));
+  }
   return out;
 }
 
@@ -165,8 +185,8 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& path) {
   return readRegularFile(path, kLimit, ignored);
 }
 
-bool replaceFileContents(const std::filesystem::path& path, std::string_view bytes) {
-  return !replaceFile(path, bytes);
+std::error_code replaceOwnFile(const std::filesystem::path& path, std::string_view bytes) {
+  return replaceFile(path, bytes, std::nullopt, AtLink::ReplaceLink);
 }
 
 }  // namespace talvernix

@@ -1,5 +1,5 @@
 // The settings file "Talvernix.ini": reading its lines into control values and writing the
-// thirteen lines back. No Qt here, so the format can be tested without a window.
+// lines of its table of keys back. No Qt here, so the format can be tested without a window.
 #pragma once
 
 #include <array>
@@ -13,44 +13,39 @@
 
 namespace talvernix {
 
-enum class SettingsKey {
-  P001,
-  P002,
-  P003,
-  P004,
-  Categ,
-  Web,
-  RB1,
-  RB2,
-  Top,
-  Left,
-  Wid,
-  Hi,
-  FontStep
+// The values the file stores, as the controls hold them.
+struct SettingsState {
+  SettingsState();  // every key at its value without its line (the table of keys)
+
+  std::array<bool, 4> panelShown{};  // the group check boxes
+  int category = 0;                  // item index of the category box
+  std::string webAddress;            // CP932, no control characters
+  bool verticalLayout = false;       // "4 x 1 （縦）", stored as RB1
+  bool squareLayout = false;         // "2 x 2 （タイル）", stored as RB2
+  int top = 0;
+  int left = 0;
+  int width = 0;   // outer width of the window; 0: the design size
+  int height = 0;  // outer height of the window; 0: the design size
+  // Presses of "文字：大" (negative: "文字：小") from the design font. Files written before the
+  // key existed lack it and keep the design font.
+  int fontStep = 0;
+  std::string myClub;  // CP932 club name, no control characters; empty: none
 };
 
-// One line that matched a key: the number read from its value and the value's raw bytes.
+// One line that matched a key: which key (its place in the table), the number read from its
+// value and the value's raw bytes.
 struct SettingsLine {
-  SettingsKey key;
+  size_t key = 0;
   long number = 0;
   std::string text;  // CP932, byte for byte up to the end of the line
 };
 
-// The values the file stores, as the controls hold them.
-struct SettingsState {
-  std::array<bool, 4> panelShown{true, true, true, true};  // the group check boxes
-  int category = 1;                                        // item index of the category box
-  std::string webAddress;                                  // CP932
-  bool verticalLayout = true;                              // "4 x 1 （縦）", stored as RB1
-  bool squareLayout = false;                               // "2 x 2 （タイル）", stored as RB2
-  int top = 0;
-  int left = 0;
-  int width = 0;   // outer width of the window
-  int height = 0;  // outer height of the window
-  // Presses of "文字：大" (negative: "文字：小") from the design font. Files written before the
-  // key existed lack it and keep the design font.
-  int fontStep = 0;
-};
+// The keys in the order the file holds them, each with "=" ("P001=", ...).
+std::vector<std::string_view> settingsKeyNames();
+
+// Whether text holds a control character (a line break, a tab, DEL), which no address or club
+// name has: one would split the settings line it is written in.
+bool hasControlCharacter(std::string_view text);
 
 // A step read from the file is kept within this many presses either way.
 constexpr long kFontStepLimit = 50;
@@ -60,10 +55,11 @@ std::vector<SettingsLine> parseSettingsText(std::string_view fileText);
 
 // Applies the lines in file order to a state, with the controls' own rules: checking one radio
 // button unchecks the other, unchecking leaves the other alone. A category other than 0 or 1
-// reads as 1 ("J2･J3").
+// reads as 1 ("J2･J3"). A "Web=" or "MyClub=" line with a control character is ignored.
 SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, SettingsState state);
 
-// The twelve lines the file has always held, then "FontStep="; CR LF line ends.
+// The twelve lines the file has always held, then "FontStep=" and "MyClub="; CR LF line ends.
+// An address or club name with a control character is written empty.
 std::string formatSettings(const SettingsState& state);
 
 // The longest address a "Web=" line gives back whole: the file is read 198 bytes at a time.
@@ -79,8 +75,8 @@ std::optional<std::string> readSettingsFile(const std::filesystem::path& path,
 // A regular file of at most 256 MB, whole.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 
-// replaceFile of platform/FileStore.h: a failed write leaves the old file whole. false when
-// anything failed.
-bool replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+// Replaces a file the program names itself ("Talvernix.ini", "DebFile.txt") with bytes: a link
+// there is replaced, never written through, and a failed write leaves the old file whole.
+std::error_code replaceOwnFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace talvernix

@@ -6,17 +6,9 @@
 #include <QMimeData>
 #include <QThread>
 
-#include "platform/Text.h"
 #include "platform/qt/QtText.h"
 
 namespace talvernix {
-
-std::string pastedTextOf(const QString& text) {
-  QString crlf = text;
-  crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-  return cp932(crlf.toStdString());
-}
 
 std::optional<std::string> readClipboardText(const std::function<ClipboardAnswer()>& request,
                                              const std::function<void(int ms)>& wait) {
@@ -25,7 +17,7 @@ std::optional<std::string> readClipboardText(const std::function<ClipboardAnswer
     const ClipboardAnswer answer = request();
     if (answer.hasText) {
       offeredText = true;
-      if (!answer.text.isEmpty() || answer.ownedByUs) return pastedTextOf(answer.text);
+      if (!answer.text.isEmpty() || answer.ownedByUs) return answer.text.toStdString();
     } else if (!answer.formats.isEmpty()) {
       return std::nullopt;  // the clipboard answered and holds no text
     }

@@ -1,5 +1,5 @@
-// Clipboard text in and out. A paste reads the clipboard as the game data takes it; a table
-// copy goes out as Unicode text. Tests put their own clipboard in place of the system's.
+// Clipboard text in and out. A paste reads the clipboard's Unicode text, which the one reader
+// (readFanText) turns into game text; a table copy goes out as Unicode text. Tests put their own clipboard in place of the system's.
 #pragma once
 
 #include <QString>
@@ -13,7 +13,7 @@ namespace talvernix {
 class Clipboard {
  public:
   virtual ~Clipboard() = default;
-  // The clipboard's text in CP932 with CR LF line ends; nullopt when it holds no text.
+  // The clipboard's text as UTF-8, as it is; nullopt when it holds no text.
   virtual std::optional<std::string> pastedText() = 0;
   // Puts CP932 text on the clipboard as Unicode text.
   virtual void setText(const std::string& cp932Text) = 0;
@@ -42,8 +42,5 @@ struct ClipboardAnswer {
 constexpr int kClipboardAttempts = 5;
 std::optional<std::string> readClipboardText(const std::function<ClipboardAnswer()>& request,
                                              const std::function<void(int ms)>& wait);
-
-// Text as the game data takes it: CP932, every line break (LF or CR LF) as CR LF.
-std::string pastedTextOf(const QString& text);
 
 }  // namespace talvernix

@@ -220,7 +220,7 @@ TEST(Accumulation, EachUnknownGroupTextIsReportedOnce) {
   games.push_back(Game().in("SOUTH"));
   games.push_back(Game().in("NORTH"));
   parseInto(p, games);
-  ASSERT_EQ(p.sink.shown.size(), 5u + 2u);  // beyond the five empty lists
+  ASSERT_EQ(p.sink.shown.size(), 1u + 2u);  // beyond the one naming the empty lists
   EXPECT_EQ(p.sink.shown[0].second, "明治安田百年構想 NORTHｸﾞﾙｰﾌﾟ");
   EXPECT_EQ(p.sink.shown[1].second, "明治安田百年構想 SOUTHｸﾞﾙｰﾌﾟ");
 }
@@ -229,7 +229,7 @@ TEST(Accumulation, GamesThatCannotBeEnteredAreSkipped) {
   struct Case {
     const char* name;
     Game game;
-    std::string message;  // beyond the five empty lists, if any
+    std::string message;  // beyond the one naming the empty lists, if any
   };
   const std::string outOfRange = "節が1～18の範囲にない試合は数えていません：1試合";
   const std::vector<Case> cases = {
@@ -246,7 +246,7 @@ TEST(Accumulation, GamesThatCannotBeEnteredAreSkipped) {
     EXPECT_EQ(p.team("甲府"), nullptr) << c.name;
     EXPECT_EQ(p.team("松本"), nullptr) << c.name;
     EXPECT_EQ(p.groups[0].size(), 2u) << c.name;  // the filler's clubs only
-    ASSERT_EQ(p.sink.shown.size(), 5 + (c.message.empty() ? 0u : 1u)) << c.name;
+    ASSERT_EQ(p.sink.shown.size(), 1 + (c.message.empty() ? 0u : 1u)) << c.name;
     if (!c.message.empty()) {
       EXPECT_EQ(p.sink.shown[0].first, c.message) << c.name;
     }
@@ -264,14 +264,14 @@ TEST(Accumulation, GamesThatCannotBeEnteredAreSkipped) {
   EXPECT_EQ(shortLine.groups[0].size(), 4u);
 }
 
-TEST(Accumulation, EmptyListsAreReportedOncePerList) {
+TEST(Accumulation, EmptyListsAreNamedInOneMessage) {
   Parsed p;
   parseInto(p, {{}});
-  ASSERT_EQ(p.sink.shown.size(), 5u);  // EAST-B, WEST-A, WEST-B, EAST, WEST
-  for (const auto& [message, caption] : p.sink.shown) {
-    EXPECT_EQ(message, "チームデータがありません。\n\n終了します");
-    EXPECT_EQ(caption, "チームデータエラー");
-  }
+  ASSERT_EQ(p.sink.shown.size(), 1u);
+  EXPECT_EQ(p.sink.shown[0].first,
+            "次のグループにはチームデータがありません（表は空のままです）："
+            "EAST-B、WEST-A、WEST-B、J1 EAST、J1 WEST");
+  EXPECT_EQ(p.sink.shown[0].second, "チームデータエラー");
 }
 
 TEST(Accumulation, APasteUpdatesTheExistingRecords) {

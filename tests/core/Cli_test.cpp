@@ -118,8 +118,30 @@ TEST(Cli, HelpDocumentsTheOptions) {
   const ToolRun run = runTables("--help");
   EXPECT_EQ(run.exitCode, 0);
   for (const char* word : {"--category", "--view", "--group", "--titles", "--encoding", "--format",
-                           "92", "Exit status", "not a regular", "standard output"})
+                           "92", "Exit status", "not a regular", "standard output",
+                           "larger than 16 MB", "UTF-16 with a BOM"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
+  EXPECT_EQ(run.out.find("256"), std::string::npos);
+}
+
+// Every file of the reader's fixtures prints the season's tables, or names why it cannot.
+TEST(Cli, EveryEncodingAndLineEndPrintsTheSameTables) {
+  const fs::path folder = fs::path(kData) / "reader";
+  const ToolRun season = runTables("--view 11 " + quoted((folder / "season.J23").string()));
+  ASSERT_EQ(season.exitCode, 0);
+  std::ifstream cases(folder / "cases.tsv");
+  for (std::string line; std::getline(cases, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string file = (folder / line.substr(0, line.find('\t'))).string();
+    const bool readable = line.ends_with("\tseason.J23");
+    const ToolRun run = runTables("--view 11 " + quoted(file));
+    EXPECT_EQ(run.exitCode, readable ? 0 : 1) << file;
+    EXPECT_EQ(run.out, readable ? season.out : "") << file;
+    if (!readable) {
+      EXPECT_TRUE(run.err.starts_with("talvernix-tables: " + file + ": ")) << run.err;
+      EXPECT_EQ(run.err.find("games"), std::string::npos) << run.err;
+    }
+  }
 }
 
 #ifndef _WIN32
@@ -141,7 +163,7 @@ TEST(Cli, AnInputThatCannotBeReadIsNamedWithItsReason) {
       {(dir / "folder").string(), "not a regular file"},
       {(dir / "fifo").string(), "not a regular file"},
       {"/dev/zero", "not a regular file"},
-      {(dir / "huge.J23").string(), "larger than 16 MB, the limit of a data file"},
+      {(dir / "huge.J23").string(), "16 MB（試合データの上限）を超えています"},
   };
   if (::geteuid() != 0) {
     std::ofstream(dir / "secret.J23") << "x";
@@ -155,6 +177,15 @@ TEST(Cli, AnInputThatCannotBeReadIsNamedWithItsReason) {
     EXPECT_EQ(run.out, "") << c.file;
   }
   fs::remove_all(dir);
+}
+
+TEST(Cli, AFailedWriteOfTheHelpOrTheViewListIsAnError) {
+  for (const char* option : {"--help", "--list-views"}) {
+    const std::string command = quoted(TALVERNIX_TABLES_EXE) + " " + option + " >/dev/full 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1) << option;
+  }
 }
 
 TEST(Cli, AFailedWriteOfTheTableIsAnError) {
@@ -292,11 +323,15 @@ TEST(Cli, ALargeGroupPrintsEveryClub) {
   }
 }
 
+// The J2･J3 groups other than EAST-A hold no club in the small season: said once, and the
+// table is printed.
 TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {
-  // The J2･J3 groups other than EAST-A hold no club in the small season.
   const ToolRun run = runTables("--view 10 --group 1 " + kSeason);
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(run.err.find("チームデータがありません。"), std::string::npos) << run.err;
+  EXPECT_NE(run.out, "");
+  EXPECT_EQ(run.err,
+            "チームデータエラー: 次のグループにはチームデータがありません（表は空のままです）："
+            "EAST-B、WEST-A、WEST-B\n");
 }
 
 TEST(Cli, GamesOutsideTheMatchdaysAreCountedOnStandardError) {

@@ -99,18 +99,18 @@ TEST_F(GameDataTest, UnreadableEncodingsAndLargeFilesAreRefusedSayingWhy) {
   fs::resize_file(dir / "largest.J23", kGameDataLimit);
   struct Case {
     const char* file;
-    std::string reason;  // empty: read
+    std::error_code reason;  // none: read
   };
   const Case cases[] = {
-      {"utf32.J23", "UTF-32 text, which is not read (save it as Shift_JIS, UTF-8 or UTF-16)"},
-      {"utf32be.J23", "UTF-32 text, which is not read (save it as Shift_JIS, UTF-8 or UTF-16)"},
-      {"huge.J23", "larger than 16 MB, the limit of a data file"},
-      {"largest.J23", ""},
+      {"utf32.J23", TextErrc::Utf32},
+      {"utf32be.J23", TextErrc::Utf32},
+      {"huge.J23", TextErrc::TooLarge},
+      {"largest.J23", {}},
   };
   for (const Case& c : cases) {
     std::error_code error;
-    EXPECT_EQ(loadGameData(dir / c.file, error).has_value(), c.reason.empty()) << c.file;
-    EXPECT_EQ(c.reason.empty() ? std::string() : error.message(), c.reason) << c.file;
+    EXPECT_EQ(loadGameData(dir / c.file, error).has_value(), !c.reason) << c.file;
+    EXPECT_EQ(error, c.reason) << c.file;
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(GameDataTest, APasteKeepsThePreviousFileAsTheBakWithoutWritingThroughALin
   EXPECT_FALSE(storeGameData(dir / "first.J23", "season"));
   EXPECT_FALSE(fs::exists(dir / "first.J23.bak"));
   EXPECT_EQ(storeGameData(dir / "big.J23", std::string(kGameDataLimit + 1, 'x'))->error,
-            GameDataErrc::TooLarge);
+            TextErrc::TooLarge);
 }
 
 TEST_F(GameDataTest, AStoreThatFailsNamesTheFileAtFaultAndChangesNothing) {

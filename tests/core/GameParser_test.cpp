@@ -230,16 +230,16 @@ TEST(GameParser, ParsesASeasonFileIntoStandings) {
   EXPECT_EQ(groups[0][0]->points[0], 4);
   EXPECT_EQ(groups[0][0]->goalDifference[0], 3);
   EXPECT_EQ(groups[0][2]->attendance[0], 15234);
-  // The other five lists are empty, and each says so.
-  EXPECT_EQ(sink.shown.size(), 5u);
+  // The other five lists are empty, and one message names them.
+  EXPECT_EQ(sink.shown.size(), 1u);
 }
 
-TEST(GameData, LoadsTheFileUpToItsFirstNul) {
+// Cut at the NUL, the file would lose its games after it without a word.
+TEST(GameData, RefusesAFileWithANulRatherThanCuttingIt) {
   const std::filesystem::path data(TALVERNIX_TEST_DATA);
-  const auto text = loadGameData(data / "parse_nul.J23");
-  ASSERT_TRUE(text.has_value());
-  EXPECT_EQ(text->find('\0'), std::string::npos);
-  EXPECT_EQ(scan(*text).size(), 2u);
+  std::error_code error;
+  EXPECT_FALSE(loadGameData(data / "parse_nul.J23", error).has_value());
+  EXPECT_EQ(error, TextErrc::NulByte);
 
   EXPECT_FALSE(loadGameData(data / "no_such_file.J23").has_value());
   EXPECT_FALSE(loadGameData(data).has_value());  // a folder

@@ -31,11 +31,13 @@ TEST(SettingsFile, RoundTripOfTheLines) {
   s.width = 1446;
   s.height = 1110;
   s.fontStep = -2;
+  s.myClub = "\x90\xE5\x91\xE4";  // 仙台
   const std::string text = formatSettings(s);
   EXPECT_EQ(text,
             "P001=1\r\nP002=0\r\nP003=1\r\nP004=0\r\nCateg=0\r\n"
             "Web=https://example.org/results?x=1 y\r\nRB1=0\r\nRB2=1\r\n"
-            "TOP=-8\r\nLEFT=120\r\nWID=1446\r\nHI=1110\r\nFontStep=-2\r\n");
+            "TOP=-8\r\nLEFT=120\r\nWID=1446\r\nHI=1110\r\nFontStep=-2\r\n"
+            "MyClub=\x90\xE5\x91\xE4\r\n");
   const SettingsState back = read(text);
   EXPECT_EQ(back.panelShown, s.panelShown);
   EXPECT_EQ(back.category, 0);
@@ -47,6 +49,48 @@ TEST(SettingsFile, RoundTripOfTheLines) {
   EXPECT_EQ(back.width, 1446);
   EXPECT_EQ(back.height, 1110);
   EXPECT_EQ(back.fontStep, -2);
+  EXPECT_EQ(back.myClub, s.myClub);
+}
+
+// Without a line each key keeps its value of the table: the design values of a first run.
+TEST(SettingsFile, EveryKeyWithoutItsLineKeepsItsDefault) {
+  const SettingsState s = read("");
+  EXPECT_EQ(s.panelShown, (std::array<bool, 4>{true, true, true, true}));
+  EXPECT_EQ(s.category, 1);
+  EXPECT_TRUE(s.verticalLayout);
+  EXPECT_FALSE(s.squareLayout);
+  EXPECT_EQ(s.webAddress, "");
+  EXPECT_EQ(s.myClub, "");
+  EXPECT_EQ(formatSettings(s),
+            "P001=1\r\nP002=1\r\nP003=1\r\nP004=1\r\nCateg=1\r\nWeb=\r\nRB1=1\r\nRB2=0\r\n"
+            "TOP=0\r\nLEFT=0\r\nWID=0\r\nHI=0\r\nFontStep=0\r\nMyClub=\r\n");
+}
+
+// An address or a club name with a line break would write lines of its own: "Web=" of the
+// address below once made the next start open in J1 with EAST unticked.
+TEST(SettingsFile, ControlCharactersNeverReachTheFileNorComeBackFromIt) {
+  SettingsState s;
+  s.webAddress = "https://example.com/a\r\nFontStep=40\r\nP001=0\r\nCateg=0";
+  s.myClub = "a\nP002=0";
+  const std::string text = formatSettings(s);
+  EXPECT_NE(text.find("\r\nWeb=\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\nMyClub=\r\n"), std::string::npos);
+  const SettingsState back = read(text);
+  EXPECT_EQ(back.fontStep, 0);
+  EXPECT_TRUE(back.panelShown[0]);
+  EXPECT_TRUE(back.panelShown[1]);
+  EXPECT_EQ(back.category, 1);
+
+  for (const char* line : {"Web=https://a\tb\n", "Web=https://a\rb\n", "Web=https://a\x7F\n",
+                           "MyClub=a\x01\n", "MyClub=a\tb\n"}) {
+    SettingsState start;
+    start.webAddress = "https://kept";
+    start.myClub = "kept";
+    const SettingsState read1 = read(line, start);
+    EXPECT_EQ(read1.webAddress, "https://kept") << line;
+    EXPECT_EQ(read1.myClub, "kept") << line;
+  }
+  EXPECT_EQ(read("MyClub=\x90\xE5\x91\xE4\r\n").myClub, "\x90\xE5\x91\xE4");
 }
 
 TEST(SettingsFile, FontStepIsOptionalAndKeptWithinReason) {
@@ -146,7 +190,7 @@ class SettingsFileWrite : public ::testing::Test {
 TEST_F(SettingsFileWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
   const auto path = dir / "Talvernix.ini";
   { std::ofstream(path) << "old contents that are longer than the new ones\n"; }
-  ASSERT_TRUE(replaceFileContents(path, "P001=1\r\n"));
+  ASSERT_FALSE(replaceOwnFile(path, "P001=1\r\n"));
   EXPECT_EQ(readWholeFile(path).value(), "P001=1\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
                           std::filesystem::directory_iterator()),
@@ -158,10 +202,30 @@ TEST_F(SettingsFileWrite, AFailedWriteLeavesTheOldFileWhole) {
   { std::ofstream(path) << "P001=0\n"; }
   // A read-only file is refused, even for root: its owner's write bit is off.
   std::filesystem::permissions(path, std::filesystem::perms(0444));
-  EXPECT_FALSE(replaceFileContents(path, "P001=1\r\n"));
+  EXPECT_TRUE(replaceOwnFile(path, "P001=1\r\n"));
   EXPECT_EQ(readWholeFile(path).value(), "P001=0\n");
-  EXPECT_FALSE(replaceFileContents(dir / "missing" / "Talvernix.ini", "x"));
+  EXPECT_TRUE(replaceOwnFile(dir / "missing" / "Talvernix.ini", "x"));
 }
+
+#ifndef _WIN32
+// A link under a name the program gives its own files is replaced; what it leads to, or would
+// create, is never written.
+TEST_F(SettingsFileWrite, ALinkIsReplacedNeverWrittenThrough) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir / "elsewhere");
+  { std::ofstream(dir / "elsewhere" / "victim") << "victim"; }
+  fs::create_symlink(dir / "elsewhere" / "victim", dir / "Talvernix.ini");
+  fs::create_symlink(dir / "elsewhere" / "created", dir / "DebFile.txt");  // dangling
+  for (const char* name : {"Talvernix.ini", "DebFile.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(replaceOwnFile(dir / name, "P001=1\r\n"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name)));
+    EXPECT_EQ(readWholeFile(dir / name).value(), "P001=1\r\n");
+  }
+  EXPECT_EQ(readWholeFile(dir / "elsewhere" / "victim").value(), "victim");
+  EXPECT_FALSE(fs::exists(dir / "elsewhere" / "created"));
+}
+#endif
 
 }  // namespace
 }  // namespace talvernix

@@ -30,6 +30,10 @@ const char* const kOneOutOfRange = "節が1～18の範囲にない試合は数�
 const char* const kPasteHasNoGames =
     "貼付けたテキストに試合データ（2026特別）がありません。\n\n"
     "GameData.J23 は置き換えていません（表示中のデータはそのままです）";
+// A data file with a NUL inside is refused, not cut there; {path} stands for the data file.
+const char* const kNulRefused =
+    "試合データファイルを読み込めません\n{path}\n"
+    "テキストの途中に NUL 文字があります（テキストのファイルではないか、壊れています）";
 const char* const kNoDataStatus = " ◆試合データがないのでWebから取得する";
 
 // A game line of the results page (UTF-8 here, CP932 in the file); fields as the page has them.
@@ -72,6 +76,22 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
   return text;
 }
 
+// Each CR LF in turn as CR LF, LF or a bare CR.
+std::string mixedLineEnds(const std::string& text) {
+  std::string out;
+  int n = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\r\n") != 0) {
+      out += text[i];
+      continue;
+    }
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    out += ends[n++ % 3];
+    ++i;
+  }
+  return out;
+}
+
 struct DataCase {
   std::string name;
   std::string bytes;
@@ -97,17 +117,30 @@ std::vector<DataCase> dataCases() {
                            "S", "1,000", "DAZN"});
   }
   const size_t headerEnd = s.find('\n', s.find(cp932("ｼｰｽﾞﾝ"))) + 1;
+  std::string j1Only;
+  for (size_t at = 0, end; at < s.size(); at = end + 2) {
+    end = s.find("\r\n", at);
+    const std::string line = s.substr(at, end - at);
+    if (line.find(cp932("J2･J3")) == std::string::npos) j1Only += line + "\r\n";
+  }
 
   std::vector<DataCase> cases = {
       {"empty", "", {kNoGames}, false},
-      {"binary", binary, {kNoGames}, false},
+      {"binary", binary, {kNulRefused}, false},
+      {"binary without a nul", replaceAll(binary, std::string(1, '\0'), "x"), {kNoGames}, false},
       {"nul after the header",
        s.substr(0, headerEnd) + '\0' + s.substr(headerEnd),
-       {kNoGames},
+       {kNulRefused},
        false},
       {"header only", s.substr(0, headerEnd), {kNoGames}, false},
+      // Said once, and nothing ends: J2･J3 shows its empty grids.
+      {"J1 games only",
+       j1Only,
+       {"次のグループにはチームデータがありません（表は空のままです）：EAST-A、EAST-B、WEST-A、WEST-B"},
+       false},
       {"LF line ends", replaceAll(s, "\r\n", "\n"), {}, true},
-      {"CR line ends", replaceAll(s, "\r\n", "\r"), {kNoGames}, false},
+      {"CR line ends", replaceAll(s, "\r\n", "\r"), {}, true},
+      {"mixed line ends", mixedLineEnds(s), {}, true},
       {"a 10 MB line", s + std::string(10 * 1024 * 1024, 'x') + "\r\n", {}, true},
       {"100,000 game lines", manyGames, {}, true},
       {"matchday 0", s + withField(2, "第0節"), {kOneOutOfRange}, true},
@@ -154,7 +187,9 @@ class BadInputTest : public AppFormTest {
     trigger("Q1");
     EXPECT_EQ(readWholeFile(folder() / "GameData.J23").value_or("<none>"), dataBytes);
     const std::string ini = settingsText();
-    EXPECT_EQ(std::count(ini.begin(), ini.end(), '\n'), 13) << ini;
+    EXPECT_EQ(static_cast<size_t>(std::count(ini.begin(), ini.end(), '\n')),
+              settingsKeyNames().size())
+        << ini;
     EXPECT_TRUE(ini.ends_with("\r\n"));
     for (const auto& entry : fs::directory_iterator(folder())) {
       const std::string name = entry.path().filename().string();
@@ -177,7 +212,9 @@ TEST_F(BadInputTest, BadDataFiles) {
     start();
     std::vector<std::string> shown;
     for (const RecordedMessage& m : sink.messages) shown.push_back(m.text);
-    EXPECT_EQ(shown, c.messages);
+    std::vector<std::string> expected = c.messages;
+    for (std::string& m : expected) m = replaceAll(m, "{path}", (folder() / "GameData.J23").string());
+    EXPECT_EQ(shown, expected);
 
     sink.messages.clear();
     trigger("N3");
@@ -278,8 +315,9 @@ class BadPasteTest : public BadInputTest {
     std::ofstream(folder() / "GameData.J23", std::ios::binary) << season();
     writeSettingsText("");
   }
+  // text: CP932, put on the clipboard as the Unicode text it stands for.
   void paste(const std::optional<std::string>& text) {
-    clipboard.in = text;
+    clipboard.in = text ? std::optional<std::string>(utf8(*text)) : std::nullopt;
     form->setClipboard(&clipboard);
     form->webAddress = "https://example.org/results";
     trigger("Web1");
@@ -321,7 +359,14 @@ TEST_F(BadPasteTest, APasteNeverCostsTheSeasonOnFile) {
   };
   const std::vector<Case> cases = {
       {"empty text", [] {}, "", {kPasteHasNoGames}, [](Snapshot&) {}},
-      {"binary text", [] {}, std::string("\x01\xff\0x", 4), {kPasteHasNoGames}, [](Snapshot&) {}},
+      {"binary text", [] {}, std::string("\x01\xffx", 3), {kPasteHasNoGames}, [](Snapshot&) {}},
+      {"a nul inside the text",
+       [] {},
+       std::string("\x01\xff\0x", 4),
+       {"貼付けたテキストを読めません：テキストの途中に NUL 文字があります"
+        "（テキストのファイルではないか、壊れています）\n\n"
+        "GameData.J23 は置き換えていません（表示中のデータはそのままです）"},
+       [](Snapshot&) {}},
       {"one game", [] {}, oneGame, {kPasteHasNoGames}, [](Snapshot&) {}},
       {"a season, the old one kept as .bak",
        [] {},
@@ -395,7 +440,7 @@ TEST_F(BadPasteTest, APasteNeverCostsTheSeasonOnFile) {
       {"a paste over 16 MB",
        [] {},
        std::string(kGameDataLimit + 1, 'x'),
-       {"貼付けたテキストが大きすぎます（上限 16 MB）。\n\n"
+       {"貼付けたテキストを読めません：16 MB（試合データの上限）を超えています\n\n"
         "GameData.J23 は置き換えていません（表示中のデータはそのままです）"},
        [](Snapshot&) {}},
       {"a planted GameData.J23.tmp link",
@@ -517,12 +562,12 @@ TEST_F(BadInputTest, FilesThatCannotBeReadAreNamedAndLeftAlone) {
          std::ofstream(p) << "x";
          fs::resize_file(p, kGameDataLimit + 1);  // sparse
        },
-       "larger than 16 MB, the limit of a data file"},
+       "16 MB（試合データの上限）を超えています"},
       {"a UTF-32 data file", "GameData.J23",
        [](const fs::path& p) {
          std::ofstream(p, std::ios::binary) << std::string("\xFF\xFE\0\0", 4);
        },
-       "UTF-32 text, which is not read (save it as Shift_JIS, UTF-8 or UTF-16)"},
+       "UTF-32 のテキストは読めません（Shift_JIS、UTF-8 または UTF-16 で保存してください）"},
       {"a FIFO as the settings file", "Talvernix.ini",
        [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
       {"a settings file over 1 MB", "Talvernix.ini",
@@ -607,7 +652,7 @@ TEST_F(BadInputTest, StoredWindowPlacesStayOnTheScreen) {
                               "\r\nLEFT=" + std::to_string(c.expected.left()) +
                               "\r\nWID=" + std::to_string(c.expected.width()) +
                               "\r\nHI=" + std::to_string(c.expected.height()) +
-                              "\r\nFontStep=0\r\n";
+                              "\r\nFontStep=0\r\nMyClub=\r\n";
     EXPECT_TRUE(ini.ends_with(saved)) << ini;
   }
 }
@@ -619,7 +664,7 @@ TEST_F(BadInputTest, TheFirstStartFitsTheDesignSizeToTheScreen) {
   start();
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(QRect(QPoint(form->x(), form->y()), form->outerSize()), QRect(0, 0, 1366, 728));
-  EXPECT_TRUE(settingsText().ends_with("TOP=0\r\nLEFT=0\r\nWID=1366\r\nHI=728\r\nFontStep=0\r\n"))
+  EXPECT_TRUE(settingsText().ends_with("TOP=0\r\nLEFT=0\r\nWID=1366\r\nHI=728\r\nFontStep=0\r\nMyClub=\r\n"))
       << settingsText();
 }
 

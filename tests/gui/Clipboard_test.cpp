@@ -4,7 +4,6 @@
 #include <deque>
 #include <vector>
 
-#include "platform/Text.h"
 #include "platform/qt/Clipboard.h"
 
 namespace talvernix {
@@ -29,9 +28,9 @@ struct Case {
 
 TEST(ClipboardRead, WaitsForASlowOwnerAndNeverForItsOwnText) {
   const Case cases[] = {
-      {"at once", {textAnswer("a\nb")}, std::string("a\r\nb"), {}},
+      {"at once", {textAnswer("a\nb")}, std::string("a\nb"), {}},
       {"owner slow twice", {noAnswer(), textAnswer(""), textAnswer("試合")},
-       cp932("試合"), {250, 500}},
+       std::string("試合"), {250, 500}},
       {"owner never answers", {noAnswer()}, std::nullopt, {250, 500, 750, 1000}},
       {"only empty text", {textAnswer("")}, std::string(), {250, 500, 750, 1000}},
       {"empty then none", {textAnswer(""), noAnswer()}, std::string(), {250, 500, 750, 1000}},

@@ -27,6 +27,7 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
     const char* key;
   };
   const std::vector<Item> items{{"Web1", "Webサイトを開く（&W)", ""},
+                                {"Paste1", "貼付け", "Ctrl+V"},
                                 {"N7", "一時ファイルの保管(&O)", "Ctrl+O"},
                                 {"N8", "別ファイルの読込(&R)", "Ctrl+R"},
                                 {"Q1", "終了(&Q)", "Ctrl+Q"},
@@ -77,7 +78,7 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   for (QAction* a : f.findChildren<QAction*>())
     if (!a->shortcut().isEmpty()) keys.insert(a->shortcut().toString());
   for (const QString& k : keys) EXPECT_EQ(keys.count(k), 1u) << k.toStdString();
-  EXPECT_EQ(keys.size(), 17u);
+  EXPECT_EQ(keys.size(), 18u);
 
   std::vector<std::string> bar;
   for (QAction* m : f.menuBar()->actions()) bar.push_back(m->text().toStdString());
@@ -471,6 +472,7 @@ TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloorAndAreKept) {
   trigger("Q1");
   EXPECT_NE(settingsText().find("\r\nFontStep=-4\r\n"), std::string::npos);
 
+
   // The next start takes the stored step.
   form.reset();
   writeSettingsText("FontStep=2\r\n");
@@ -479,6 +481,15 @@ TEST_F(CommandsTest, FontStepsChangeTheGroupGridsDownToAFloorAndAreKept) {
     EXPECT_EQ(g->model().fontSize(), 24);
     EXPECT_EQ(g->model().defaultRowHeight(), 26);
   }
+
+  // Up to the step the file keeps, and no further: the next press down is felt at once.
+  for (int i = 0; i < 60; ++i) trigger("N10");
+  const int largest = grid("SG001")->model().fontSize();
+  trigger("N11");
+  EXPECT_LT(grid("SG001")->model().fontSize(), largest);
+  trigger("N10");
+  trigger("Q1");
+  EXPECT_NE(settingsText().find("\r\nFontStep=50\r\n"), std::string::npos);
 }
 
 TEST_F(CommandsTest, SizingTheWindowToTheTables) {

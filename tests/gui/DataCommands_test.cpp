@@ -6,9 +6,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 
 #include "AppFormFixture.h"
 #include "platform/qt/Clipboard.h"
@@ -103,12 +106,13 @@ class DataCommandsTest : public AppFormTest {
 };
 
 // Without a web address the address dialog comes first: the page opens with the address
-// entered there, and a cancelled dialog leaves the window as it was.
+// entered there; a cancelled dialog opens nothing, and the paste panel shows all the same for a
+// list copied from a page opened by hand.
 TEST_F(DataCommandsTest, WebOpensOnlyWebAddressesAndAsksForAMissingOne) {
   struct Case {
     const char* address;
     const char* entered;  // typed into the address dialog; nullptr: the dialog is cancelled
-    const char* opened;   // nullptr: nothing opens and the tables stay
+    const char* opened;   // nullptr: nothing opens
   };
   const std::vector<Case> cases{
       {"https://example.org/match/results", nullptr, "https://example.org/match/results"},
@@ -138,15 +142,14 @@ TEST_F(DataCommandsTest, WebOpensOnlyWebAddressesAndAsksForAMissingOne) {
     trigger("Web1");
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(dialogs, isWebAddress(QString::fromUtf8(c.address)) ? 0 : 1);
+    EXPECT_FALSE(shown(panel("PanelBack")));
+    EXPECT_TRUE(shown(panel("Panel2")));
     if (c.opened == nullptr) {
       EXPECT_TRUE(opener.opened.empty());
-      EXPECT_TRUE(shown(panel("PanelBack")));
-      EXPECT_FALSE(shown(panel("Panel2")));
       EXPECT_EQ(f.webAddress, cp932(c.address));
       continue;
     }
     EXPECT_EQ(opener.opened, std::vector<std::string>{c.opened});
-    EXPECT_FALSE(shown(panel("PanelBack")));
     EXPECT_TRUE(shown(panel("Panel2")));
     EXPECT_EQ(panel("Panel2")->pos(), QPoint(1, panel("Panel1")->height() + 1));
     EXPECT_TRUE(shown(label("LabelWeb")));
@@ -157,6 +160,33 @@ TEST_F(DataCommandsTest, WebOpensOnlyWebAddressesAndAsksForAMissingOne) {
       EXPECT_NE(settingsText().find(std::string("Web=") + c.entered), std::string::npos);
     }
   }
+}
+
+// Line breaks pasted into the address would write settings lines of their own.
+TEST_F(DataCommandsTest, AnAddressWithControlCharactersIsRefused) {
+  TForm1& f = startWith("app_season.J23");
+  f.webAddress.clear();
+  const QString attack =
+      QStringLiteral("https://example.com/a\r\nFontStep=40\r\nP001=0\r\nCateg=0");
+  f.setDialogRunner([&](QDialog& d) {
+    auto* edit = d.findChild<QLineEdit*>();
+    edit->setText(attack);
+    // OK stays off, with a hint; Enter does not accept.
+    EXPECT_FALSE(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_TRUE(d.findChild<QLabel*>(QStringLiteral("AddressHint"))->text().contains(
+        QStringLiteral("制御文字")));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+    return int(QDialog::Accepted);  // as if it had been accepted all the same
+  });
+  trigger("WebAddr1");
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].text.find("制御文字"), std::string::npos);
+  EXPECT_EQ(f.webAddress, "");
+  f.close();
+  EXPECT_EQ(settingsText().find("FontStep=40"), std::string::npos);
+  EXPECT_NE(settingsText().find("\r\nWeb=\r\n"), std::string::npos);
 }
 
 // A browser that cannot be started: the message gives the address, and the paste panel stays
@@ -173,7 +203,7 @@ TEST_F(DataCommandsTest, NoBrowserSaysSoWithTheAddress) {
 
 TEST_F(DataCommandsTest, EnterOnThePasteButtonPastes) {
   TForm1& f = startWith("app_season.J23");
-  clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
+  clipboard.in = browserText(fixtureBytes("cli_season.J23"), "\r\n");
   trigger("Web1");
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(f.focusWidget(), &enter);
@@ -229,7 +259,7 @@ TEST_F(DataCommandsTest, PasteThatCannotBeStoredSaysSoAndKeepsTheOldFileAndItsTa
   startWith("app_season.J23");
   // A read-only data file is not replaced (even for root: its owner's write bit is off).
   fs::permissions(folder() / "GameData.J23", fs::perms(0444));
-  clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
+  clipboard.in = browserText(fixtureBytes("cli_season.J23"), "\r\n");
   button("Button1")->click();
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "試合データファイルに書き込めません\n" +
@@ -275,7 +305,7 @@ TEST_F(DataCommandsTest, DatedCopiesAreNamedByTheSecondAndGoBesideTheCurrentFile
   trigger("N8");
   trigger("N7");
   EXPECT_EQ(fileBytes(folder() / "archive/TX20260315_7.j23"), fixtureBytes("cli_season.J23"));
-  clipboard.in = cp932(browserText(fixtureBytes("app_season.J23"), "\r\n"));
+  clipboard.in = browserText(fixtureBytes("app_season.J23"), "\r\n");
   button("Button1")->click();
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
   EXPECT_EQ(f.currentDataPath, folder() / "archive/old.J23");
@@ -339,6 +369,41 @@ TEST_F(DataCommandsTest, OpeningAnotherFileReplacesTheRecordsOrKeepsThemWhenUnre
   EXPECT_NE(gridText(grid("SG001")).find("栃木SC"), std::string::npos);
 }
 
+// The reader's fixtures, opened and (those of a clipboard's Unicode) pasted: each gives the same
+// season, or a message that names why it cannot be read, never one that says it has no games.
+TEST_F(DataCommandsTest, EveryEncodingAndLineEndGivesTheSameSeasonOrSaysWhyNot) {
+  const fs::path fixtures = fs::path(TALVERNIX_TEST_DATA) / "reader";
+  const std::string season = fileBytes(fixtures / "season.J23");
+  TForm1& f = startWith("cli_season.J23");
+  std::ifstream cases(fixtures / "cases.tsv");
+  for (std::string line; std::getline(cases, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string name = line.substr(0, line.find('\t'));
+    SCOPED_TRACE(name);
+    const bool readable = line.ends_with("\tseason.J23");
+    sink.messages.clear();
+    dialog.answer = fixtures / name;
+    trigger("N8");
+    if (readable) {
+      EXPECT_EQ(f.season().gameText(), season);
+      EXPECT_TRUE(sink.messages.empty());
+    } else {
+      ASSERT_EQ(sink.messages.size(), 1u);
+      EXPECT_TRUE(sink.messages[0].text.starts_with("試合データファイルを読み込めません\n" +
+                                                    dialog.answer->string() + "\n"))
+          << sink.messages[0].text;
+      EXPECT_EQ(sink.messages[0].text.find("ありません"), std::string::npos);
+    }
+    if (!name.starts_with("utf8_")) continue;
+    sink.messages.clear();
+    clipboard.in = fileBytes(fixtures / name);
+    trigger("Web1");
+    button("Button1")->click();
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(fileBytes(folder() / "GameData.J23"), season);
+  }
+}
+
 // Only new data shapes the grids once more after the build: a paste drops the widths that view 50
 // fitted to its marks, a category switch keeps them.
 TEST_F(DataCommandsTest, NewDataReshapesTheGridsWhereACategorySwitchKeepsTheFittedWidths) {
@@ -353,7 +418,7 @@ TEST_F(DataCommandsTest, NewDataReshapesTheGridsWhereACategorySwitchKeepsTheFitt
   emit comboBox("ComboBox1")->activated(1);
   EXPECT_EQ(sg001.colWidth(4), fitted);
 
-  clipboard.in = cp932(browserText(fixtureBytes("app_season.J23"), "\r\n"));
+  clipboard.in = browserText(fixtureBytes("app_season.J23"), "\r\n");
   button("Button1")->click();
   EXPECT_EQ(f.viewMode(), 50);
   EXPECT_EQ(sg001.colWidth(4), designed);
@@ -377,7 +442,7 @@ TEST_F(DataCommandsTest, NewDataInACrossGroupViewKeepsTheCrossGroupGridOnShow) {
     for (const char* command : c.commands) trigger(command);
     ASSERT_TRUE(shown(panel("Panel6")));
     if (c.paste) {
-      clipboard.in = cp932(browserText(fixtureBytes("cli_season.J23"), "\r\n"));
+      clipboard.in = browserText(fixtureBytes("cli_season.J23"), "\r\n");
       trigger("Web1");
       button("Button1")->click();
     } else {

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <filesystem>
+#include <fstream>
 
 #include "AppFormFixture.h"
 
@@ -38,7 +40,7 @@ TEST_F(SettingsTest, QuitAndTheCloseBoxBothWriteTheFile) {
       "P003=2\r\nP004=x\r\nRB2=1\r\nTOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\n";
   const std::string rewritten =
       "P001=1\r\nP002=1\r\nP003=1\r\nP004=0\r\nCateg=1\r\nWeb=\r\nRB1=0\r\nRB2=1\r\n"
-      "TOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\nFontStep=0\r\n";
+      "TOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\nFontStep=0\r\nMyClub=\r\n";
   writeSettingsText(stored);
   TForm1& f = start();
   f.close();
@@ -50,6 +52,60 @@ TEST_F(SettingsTest, QuitAndTheCloseBoxBothWriteTheFile) {
   trigger("Q1");
   EXPECT_FALSE(g.isVisible());
   EXPECT_EQ(settingsText(), rewritten);
+}
+
+#ifndef _WIN32
+// "Talvernix.ini" and "DebFile.txt" are names the program gives its own files: a link planted
+// under one is replaced by the file, and what it leads to, or would create, is never written.
+TEST_F(SettingsTest, ALinkUnderTheProgramsOwnNamesIsReplacedNeverWrittenThrough) {
+  namespace fs = std::filesystem;
+  const fs::path elsewhere = folder() / "elsewhere";
+  useDataFile("app_season.J23");
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "dangling links" : "links to files");
+    form.reset();
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere);
+    for (const char* name : {"Talvernix.ini", "DebFile.txt"}) {
+      fs::remove(folder() / name);
+      if (!dangling) std::ofstream(elsewhere / name) << "victim";
+      fs::create_symlink(elsewhere / name, folder() / name);
+    }
+    TForm1& f = start(1);  // the debug log starts with the data
+    f.close();
+    for (const char* name : {"Talvernix.ini", "DebFile.txt"}) {
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / name)));
+      if (dangling)
+        EXPECT_FALSE(fs::exists(elsewhere / name));
+      else
+        EXPECT_EQ(readWholeFile(elsewhere / name), "victim");
+    }
+    EXPECT_TRUE(settingsText().starts_with("P001=1\r\n"));
+  }
+}
+#endif
+
+// J1 has two groups: boxes 3 and 4 ticked in an older or edited file show no empty panels.
+TEST_F(SettingsTest, J1ShowsNoPanelsForTheBoxesItDoesNotHave) {
+  useDataFile("app_season.J23");
+  writeSettingsText("P001=1\r\nP002=1\r\nP003=1\r\nP004=1\r\nCateg=0\r\n");
+  start();
+  ASSERT_TRUE(shown(panel("PanelBack")));
+  EXPECT_TRUE(shown(groupPanels()[0]));
+  EXPECT_TRUE(shown(groupPanels()[1]));
+  EXPECT_FALSE(shown(groupPanels()[2]));
+  EXPECT_FALSE(shown(groupPanels()[3]));
+  // Both J1 panels share the room.
+  EXPECT_GT(groupPanels()[1]->height(), panel("PanelBack")->height() / 3);
+}
+
+// An edited file with a control character in the address: the address is dropped, nothing else.
+TEST_F(SettingsTest, AnAddressWithAControlCharacterIsDroppedOnReading) {
+  writeSettingsText("Web=https://example.com/a\tFontStep=40\r\nCateg=0\r\n");
+  TForm1& f = start();
+  EXPECT_EQ(f.webAddress, "");
+  EXPECT_EQ(comboBox("ComboBox1")->currentIndex(), 0);
 }
 
 TEST_F(SettingsTest, FirstRunWritesTheDesignValuesWithoutABoxAndQuitRewritesThem) {

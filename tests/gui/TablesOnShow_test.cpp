@@ -280,6 +280,31 @@ TEST_F(TablesOnShowTest, CtrlCCopiesAsTableCopyDoes) {
   EXPECT_EQ(clipboard.out, copyGridText(grid("StringGrid5")->model(), GridRect{}));
 }
 
+// The first paste needs no results page: Ctrl+V, or "貼付け" in the File menu, pastes from the
+// no-data prompt and over tables on show alike.
+TEST_F(TablesOnShowTest, CtrlVAndThePasteCommandPasteFromAnywhere) {
+  writeSettingsText("");
+  TForm1& f = start();
+  f.setClipboard(&clipboard);
+  ASSERT_FALSE(f.season().hasGames());
+  const std::string season =
+      readWholeFile(std::filesystem::path(TALVERNIX_TEST_DATA) / "app_season.J23").value();
+  clipboard.in = utf8(season);
+  key(Qt::Key_V, Qt::ControlModifier, QStringLiteral("v"));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_TRUE(f.season().hasGames());
+  EXPECT_TRUE(shown(panel("PanelBack")));
+  EXPECT_EQ(readWholeFile(folder() / "GameData.J23"), season);
+
+  clipboard.in = utf8(
+      readWholeFile(std::filesystem::path(TALVERNIX_TEST_DATA) / "cli_season.J23").value());
+  trigger("Paste1");
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_NE(utf8(copyGridText(grid("SG001")->model(), GridRect{})).find("栃木SC"),
+            std::string::npos);
+  EXPECT_FALSE(shown(panel("Panel2")));
+}
+
 TEST_F(TablesOnShowTest, ADraggedRangeIsDrawnSelected) {
   startShowing();
   StringGrid* sg = grid("SG001");
