@@ -171,7 +171,7 @@ TEST(StrengthFit, RecoversTheStrengthsOfGeneratedSeasons) {
       fittedAttack.push_back(fit.attack(c));
       fittedDefence.push_back(fit.defence(c));
     }
-    const double error = fit.standardError(fit.parameterCount() - 1);
+    const double error = fit.standardError(fit.homeIndex());
     homeWithin += std::fabs(fit.homeAdvantage() - s.home) <= 2 * error ? 1 : 0;
     homeSum += fit.homeAdvantage();
   }
@@ -195,8 +195,15 @@ TEST(StrengthFit, DrawsFollowTheNormalApproximation) {
     }
   }
   const StrengthFit fit = fitStrengths(20, games);
-  const int rate = fit.parameterCount() - 2;
-  const std::vector<int> parameters = {rate, rate + 1, 0, 7, 19, 20, 33, 39};
+  const std::vector<int> parameters = {
+      fit.rateIndex(),
+      fit.homeIndex(),
+      StrengthFit::attackIndex(0),
+      StrengthFit::defenceIndex(3),
+      StrengthFit::defenceIndex(9),
+      StrengthFit::attackIndex(10),
+      StrengthFit::defenceIndex(16),
+      StrengthFit::defenceIndex(19)};
   ChanceRandom random(11);
   std::vector<double> draw;
   constexpr int kDraws = 20000;
@@ -220,7 +227,12 @@ TEST(StrengthFit, DrawsFollowTheNormalApproximation) {
 
 TEST(StrengthFit, NoGamesGivesThePrior) {
   const StrengthFit fit = fitStrengths(4, {});
-  for (double v : fit.mode()) EXPECT_EQ(v, 0.0);
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(fit.attack(c), 0.0);
+    EXPECT_EQ(fit.defence(c), 0.0);
+  }
+  EXPECT_EQ(fit.rate(), 0.0);
+  EXPECT_EQ(fit.homeAdvantage(), kTypicalHomeAdvantage);
   const OutcomeChances c = outcomeChances(1.3, 1.3);
   EXPECT_NEAR(c.win, c.loss, 1e-15);
   EXPECT_EQ(c.pkWin, c.pkLoss);
