@@ -237,9 +237,10 @@ class SeasonRunner {
     // vector lanes.
     for (int c = 0; c < fit_.clubCount(); ++c) {
       const auto at = 2 * static_cast<size_t>(c);
-      exponents_[at] = static_cast<float>(std::clamp(drawn(StrengthFit::attackIndex(c)), -80.0, 80.0));
-      exponents_[at + 1] =
-          static_cast<float>(std::clamp(-drawn(StrengthFit::defenceIndex(c)), -80.0, 80.0));
+      const double attack = drawn(StrengthFit::attackIndex(c));
+      const double defence = drawn(StrengthFit::defenceIndex(c));
+      exponents_[at] = static_cast<float>(std::clamp(attack, -80.0, 80.0));
+      exponents_[at + 1] = static_cast<float>(std::clamp(-defence, -80.0, 80.0));
     }
     for (size_t i = 0; i < factors_.size(); ++i) factors_[i] = expFloat(exponents_[i]);
     const double rate = drawn(fit_.rateIndex());

@@ -10,15 +10,14 @@
 namespace talvernix {
 namespace {
 
-// The rate has a wide prior: without it a category with no game played has no finite fit; a
-// single matchday outweighs it.
-constexpr double kRatePriorSd = 1.0;
+// How far a league's goal rate may lie from the typical one.
+constexpr double kRatePriorSd = 0.1;
 // The prior sd's own prior: log-normal around the spread of strengths leagues show, wide enough
 // that a season's games soon outweigh it.
 const double kLogTypicalSpread = fixedLog(0.2);
-constexpr double kSpreadPriorSdOfLog = 0.5;
-// How closely the search pins the prior sd: within 1% of the best.
-constexpr double kLogSdTolerance = 0.01;
+constexpr double kSpreadPriorSdOfLog = 0.3;
+// The grid of prior sds weighed: steps of a factor of about 1.17.
+constexpr int kPriorSdSteps = 24;
 constexpr int kMaxIterations = 100;
 
 struct Dense {
@@ -65,7 +64,9 @@ double evaluate(int clubs, std::span<const FitGame> games, double priorSd,
     const double precision = i == rate   ? 1.0 / (kRatePriorSd * kRatePriorSd)
                              : i == home ? 1.0 / (kHomeAdvantagePriorSd * kHomeAdvantagePriorSd)
                                          : clubPrecision;
-    const double offset = at(i) - (i == home ? kTypicalHomeAdvantage : 0.0);
+    const double offset = at(i) - (i == rate   ? kTypicalRate
+                                   : i == home ? kTypicalHomeAdvantage
+                                               : 0.0);
     value += 0.5 * precision * offset * offset;
     if (gradient == nullptr) continue;
     (*gradient)[static_cast<size_t>(i)] += precision * offset;
@@ -136,6 +137,7 @@ double findMode(int clubCount, std::span<const FitGame> games, double priorSd,
 
 std::vector<double> priorMean(int clubCount) {
   std::vector<double> theta(static_cast<size_t>(StrengthFit::parameterCount(clubCount)), 0.0);
+  theta[static_cast<size_t>(StrengthFit::rateIndex(clubCount))] = kTypicalRate;
   theta[static_cast<size_t>(StrengthFit::homeIndex(clubCount))] = kTypicalHomeAdvantage;
   return theta;
 }
@@ -151,40 +153,31 @@ double logEvidence(int clubCount, double priorSd, double value, Dense& factor) {
          0.5 * fromTypical * fromTypical;
 }
 
-// The prior sd in [kLeastStrengthPriorSd, kMostStrengthPriorSd] of the most evidence: a golden
-// section search on its log (the evidence has one peak there, or rises to an end), each mode
-// found from the one before.
+// The prior sd averaged over its posterior: the evidence on a grid of even steps of its log from
+// kLeastStrengthPriorSd to kMostStrengthPriorSd, each mode found from the one before. The mean
+// rather than the peak: a season of ten clubs pins the spread only loosely, and a spread taken too
+// small costs the predictions more than one taken too large.
 double choosePriorSd(int clubCount, std::span<const FitGame> games) {
   std::vector<double> theta = priorMean(clubCount);
   Dense hessian;
-  const auto evidenceAt = [&](double logSd) {
-    const double sd = fixedExp(logSd);
+  const double low = fixedLog(kLeastStrengthPriorSd);
+  const double step = (fixedLog(kMostStrengthPriorSd) - low) / (kPriorSdSteps - 1);
+  std::vector<double> sds, evidence;
+  for (int i = 0; i < kPriorSdSteps; ++i) {
+    const double sd = fixedExp(low + i * step);
     const double value = findMode(clubCount, games, sd, theta, hessian);
-    return logEvidence(clubCount, sd, value, hessian);
-  };
-  constexpr double kShrink = 0.6180339887498949;  // (sqrt 5 - 1) / 2
-  double low = fixedLog(kLeastStrengthPriorSd);
-  double high = fixedLog(kMostStrengthPriorSd);
-  double left = high - kShrink * (high - low);
-  double right = low + kShrink * (high - low);
-  double leftValue = evidenceAt(left);
-  double rightValue = evidenceAt(right);
-  while (high - low > kLogSdTolerance) {
-    if (leftValue >= rightValue) {
-      high = right;
-      right = left;
-      rightValue = leftValue;
-      left = high - kShrink * (high - low);
-      leftValue = evidenceAt(left);
-    } else {
-      low = left;
-      left = right;
-      leftValue = rightValue;
-      right = low + kShrink * (high - low);
-      rightValue = evidenceAt(right);
-    }
+    sds.push_back(sd);
+    evidence.push_back(logEvidence(clubCount, sd, value, hessian));
   }
-  return fixedExp(leftValue >= rightValue ? left : right);
+  const double most = *std::max_element(evidence.begin(), evidence.end());
+  double weights = 0;
+  double sum = 0;
+  for (size_t i = 0; i < sds.size(); ++i) {
+    const double weight = fixedExp(evidence[i] - most);
+    weights += weight;
+    sum += weight * sds[i];
+  }
+  return sum / weights;
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 namespace talvernix {
 
 // The prior's standard deviation of every attack and defence strength is chosen from each
-// season's own games (the one the games make most likely, see fitStrengths), within these bounds.
+// season's own games (see fitStrengths), within these bounds.
 constexpr double kLeastStrengthPriorSd = 0.02;
 constexpr double kMostStrengthPriorSd = 0.8;
-// The home advantage in log goals that leagues show season after season, and how far a league's
-// own may lie from it: a few games then cannot swing it.
+// The away side's log goal mean between equals (1.22 goals) and the home advantage in log goals
+// that leagues show season after season; the fit starts from them, so that a few games cannot
+// swing a category's own.
+constexpr double kTypicalRate = 0.2;
 constexpr double kTypicalHomeAdvantage = 0.2;
 constexpr double kHomeAdvantagePriorSd = 0.1;
 
