@@ -10,10 +10,11 @@
 namespace talvernix {
 namespace {
 
-// How far a league's goal rate may lie from the typical one.
+// How far a league's goal rate may lie from the typical one (the prior also gives a category
+// without a game played a finite fit).
 constexpr double kRatePriorSd = 0.1;
-// The prior sd's own prior: log-normal around the spread of strengths leagues show, wide enough
-// that a season's games soon outweigh it.
+// The prior sd's own prior: log-normal around the spread of strengths leagues show. A season of
+// ten clubs pins the spread only loosely, so this weighs as much as their games early on.
 const double kLogTypicalSpread = fixedLog(0.2);
 constexpr double kSpreadPriorSdOfLog = 0.3;
 // The grid of prior sds weighed: steps of a factor of about 1.17.

@@ -79,10 +79,10 @@ class StrengthFit {
 };
 
 // Clubs without a game get the prior's strengths; the fit never fails. The prior's standard
-// deviation of the strengths is the one given, or, where none is, the one under which the games
-// are most likely (the marginal likelihood by Laplace's approximation, with a weak prior of its
-// own around what leagues show), so that a season of near equals pulls its clubs together and a
-// lopsided one lets them apart.
+// deviation of the strengths is the one given, or, where none is, its mean weighed by how likely
+// it makes the games (the marginal likelihood by Laplace's approximation, times a prior of its own
+// around the spread leagues show), so that a season of near equals pulls its clubs together and a
+// lopsided one lets them apart. The same games give the same fit, bit for bit.
 StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games);
 StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games, double priorSd);
 
