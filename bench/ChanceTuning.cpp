@@ -43,7 +43,8 @@ double chanceOf(const OutcomeChances& o, int homePoints) {
 }
 
 // Mean log loss over matchdays 2.. of each matchday's games, predicted from the matchdays
-// before it; the shoot-out share is either 0.5 or the home side's share so far.
+// before it (prior sd 0: the one chosen from those games); the shoot-out share is either 0.5 or
+// the home side's share so far.
 double predictiveLoss(const Category& c, double priorSd, bool shareSoFar, int& count) {
   double loss = 0;
   count = 0;
@@ -59,7 +60,8 @@ double predictiveLoss(const Category& c, double priorSd, bool shareSoFar, int& c
         homeWins += g.homePoints == 2 ? 1 : 0;
       }
     }
-    const StrengthFit fit = fitStrengths(c.clubs, before, priorSd);
+    const StrengthFit fit =
+        priorSd > 0 ? fitStrengths(c.clubs, before, priorSd) : fitStrengths(c.clubs, before);
     const double share = shareSoFar ? (homeWins + 1.0) / (shootOuts + 2.0) : 0.5;
     for (const Played& g : c.games) {
       if (g.matchday != m) continue;
@@ -112,10 +114,13 @@ int main(int argc, char** argv) {
               shootOuts > 0 ? 100.0 * homeWins / shootOuts : 0.0);
 
   std::printf("prior sd | J1 | J2J3 | both (mean log loss, four results)\n");
-  for (const double priorSd : {0.02, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.4, 0.6, 1.0}) {
+  for (const double priorSd : {0.02, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3, 0.4, 0.6, 1.0, 0.0}) {
     double total = 0;
     int games = 0;
-    std::printf("%.2f", priorSd);
+    if (priorSd > 0)
+      std::printf("%.2f", priorSd);
+    else
+      std::printf("chosen");
     for (const Category& c : categories) {
       int count = 0;
       const double loss = predictiveLoss(c, priorSd, false, count);
@@ -125,14 +130,13 @@ int main(int argc, char** argv) {
     }
     std::printf(" | %.4f\n", total / games);
   }
-  std::printf("\nshoot-outs at the prior sd in use (%.2f): 50/50 against the home share so far\n",
-              kStrengthPriorSd);
+  std::printf("\nshoot-outs, prior sd chosen: 50/50 against the home share so far\n");
   for (const bool shareSoFar : {false, true}) {
     double total = 0;
     int games = 0;
     for (const Category& c : categories) {
       int count = 0;
-      total += predictiveLoss(c, kStrengthPriorSd, shareSoFar, count) * count;
+      total += predictiveLoss(c, 0.0, shareSoFar, count) * count;
       games += count;
     }
     std::printf("%s: %.4f over %d games\n", shareSoFar ? "home share so far" : "50/50",

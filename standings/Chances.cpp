@@ -229,17 +229,22 @@ class SeasonRunner {
 
  private:
   void playSeason(ChanceRandom& random, double sign) {
-    const std::vector<double>& mode = fit_.mode();
-    const size_t clubParameters = factors_.size();
+    const auto drawn = [&](int parameter) {
+      return fit_.mode()[static_cast<size_t>(parameter)] +
+             sign * deviation_[static_cast<size_t>(parameter)];
+    };
     // Attack e^a at 2c, defence e^-d at 2c + 1; the exponents first, so that the exp runs in
     // vector lanes.
-    for (size_t i = 0; i < clubParameters; ++i) {
-      const double value = mode[i] + sign * deviation_[i];
-      exponents_[i] = static_cast<float>(std::clamp(i % 2 == 0 ? value : -value, -80.0, 80.0));
+    for (int c = 0; c < fit_.clubCount(); ++c) {
+      const auto at = 2 * static_cast<size_t>(c);
+      const double attack = drawn(StrengthFit::attackIndex(c));
+      const double defence = drawn(StrengthFit::defenceIndex(c));
+      exponents_[at] = static_cast<float>(std::clamp(attack, -80.0, 80.0));
+      exponents_[at + 1] = static_cast<float>(std::clamp(-defence, -80.0, 80.0));
     }
-    for (size_t i = 0; i < clubParameters; ++i) factors_[i] = expFloat(exponents_[i]);
-    const double rate = mode[clubParameters] + sign * deviation_[clubParameters];
-    const double home = mode[clubParameters + 1] + sign * deviation_[clubParameters + 1];
+    for (size_t i = 0; i < factors_.size(); ++i) factors_[i] = expFloat(exponents_[i]);
+    const double rate = drawn(fit_.rateIndex());
+    const double home = drawn(fit_.homeIndex());
     const float homeBase = expFloat(static_cast<float>(std::clamp(rate + home, -80.0, 80.0)));
     const float awayBase = expFloat(static_cast<float>(std::clamp(rate, -80.0, 80.0)));
     for (size_t i = 0; i < simulated_.size(); ++i)
@@ -445,7 +450,8 @@ CategoryChances computeChances(std::span<const ChanceGroup> groups, const Chance
     clubs += n;
   }
   if (clubs == 0) return result;
-  const StrengthFit fit = fitStrengths(clubs, games, options.priorSd);
+  const StrengthFit fit = options.priorSd > 0 ? fitStrengths(clubs, games, options.priorSd)
+                                              : fitStrengths(clubs, games);
 
   std::vector<Simulated> simulated;
   for (size_t g = 0; g < groups.size(); ++g) {

@@ -62,7 +62,7 @@ struct GroupChances {
 
 struct ChanceOptions {
   int seasons = kChanceSeasons;
-  double priorSd = kStrengthPriorSd;
+  double priorSd = 0;        // the strengths' prior sd; 0: chosen from the season's own games
   double pkHomeShare = 0.5;  // the shoot-outs the home side wins
 };
 

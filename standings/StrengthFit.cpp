@@ -10,10 +10,15 @@
 namespace talvernix {
 namespace {
 
-// The rate and the home advantage have a wide prior: without it a category with no game
-// played has no finite fit; a single matchday outweighs it.
-constexpr double kRatePriorSd = 1.0;
-constexpr double kHomePriorSd = 1.0;
+// How far a league's goal rate may lie from the typical one (the prior also gives a category
+// without a game played a finite fit).
+constexpr double kRatePriorSd = 0.1;
+// The prior sd's own prior: log-normal around the spread of strengths leagues show. A season of
+// ten clubs pins the spread only loosely, so this weighs as much as their games early on.
+const double kLogTypicalSpread = fixedLog(0.2);
+constexpr double kSpreadPriorSdOfLog = 0.3;
+// The grid of prior sds weighed: steps of a factor of about 1.17.
+constexpr int kPriorSdSteps = 24;
 constexpr int kMaxIterations = 100;
 
 struct Dense {
@@ -28,9 +33,9 @@ struct Dense {
 // and optionally its gradient and Hessian.
 double evaluate(int clubs, std::span<const FitGame> games, double priorSd,
                 const std::vector<double>& theta, std::vector<double>* gradient, Dense* hessian) {
-  const int p = 2 * clubs + 2;
-  const int rate = p - 2;
-  const int home = p - 1;
+  const int p = StrengthFit::parameterCount(clubs);
+  const int rate = StrengthFit::rateIndex(clubs);
+  const int home = StrengthFit::homeIndex(clubs);
   const double clubPrecision = 1.0 / (priorSd * priorSd);
   double value = 0;
   if (gradient != nullptr) gradient->assign(static_cast<size_t>(p), 0.0);
@@ -38,8 +43,8 @@ double evaluate(int clubs, std::span<const FitGame> games, double priorSd,
   const auto at = [&](int i) { return theta[static_cast<size_t>(i)]; };
   // One Poisson count: log mean = rate [+ home] + attack[scorer] - defence[conceder].
   const auto count = [&](int scorer, int conceder, bool atHome, int goals) {
-    const int attack = 2 * scorer;
-    const int defence = 2 * conceder + 1;
+    const int attack = StrengthFit::attackIndex(scorer);
+    const int defence = StrengthFit::defenceIndex(conceder);
     const double linear = at(rate) + (atHome ? at(home) : 0.0) + at(attack) - at(defence);
     const double mean = fixedExp(linear);
     value += mean - goals * linear;
@@ -58,11 +63,14 @@ double evaluate(int clubs, std::span<const FitGame> games, double priorSd,
   }
   for (int i = 0; i < p; ++i) {
     const double precision = i == rate   ? 1.0 / (kRatePriorSd * kRatePriorSd)
-                             : i == home ? 1.0 / (kHomePriorSd * kHomePriorSd)
+                             : i == home ? 1.0 / (kHomeAdvantagePriorSd * kHomeAdvantagePriorSd)
                                          : clubPrecision;
-    value += 0.5 * precision * at(i) * at(i);
+    const double offset = at(i) - (i == rate   ? kTypicalRate
+                                   : i == home ? kTypicalHomeAdvantage
+                                               : 0.0);
+    value += 0.5 * precision * offset * offset;
     if (gradient == nullptr) continue;
-    (*gradient)[static_cast<size_t>(i)] += precision * at(i);
+    (*gradient)[static_cast<size_t>(i)] += precision * offset;
     (*hessian)(i, i) += precision;
   }
   return value;
@@ -96,13 +104,11 @@ std::vector<double> solve(Dense& l, std::vector<double> b) {
   return b;
 }
 
-}  // namespace
-
-StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games, double priorSd) {
-  const int p = 2 * clubCount + 2;
-  std::vector<double> theta(static_cast<size_t>(p), 0.0);
+// Newton's method from `theta`, which becomes the mode; `hessian` becomes the Cholesky factor of
+// the Hessian there. Returns the negative log posterior at the mode.
+double findMode(int clubCount, std::span<const FitGame> games, double priorSd,
+                std::vector<double>& theta, Dense& hessian) {
   std::vector<double> gradient;
-  Dense hessian;
   double value = evaluate(clubCount, games, priorSd, theta, &gradient, &hessian);
   for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
     cholesky(hessian);
@@ -125,12 +131,72 @@ StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games, double p
     value = evaluate(clubCount, games, priorSd, theta, &gradient, &hessian);
     if (largest < 1e-10) break;
   }
-  evaluate(clubCount, games, priorSd, theta, &gradient, &hessian);
+  value = evaluate(clubCount, games, priorSd, theta, &gradient, &hessian);
   cholesky(hessian);
+  return value;
+}
 
+std::vector<double> priorMean(int clubCount) {
+  std::vector<double> theta(static_cast<size_t>(StrengthFit::parameterCount(clubCount)), 0.0);
+  theta[static_cast<size_t>(StrengthFit::rateIndex(clubCount))] = kTypicalRate;
+  theta[static_cast<size_t>(StrengthFit::homeIndex(clubCount))] = kTypicalHomeAdvantage;
+  return theta;
+}
+
+// The log of the games' marginal likelihood under the prior sd (Laplace's approximation, up to a
+// constant), plus the log of the sd's own prior.
+double logEvidence(int clubCount, double priorSd, double value, Dense& factor) {
+  double halfLogDet = 0;
+  for (int i = 0; i < factor.n; ++i) halfLogDet += fixedLog(factor(i, i));
+  const double logSd = fixedLog(priorSd);
+  const double fromTypical = (logSd - kLogTypicalSpread) / kSpreadPriorSdOfLog;
+  return -value - StrengthFit::clubParameterCount(clubCount) * logSd - halfLogDet -
+         0.5 * fromTypical * fromTypical;
+}
+
+// The prior sd averaged over its posterior: the evidence on a grid of even steps of its log from
+// kLeastStrengthPriorSd to kMostStrengthPriorSd, each mode found from the one before. The mean
+// rather than the peak: a season of ten clubs pins the spread only loosely, and a spread taken too
+// small costs the predictions more than one taken too large.
+double choosePriorSd(int clubCount, std::span<const FitGame> games) {
+  std::vector<double> theta = priorMean(clubCount);
+  Dense hessian;
+  const double low = fixedLog(kLeastStrengthPriorSd);
+  const double step = (fixedLog(kMostStrengthPriorSd) - low) / (kPriorSdSteps - 1);
+  std::vector<double> sds, evidence;
+  for (int i = 0; i < kPriorSdSteps; ++i) {
+    const double sd = fixedExp(low + i * step);
+    const double value = findMode(clubCount, games, sd, theta, hessian);
+    sds.push_back(sd);
+    evidence.push_back(logEvidence(clubCount, sd, value, hessian));
+  }
+  const double most = *std::max_element(evidence.begin(), evidence.end());
+  double weights = 0;
+  double sum = 0;
+  for (size_t i = 0; i < sds.size(); ++i) {
+    const double weight = fixedExp(evidence[i] - most);
+    weights += weight;
+    sum += weight * sds[i];
+  }
+  return sum / weights;
+}
+
+}  // namespace
+
+StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games) {
+  return fitStrengths(clubCount, games, choosePriorSd(clubCount, games));
+}
+
+StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games, double priorSd) {
+  const int p = StrengthFit::parameterCount(clubCount);
+  const int clubParameters = StrengthFit::clubParameterCount(clubCount);
+  std::vector<double> theta = priorMean(clubCount);
+  Dense hessian;
+  findMode(clubCount, games, priorSd, theta, hessian);
   StrengthFit fit;
   fit.clubCount_ = clubCount;
-  fit.mode_ = theta;
+  fit.priorSd_ = priorSd;
+  fit.mode_ = std::move(theta);
   fit.upper_.assign(static_cast<size_t>(p * p), 0.0);
   fit.rowEnd_.assign(static_cast<size_t>(p), p);
   for (int i = 0; i < p; ++i) {
@@ -138,12 +204,12 @@ StrengthFit fitStrengths(int clubCount, std::span<const FitGame> games, double p
     for (int k = i; k < p; ++k) {
       const double v = hessian(k, i);
       fit.upper_[static_cast<size_t>(i * p + k)] = v;
-      if (v != 0.0 && k < p - 2) end = k + 1;
+      if (v != 0.0 && k < clubParameters) end = k + 1;
     }
-    if (i < p - 2) fit.rowEnd_[static_cast<size_t>(i)] = end;
+    if (i < clubParameters) fit.rowEnd_[static_cast<size_t>(i)] = end;
   }
   // A block ends at a row that no row of it, nor any before it, reaches past.
-  for (int first = 0, reach = 0, i = 0; i < p - 2; ++i) {
+  for (int first = 0, reach = 0, i = 0; i < clubParameters; ++i) {
     reach = std::max(reach, fit.rowEnd_[static_cast<size_t>(i)]);
     if (reach > i + 1) continue;
     fit.blocks_.push_back({first, i + 1});
@@ -169,6 +235,8 @@ void StrengthFit::draw(ChanceRandom& random, std::vector<double>& parameters) co
 
 void StrengthFit::drawDeviation(ChanceRandom& random, std::vector<double>& parameters) const {
   const int p = parameterCount();
+  const int rate = rateIndex();
+  const int home = homeIndex();
   parameters.resize(static_cast<size_t>(p));
   for (double& z : parameters) z = random.normal();
   // x = U^-1 z has covariance (U^T U)^-1 = H^-1.
@@ -177,14 +245,14 @@ void StrengthFit::drawDeviation(ChanceRandom& random, std::vector<double>& param
     double s = parameters[static_cast<size_t>(i)];
     const int end = rowEnd_[static_cast<size_t>(i)];
     for (int k = i + 1; k < end; ++k) s -= row[k] * parameters[static_cast<size_t>(k)];
-    if (i < p - 2) {  // the rate and the home advantage
-      s -= row[p - 2] * parameters[static_cast<size_t>(p - 2)];
-      s -= row[p - 1] * parameters[static_cast<size_t>(p - 1)];
+    if (i < rate) {  // a club's row also reads the rate and the home advantage
+      s -= row[rate] * parameters[static_cast<size_t>(rate)];
+      s -= row[home] * parameters[static_cast<size_t>(home)];
     }
     parameters[static_cast<size_t>(i)] = s / row[i];
   };
-  solveRow(p - 1);
-  solveRow(p - 2);
+  solveRow(home);
+  solveRow(rate);
   // The blocks' rows in turn, bottom up: each row waits for the one below it, but no block reads
   // another's, so the processor works on several blocks' rows at once.
   for (int step = 0;; ++step) {

@@ -21,6 +21,7 @@
 #include "standings/GamesAsOf.h"
 #include "standings/GroupStateOf.h"
 #include "standings/PlaceRange.h"
+#include "tests/core/GeneratedSeason.h"
 
 namespace talvernix {
 namespace {
@@ -37,97 +38,6 @@ TEST(FixedMath, MatchesTheLibraryFunctions) {
     const double p = 0.5 * std::erfc(-z / std::sqrt(2.0));
     EXPECT_NEAR(normalQuantile(p), z, 1e-9 * std::max(1.0, std::fabs(z))) << z;
   }
-}
-
-// A double round robin of n clubs in 2(n - 1) matchdays (the circle method), the second half
-// the first with home and away swapped.
-std::vector<std::vector<std::pair<int, int>>> roundRobin(int n) {
-  std::vector<std::vector<std::pair<int, int>>> days;
-  std::vector<int> ring(static_cast<size_t>(n));
-  std::iota(ring.begin(), ring.end(), 0);
-  for (int d = 0; d < n - 1; ++d) {
-    auto& day = days.emplace_back();
-    for (int i = 0; i < n / 2; ++i) {
-      const int a = ring[static_cast<size_t>(i)];
-      const int b = ring[static_cast<size_t>(n - 1 - i)];
-      day.push_back(d % 2 == 0 ? std::pair{a, b} : std::pair{b, a});
-    }
-    std::rotate(ring.begin() + 1, ring.end() - 1, ring.end());
-  }
-  for (int d = 0; d < n - 1; ++d) {
-    auto& day = days.emplace_back();
-    for (const auto& [h, a] : days[static_cast<size_t>(d)]) day.emplace_back(a, h);
-  }
-  return days;
-}
-
-// A season played with known strengths: every game's score, by matchday.
-struct GeneratedSeason {
-  std::vector<double> attack, defence;
-  double rate = 0.25;
-  double home = 0.2;
-  std::vector<ChanceGame> games;  // all 2n(n-1)/2 games, matchday order
-  std::vector<bool> homeShootOut;
-};
-
-GeneratedSeason generate(int n, double spread, std::mt19937& rng) {
-  GeneratedSeason s;
-  std::normal_distribution<double> strength(0.0, spread);
-  for (int c = 0; c < n; ++c) {
-    s.attack.push_back(strength(rng));
-    s.defence.push_back(strength(rng));
-  }
-  std::bernoulli_distribution coin(0.5);
-  const auto days = roundRobin(n);
-  for (size_t d = 0; d < days.size(); ++d) {
-    for (const auto& [h, a] : days[d]) {
-      const auto sh = static_cast<size_t>(h);
-      const auto sa = static_cast<size_t>(a);
-      std::poisson_distribution<int> homeGoals(
-          std::exp(s.rate + s.home + s.attack[sh] - s.defence[sa]));
-      std::poisson_distribution<int> awayGoals(std::exp(s.rate + s.attack[sa] - s.defence[sh]));
-      ChanceGame g;
-      g.home = h;
-      g.away = a;
-      g.matchday = static_cast<int>(d) + 1;
-      g.homeGoals = homeGoals(rng);
-      g.awayGoals = awayGoals(rng);
-      s.games.push_back(g);
-      s.homeShootOut.push_back(coin(rng));
-    }
-  }
-  return s;
-}
-
-int homePoints(const ChanceGame& g, bool homeShootOut) {
-  if (g.homeGoals != g.awayGoals) return g.homeGoals > g.awayGoals ? 3 : 0;
-  return homeShootOut ? 2 : 1;
-}
-
-// The group as it stood after matchday `cut`.
-ChanceGroup cutAt(const GeneratedSeason& s, int n, int cut) {
-  ChanceGroup group;
-  group.clubs.resize(static_cast<size_t>(n));
-  for (size_t i = 0; i < s.games.size(); ++i) {
-    const ChanceGame& g = s.games[i];
-    if (g.matchday > cut) {
-      ChanceGame left = g;
-      left.homeGoals = left.awayGoals = 0;
-      group.left.push_back(left);
-      continue;
-    }
-    group.played.push_back(g);
-    ChanceClub& home = group.clubs[static_cast<size_t>(g.home)];
-    ChanceClub& away = group.clubs[static_cast<size_t>(g.away)];
-    const int points = homePoints(g, s.homeShootOut[i]);
-    home.points += points;
-    away.points += 3 - points;
-    home.goalsFor += g.homeGoals;
-    home.goalsAgainst += g.awayGoals;
-    away.goalsFor += g.awayGoals;
-    away.goalsAgainst += g.homeGoals;
-  }
-  return group;
 }
 
 GroupState stateOf(const ChanceGroup& group) {
@@ -171,7 +81,7 @@ TEST(StrengthFit, RecoversTheStrengthsOfGeneratedSeasons) {
       fittedAttack.push_back(fit.attack(c));
       fittedDefence.push_back(fit.defence(c));
     }
-    const double error = fit.standardError(fit.parameterCount() - 1);
+    const double error = fit.standardError(fit.homeIndex());
     homeWithin += std::fabs(fit.homeAdvantage() - s.home) <= 2 * error ? 1 : 0;
     homeSum += fit.homeAdvantage();
   }
@@ -195,8 +105,14 @@ TEST(StrengthFit, DrawsFollowTheNormalApproximation) {
     }
   }
   const StrengthFit fit = fitStrengths(20, games);
-  const int rate = fit.parameterCount() - 2;
-  const std::vector<int> parameters = {rate, rate + 1, 0, 7, 19, 20, 33, 39};
+  const std::vector<int> parameters = {fit.rateIndex(),
+                                       fit.homeIndex(),
+                                       StrengthFit::attackIndex(0),
+                                       StrengthFit::defenceIndex(3),
+                                       StrengthFit::defenceIndex(9),
+                                       StrengthFit::attackIndex(10),
+                                       StrengthFit::defenceIndex(16),
+                                       StrengthFit::defenceIndex(19)};
   ChanceRandom random(11);
   std::vector<double> draw;
   constexpr int kDraws = 20000;
@@ -220,11 +136,67 @@ TEST(StrengthFit, DrawsFollowTheNormalApproximation) {
 
 TEST(StrengthFit, NoGamesGivesThePrior) {
   const StrengthFit fit = fitStrengths(4, {});
-  for (double v : fit.mode()) EXPECT_EQ(v, 0.0);
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(fit.attack(c), 0.0);
+    EXPECT_EQ(fit.defence(c), 0.0);
+  }
+  EXPECT_EQ(fit.rate(), kTypicalRate);
+  EXPECT_EQ(fit.homeAdvantage(), kTypicalHomeAdvantage);
   const OutcomeChances c = outcomeChances(1.3, 1.3);
   EXPECT_NEAR(c.win, c.loss, 1e-15);
   EXPECT_EQ(c.pkWin, c.pkLoss);
   EXPECT_NEAR(c.win + c.pkWin + c.pkLoss + c.loss, 1.0, 1e-12);
+}
+
+std::vector<FitGame> fitGames(const GeneratedSeason& s, int lastMatchday) {
+  std::vector<FitGame> games;
+  for (const ChanceGame& g : s.games)
+    if (g.matchday <= lastMatchday) games.push_back({g.home, g.away, g.homeGoals, g.awayGoals});
+  return games;
+}
+
+// The prior's spread follows the season: near equals are pulled together, a lopsided league is
+// let apart; the same games give the same fit bit for bit.
+TEST(StrengthFit, PriorSpreadFollowsTheSeason) {
+  struct Case {
+    double spread;
+    double leastSd;
+    double mostSd;
+  };
+  for (const Case& c : {Case{0.01, 0.0, 0.125}, Case{0.2, 0.15, 0.27}, Case{0.5, 0.38, 0.8}}) {
+    std::mt19937 rng(5);
+    const std::vector<FitGame> games = fitGames(generate(20, c.spread, rng), 38);
+    const StrengthFit fit = fitStrengths(20, games);
+    EXPECT_GT(fit.priorSd(), c.leastSd) << c.spread;
+    EXPECT_LT(fit.priorSd(), c.mostSd) << c.spread;
+    const StrengthFit again = fitStrengths(20, games);
+    EXPECT_EQ(again.priorSd(), fit.priorSd());
+    EXPECT_EQ(again.mode(), fit.mode());
+  }
+}
+
+// Two matchdays of ten clubs say little about the home advantage: across seasons it stays near
+// the typical value, even where every away side won; a whole season's home advantage still shows.
+TEST(StrengthFit, HomeAdvantageHoldsOnAFewGames) {
+  std::mt19937 rng(9);
+  double sum = 0;
+  double squares = 0;
+  constexpr int kSeasons = 30;
+  for (int season = 0; season < kSeasons; ++season) {
+    const double home = fitStrengths(10, fitGames(generate(10, 0.3, rng), 2)).homeAdvantage();
+    sum += home;
+    squares += home * home;
+  }
+  const double mean = sum / kSeasons;
+  EXPECT_NEAR(mean, 0.2, 0.03);
+  EXPECT_LT(std::sqrt(squares / kSeasons - mean * mean), 0.05);
+
+  std::vector<FitGame> awayWins;
+  for (int c = 0; c < 10; c += 2) awayWins.push_back({c, c + 1, 0, 3});
+  EXPECT_GT(fitStrengths(10, awayWins).homeAdvantage(), 0.1);
+
+  const GeneratedSeason strong = generate(16, 0.3, rng, 0.6);
+  EXPECT_GT(fitStrengths(16, fitGames(strong, 30)).homeAdvantage(), 0.4);
 }
 
 void expectSharesHold(const ChanceGroup& group, const GroupChances& chances) {
