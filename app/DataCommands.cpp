@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/FormDesign.h"
@@ -34,6 +35,13 @@ namespace {
 // The commands' own texts (UTF-8).
 constexpr const char* kNoClipboardText = "クリップボードに貼り付けるテキストがありません";
 constexpr const char* kDataNotWritten = "試合データファイルに書き込めません\n";
+constexpr const char* kFolderBusy =
+    "別のTalvernixが試合データを保存中のため、貼付けできませんでした。\n\n"
+    "少し待ってから、もう一度「貼付け」を押してください"
+    "（表示中のデータはそのままです）";
+// How long a paste waits for another instance saving into the folder, and how often it looks.
+constexpr int kFolderWaitMs = 2000;
+constexpr int kFolderRetryMs = 100;
 constexpr const char* kPasteTooLarge =
     "貼付けたテキストが大きすぎます（上限 %1 MB）。\n\n"
     "GameData.J23 は置き換えていません（表示中のデータはそのままです）";
@@ -90,6 +98,7 @@ class CategoryLabelSwap {
 }  // namespace
 
 void TForm1::Button1Click() {
+  if (pendingPaste_) return;  // the paste before is still waiting for the folder
   Panel2->hide();
   const bool haveTables = season_.hasGames();
   // The tables come back only once a paste has failed or its parse has built them; shown any
@@ -125,15 +134,41 @@ void TForm1::Button1Click() {
     messages_->messageBox(kPasteHasNoGames, std::string());
     return;
   }
-  // A paste that cannot be stored would be gone at quit: the season on show stays.
-  if (const std::optional<StoreFault> fault = storeGameData(defaultDataPath, pasted->text())) {
-    restoreTables();
-    wait.release();
-    messages_->messageBox(kDataNotWritten + pathText(fault->file) + "\n" + reasonText(fault->error),
-                          std::string());
+  pendingPaste_ = std::move(pasted);
+  pasteDeadline_.setRemainingTime(kFolderWaitMs);
+  QApplication::setOverrideCursor(Qt::WaitCursor);  // until the paste is stored or refused
+  storePendingPaste();
+}
+
+void TForm1::storePendingPaste() {
+  const std::optional<StoreFault> fault =
+      storeGameData(defaultDataPath, pendingPaste_->text(), dataFileShown_);
+  if (fault && fault->error == FileErrc::Busy && !pasteDeadline_.hasExpired()) {
+    QTimer::singleShot(kFolderRetryMs, this, [this] { storePendingPaste(); });
     return;
   }
-  season_.take(std::move(*pasted), SeasonOnShow::Arrival::Paste, *messages_);
+  ParsedSeason pasted = std::move(*pendingPaste_);
+  pendingPaste_.reset();
+  QApplication::restoreOverrideCursor();
+  // A paste that cannot be stored would be gone at quit: the season on show stays.
+  if (fault) {
+    if (season_.hasGames())
+      PanelBack->show();
+    else
+      showNoDataPrompt();
+    if (fault->error == FileErrc::Busy) {
+      // The clipboard still holds the paste: the paste panel stays for another try.
+      Panel2->show();
+      messages_->messageBox(kFolderBusy, std::string());
+      return;
+    }
+    messages_->messageBox(
+        kDataNotWritten + pathText(fault->file) + "\n" + japaneseReasonText(fault->error),
+        std::string());
+    return;
+  }
+  dataFileShown_ = pasted.text();
+  season_.take(std::move(pasted), SeasonOnShow::Arrival::Paste, *messages_);
   showNewData();
   setShownDataFile(defaultDataPath);
   showPasteNotice();
@@ -246,14 +281,16 @@ bool TForm1::loadDataFile(const std::filesystem::path& path, bool reportMissing)
   if (load.status == FileLoad::Status::Unreadable) {
     setStatusText(noDataStatusText());
     if (reportMissing || load.error != std::errc::no_such_file_or_directory)
-      messages_->messageBox(kDataNotReadable + pathText(path) + "\n" + reasonText(load.error),
-                            std::string());
+      messages_->messageBox(
+          kDataNotReadable + pathText(path) + "\n" + japaneseReasonText(load.error),
+          std::string());
   }
   if (load.status == FileLoad::Status::NoGames) reportNoGames(*messages_);
   if (!load.loaded()) {
     if (!season_.hasGames()) showNoDataPrompt();
     return false;
   }
+  if (path == defaultDataPath) dataFileShown_ = season_.gameText();
   showNewData();
   return true;
 }

@@ -189,16 +189,14 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes,
     if (const std::error_code ec = checkReplaceable(target)) return ec;
   }
   fs::path temp;
-  Handle file(INVALID_HANDLE_VALUE);
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  HANDLE created = INVALID_HANDLE_VALUE;
+  for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
     temp = temporaryPathFor(target);
-    Handle created(createNew(temp));
-    if (created) {
-      std::swap(file, created);
-      break;
-    }
-    if (::GetLastError() != ERROR_FILE_EXISTS) return lastError();
+    created = createNew(temp);
+    if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS)
+      return lastError();
   }
+  Handle file(created);
   if (!file) return std::make_error_code(std::errc::file_exists);
   error = writeAndClose(file, bytes);
   if (!error && !::MoveFileExW(temp.c_str(), target.c_str(),
