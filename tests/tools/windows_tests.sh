@@ -79,22 +79,27 @@ two_processes_lock() {
     sleep 0.2
   done
   grep -q held "$scratch/first" || { echo "the first process took no lock"; return 1; }
-  [ "$("$wine_run" "$build/tests/lock_holder.exe" "$data" 0)" = busy ] ||
+  # (its lines end in CR LF, as a Windows program's text does)
+  [ "$("$wine_run" "$build/tests/lock_holder.exe" "$data" 0 | tr -d '\r')" = busy ] ||
     { echo "a second process took the lock the first holds"; return 1; }
   kill "$first"
   wait "$first" 2>/dev/null
-  [ "$("$wine_run" "$build/tests/lock_holder.exe" "$data" 0)" = held ] ||
+  [ "$("$wine_run" "$build/tests/lock_holder.exe" "$data" 0 | tr -d '\r')" = held ] ||
     { echo "the lock stayed after its process ended"; return 1; }
 }
 
 # On a console (a terminal through wine's console) both encodings show the same characters: the
-# table as UTF-8 text, whatever the bytes are.
+# table as text, whatever its bytes are. The console lays the TABs out as blanks.
+on_screen() {
+  tr -d '\r' | sed -e 's/\x1b\[[0-9;?]*[a-zA-Z]//g' -e 's/\x1b\][^\x07]*\x07//g' |
+    tr -s ' \t' ' ' | sed 's/ $//'
+}
 console_encodings() {
   local expected encoding shown
-  expected=$("$linux_exe" --view 10 --group 1 "$sample" | tr -d '\r')
+  expected=$("$linux_exe" --view 10 --group 1 "$sample" | on_screen)
   for encoding in utf8 cp932; do
-    shown=$(script -qec "'$wine_run' '$tables' --encoding $encoding --view 10 --group 1 '$sample'" \
-      /dev/null </dev/null | tr -d '\r' | sed -e 's/\x1b\[[0-9;?]*[a-zA-Z]//g' -e 's/\x1b\][^\x07]*\x07//g')
+    shown=$(script -qec "stty cols 400; '$wine_run' '$tables' --encoding $encoding --view 10 \
+      --group 1 '$sample'" /dev/null </dev/null | on_screen)
     [ "$shown" = "$expected" ] || {
       echo "--encoding $encoding on the console:"
       diff <(echo "$expected") <(echo "$shown") | head -20
