@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/FormDesign.h"
@@ -38,6 +39,13 @@ constexpr const char* kPasteUnreadable = "貼付けたテキストを読めま�
 constexpr const char* kPasteHasNoGames = "貼付けたテキストに試合データ（2026特別）がありません。";
 constexpr const char* kPasteKept =
     "\n\nGameData.J23 は置き換えていません（表示中のデータはそのままです）";
+constexpr const char* kFolderBusy =
+    "別のTalvernixが試合データを保存中のため、貼付けできませんでした。\n\n"
+    "少し待ってから、もう一度「貼付け」を押してください"
+    "（表示中のデータはそのままです）";
+// How long a paste waits for another instance saving into the folder, and how often it looks.
+constexpr int kFolderWaitMs = 2000;
+constexpr int kFolderRetryMs = 100;
 constexpr const char* kCopyOpenError = "入力ファイルor出力ファイルがOPENできません";
 constexpr const char* kCopyOpenErrorCaption = "File Open Error";
 constexpr const char* kCopyDone = " ◆確認◆ 出力ファイル：";
@@ -88,6 +96,7 @@ class CategoryLabelSwap {
 }  // namespace
 
 void TForm1::Button1Click() {
+  if (pendingPaste_) return;  // the paste before is still waiting for the folder
   Panel2->hide();
   const bool haveTables = season_.hasGames();
   WaitCursor wait;
@@ -110,10 +119,41 @@ void TForm1::Button1Click() {
   // A text without games (a mis-copy, an empty clipboard) must not cost the season on file.
   std::optional<ParsedSeason> pasted = ParsedSeason::parse(std::move(*read.gameText));
   if (!pasted) return refuse(kPasteHasNoGames + std::string(kPasteKept));
+  pendingPaste_ = std::move(pasted);
+  pasteDeadline_.setRemainingTime(kFolderWaitMs);
+  QApplication::setOverrideCursor(Qt::WaitCursor);  // until the paste is stored or refused
+  storePendingPaste();
+}
+
+void TForm1::storePendingPaste() {
+  const std::optional<StoreFault> fault =
+      storeGameData(defaultDataPath, pendingPaste_->text(), dataFileShown_);
+  if (fault && fault->error == FileErrc::Busy && !pasteDeadline_.hasExpired()) {
+    QTimer::singleShot(kFolderRetryMs, this, [this] { storePendingPaste(); });
+    return;
+  }
+  ParsedSeason pasted = std::move(*pendingPaste_);
+  pendingPaste_.reset();
+  QApplication::restoreOverrideCursor();
   // A paste that cannot be stored would be gone at quit: the season on show stays.
-  if (const std::optional<StoreFault> fault = storeGameData(defaultDataPath, pasted->text()))
-    return refuse(kDataNotWritten + pathText(fault->file) + "\n" + reasonText(fault->error));
-  season_.take(std::move(*pasted), SeasonOnShow::Arrival::Paste, *messages_);
+  if (fault) {
+    if (season_.hasGames())
+      PanelBack->show();
+    else
+      showNoDataPrompt();
+    if (fault->error == FileErrc::Busy) {
+      // The clipboard still holds the paste: the paste panel stays for another try.
+      Panel2->show();
+      messages_->messageBox(kFolderBusy, std::string());
+      return;
+    }
+    messages_->messageBox(
+        kDataNotWritten + pathText(fault->file) + "\n" + japaneseReasonText(fault->error),
+        std::string());
+    return;
+  }
+  dataFileShown_ = pasted.text();
+  season_.take(std::move(pasted), SeasonOnShow::Arrival::Paste, *messages_);
   showNewData();
   setShownDataFile(defaultDataPath);
   showPasteNotice();
@@ -226,14 +266,16 @@ bool TForm1::loadDataFile(const std::filesystem::path& path, bool reportMissing)
   if (load.status == FileLoad::Status::Unreadable) {
     setStatusText(noDataStatusText());
     if (reportMissing || load.error != std::errc::no_such_file_or_directory)
-      messages_->messageBox(kDataNotReadable + pathText(path) + "\n" + reasonText(load.error),
-                            std::string());
+      messages_->messageBox(
+          kDataNotReadable + pathText(path) + "\n" + japaneseReasonText(load.error),
+          std::string());
   }
   if (load.status == FileLoad::Status::NoGames) reportNoGames(*messages_);
   if (!load.loaded()) {
     if (!season_.hasGames()) showNoDataPrompt();
     return false;
   }
+  if (path == defaultDataPath) dataFileShown_ = season_.gameText();
   showNewData();
   return true;
 }

@@ -532,7 +532,7 @@ void TForm1::readSettings() {
       writeSettings();
       return;
     }
-    messages_->messageBox(std::string(kOpenFailedText) + "\n\n" + reasonText(error),
+    messages_->messageBox(std::string(kOpenFailedText) + "\n\n" + japaneseReasonText(error),
                           pathText(path));
     return;
   }
@@ -542,7 +542,7 @@ void TForm1::readSettings() {
 void TForm1::writeSettings() {
   const std::filesystem::path path = settingsPath();
   if (const std::error_code error = replaceOwnFile(path, formatSettings(currentSettings())))
-    messages_->messageBox(std::string(kOpenFailedText) + "\n\n" + reasonText(error),
+    messages_->messageBox(std::string(kOpenFailedText) + "\n\n" + japaneseReasonText(error),
                           pathText(path));
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFrame>
 #include <QMainWindow>
 #include <array>
@@ -263,6 +264,13 @@ class TForm1 : public QMainWindow {
   std::filesystem::path defaultDataPath;
   QtTextMeasure textMeasure;
   SeasonOnShow season_;  // the data, category, matchday and view on show; after textMeasure
+  // A paste parsed and waiting for the folder's lock while another instance saves there; tried
+  // again from a timer until pasteDeadline_, so the window paints and answers meanwhile.
+  std::optional<ParsedSeason> pendingPaste_;
+  QDeadlineTimer pasteDeadline_;
+  // The data file's text as this window last showed it (nullopt: none), so a paste can tell
+  // another window's paste on disk from its own.
+  std::optional<std::string> dataFileShown_;
   ViewContext& view;     // the season's grid models, view, category and outcome
 
   void createControls();
@@ -276,6 +284,7 @@ class TForm1 : public QMainWindow {
   // category switch.
   void rebuildTables(bool newData);
   void showNoDataPrompt();
+  void storePendingPaste();
   // The matchday box offers the season's matchdays and shows the one chosen.
   void offerMatchdays();
   // After new data came into the season: the matchday box, the status and date, the tables.

@@ -1,9 +1,11 @@
 // talvernix-tables: reads a game data file and prints a view as the tab-separated text that
 // "表のCOPY" puts on the clipboard, for scripts and for checking tables without a window.
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,8 +14,17 @@
 #include <vector>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 #endif
 
 #include "matchdata/FanText.h"
@@ -101,23 +112,63 @@ struct Options {
   std::filesystem::path file;
 };
 
+enum class Encoding { Utf8, Cp932 };
+
+#ifdef _WIN32
+// The console shows characters, not bytes: it would read the bytes in its own code page.
+bool writeConsole(HANDLE console, std::string_view utf8Text) {
+  const int size = static_cast<int>(utf8Text.size());
+  const int units = MultiByteToWideChar(CP_UTF8, 0, utf8Text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(units), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8Text.data(), size, wide.data(), units);
+  for (size_t at = 0; at < wide.size();) {
+    DWORD written = 0;
+    const auto chunk = static_cast<DWORD>(std::min<size_t>(wide.size() - at, 8192));
+    if (!WriteConsoleW(console, wide.data() + at, chunk, &written, nullptr) || written == 0)
+      return false;
+    at += written;
+  }
+  return true;
+}
+#endif
+
+// Bytes as they are into a file or a pipe, so a script gets what it asked for; on a Windows
+// console, the characters they stand for.
+bool writeStream(std::FILE* stream, std::string_view bytes, Encoding encoding) {
+#ifdef _WIN32
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+    std::fflush(stream);
+    return writeConsole(handle, encoding == Encoding::Cp932 ? utf8(bytes) : std::string(bytes));
+  }
+#else
+  (void)encoding;
+#endif
+  errno = 0;
+  return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+         std::ferror(stream) == 0;
+}
+
+// The program's own messages, UTF-8.
+void printError(std::string_view message) {
+  writeStream(stderr, message, Encoding::Utf8);
+}
+
 class Output {
  public:
-  explicit Output(bool cp932Output) : cp932_(cp932Output) {
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
-  }
+  explicit Output(bool cp932Output) : encoding_(cp932Output ? Encoding::Cp932 : Encoding::Utf8) {}
 
   // Tables are CP932.
   void out(const std::string& table) {
-    if (!write(stdout, cp932_ ? table : utf8(table)) && outError_ == 0)
+    const bool cp932Out = encoding_ == Encoding::Cp932;
+    if (!writeStream(stdout, cp932Out ? table : utf8(table), encoding_) && outError_ == 0)
       outError_ = errno != 0 ? errno : EIO;
   }
   // Messages are UTF-8.
   void err(const std::string& message) const {
-    write(stderr, cp932_ ? cp932(message) : message);
+    const bool cp932Out = encoding_ == Encoding::Cp932;
+    writeStream(stderr, cp932Out ? cp932(message) : message, encoding_);
   }
 
   // Flushes and closes standard output: 0, or the errno of the first write that failed.
@@ -129,13 +180,7 @@ class Output {
   }
 
  private:
-  static bool write(std::FILE* stream, const std::string& bytes) {
-    errno = 0;
-    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
-           std::ferror(stream) == 0;
-  }
-
-  bool cp932_;
+  Encoding encoding_;
   int outError_ = 0;
 };
 
@@ -152,8 +197,7 @@ class PrintingSink : public MessageSink {
 
 // "talvernix-tables: WHAT: REASON"; names are the file system's bytes, printed as they are.
 int dataError(const std::string& what, const std::string& reason) {
-  const std::string line = "talvernix-tables: " + what + ": " + reason + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
+  printError("talvernix-tables: " + what + ": " + reason + "\n");
   return kExitData;
 }
 
@@ -229,8 +273,8 @@ std::string helpText() {
 }
 
 int usageError(const std::string& problem) {
-  std::fputs(("talvernix-tables: " + problem + "\n").c_str(), stderr);
-  std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
+  printError("talvernix-tables: " + problem + "\n");
+  printError(kUsage);
   return kExitUsage;
 }
 
@@ -238,8 +282,8 @@ int usageError(const std::string& problem) {
 // written (a full disk, a closed pipe), which a script must be able to tell.
 int printed(const std::string& text) {
   errno = 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-                       std::fflush(stdout) == 0 && std::ferror(stdout) == 0;
+  const bool written = writeStream(stdout, text, Encoding::Utf8) && std::fflush(stdout) == 0 &&
+                       std::ferror(stdout) == 0;
   if (written) return EXIT_SUCCESS;
   return dataError("standard output", std::generic_category().message(errno != 0 ? errno : EIO));
 }
@@ -262,9 +306,40 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The arguments after the program's name, UTF-8 on Windows (whatever the ANSI code page, so a
+// file name outside it still names its file); the bytes given elsewhere.
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+#ifdef _WIN32
+  (void)argc;
+  (void)argv;
+  int count = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::string> args;
+  for (int i = 1; wide != nullptr && i < count; ++i) {
+    const int units = static_cast<int>(std::wcslen(wide[i]));
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], units, nullptr, 0, nullptr, nullptr);
+    std::string arg(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide[i], units, arg.data(), size, nullptr, nullptr);
+    args.push_back(std::move(arg));
+  }
+  LocalFree(wide);
+  return args;
+#else
+  return {argv + 1, argv + argc};
+#endif
+}
+
+// A path named by an argument: UTF-8 on Windows, the file system's bytes elsewhere.
+std::filesystem::path pathOf(const std::string& arg) {
+#ifdef _WIN32
+  return std::filesystem::path(std::u8string(arg.begin(), arg.end()));
+#else
+  return arg;
+#endif
+}
+
 // Returns an exit code when the command line is not to be run.
-std::optional<int> parseArguments(int argc, char** argv, Options& options) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+std::optional<int> parseArguments(const std::vector<std::string>& args, Options& options) {
   std::optional<std::string> category, view, group, encoding, asOf, format;
   bool haveFile = false;
   bool onlyFiles = false;
@@ -272,7 +347,7 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
     std::string arg = args[i];
     if (onlyFiles || arg.empty() || arg[0] != '-' || arg == "-") {
       if (haveFile) return usageError("more than one FILE: " + arg);
-      options.file = arg;
+      options.file = pathOf(arg);
       haveFile = true;
       continue;
     }
@@ -365,8 +440,13 @@ std::optional<int> parseArguments(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Lines end as the tables end them, CR LF, and messages in LF, as on every other system.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   Options options;
-  if (const auto exitCode = parseArguments(argc, argv, options)) return *exitCode;
+  if (const auto exitCode = parseArguments(argumentsOf(argc, argv), options)) return *exitCode;
 
   Output output(options.cp932Output);
   PrintingSink messages(output);

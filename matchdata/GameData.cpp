@@ -33,12 +33,14 @@ std::filesystem::path backupPathOf(const std::filesystem::path& dataFile) {
 }
 
 std::optional<StoreFault> storeGameData(const std::filesystem::path& dataFile,
-                                        std::string_view text) {
+                                        std::string_view text,
+                                        const std::optional<std::string>& shown) {
   if (text.size() > kGameDataLimit) return StoreFault{dataFile, TextErrc::TooLarge};
-  const DataFileLock lock(dataFile);
+  const DataFileLock lock(dataFile, DataFileLock::Wait::Try);
+  if (lock.busy()) return StoreFault{dataFile, FileErrc::Busy};
   if (const std::error_code error = checkReplaceable(dataFile)) return StoreFault{dataFile, error};
   // The file as it is on disk now, under the lock: another window may have pasted since this one
-  // loaded it.
+  // showed it.
   std::error_code readError;
   const std::optional<std::string> previous = readRegularFile(dataFile, kGameDataLimit, readError);
   if (!previous && readError != std::errc::no_such_file_or_directory) {
@@ -50,8 +52,15 @@ std::optional<StoreFault> storeGameData(const std::filesystem::path& dataFile,
     // A new .bak is as private as the data file it keeps.
     std::error_code ignored;
     const auto mode = std::filesystem::status(dataFile, ignored).permissions();
-    if (const std::error_code error = replaceFile(backup, *previous, mode, AtLink::ReplaceLink))
-      return StoreFault{backup, error};
+    if (previous == shown) {
+      if (const std::error_code error = replaceFile(backup, *previous, mode, AtLink::ReplaceLink))
+        return StoreFault{backup, error};
+    } else {
+      std::error_code error;
+      const std::optional<std::filesystem::path> kept = writeNewFile(backup, *previous, error);
+      if (!kept) return StoreFault{backup, error};
+      std::filesystem::permissions(*kept, mode, ignored);
+    }
   }
   if (const std::error_code error = replaceFile(dataFile, text)) return StoreFault{dataFile, error};
   return std::nullopt;

@@ -30,10 +30,15 @@ struct StoreFault {
 };
 
 // Stores a paste's text as the data file (through a link, the file it leads to), first keeping
-// the file on disk as the .bak, which replaces whatever has its name (a link is replaced, never
-// written through). Both steps run under the data file's lock, so each paste's predecessor is
-// kept even when two windows paste into one folder. On a fault nothing more is written.
+// the file on disk as a .bak. shown is the data file's text as this window last showed it
+// (nullopt: it showed none). When the file on disk is that text, it replaces the .bak (a link
+// there is replaced, never written through); when it is anything else, it is another window's
+// paste, kept in a .bak of its own ("GameData.J23.bak" when free, else "GameData.J23-2.bak", ...)
+// so that no paste a window called read is lost. Both steps run under the folder's lock, which is
+// tried, never waited for: while another instance holds it nothing is written and the fault is
+// FileErrc::Busy, and the caller may try again. On a fault nothing more is written.
 std::optional<StoreFault> storeGameData(const std::filesystem::path& dataFile,
-                                        std::string_view text);
+                                        std::string_view text,
+                                        const std::optional<std::string>& shown);
 
 }  // namespace talvernix

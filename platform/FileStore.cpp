@@ -1,28 +1,11 @@
-// Reading regular files up to a limit and replacing files safely (POSIX calls; a portable
-// fallback through std::filesystem on Windows).
+// The steps of the file store that every platform shares: the program's own reasons, temporary
+// and numbered names, links, and the leftovers of a killed write.
 #include "platform/FileStore.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <fstream>
 #include <random>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include "platform/FileStoreParts.h"
 
 namespace talvernix {
 namespace fs = std::filesystem;
@@ -33,21 +16,34 @@ constexpr std::string_view kTempMark = ".tvx-";
 constexpr std::string_view kTempEnd = ".tmp";
 constexpr size_t kTempSuffixLength = 6;
 constexpr int kMaxLinks = 40;
-constexpr int kMaxFreeNames = 999;
+
+// The program's own reasons: English for the exporter and the logs, Japanese for the window.
+struct OwnReason {
+  FileErrc code;
+  const char* english;
+  const char* japanese;
+};
+constexpr OwnReason kOwnReasons[] = {
+    {FileErrc::NotRegular, "not a regular file", "通常のファイルではありません"},
+    {FileErrc::TooLarge, "too large", "大きすぎます"},
+    {FileErrc::ReadOnly, "read-only file", "読み取り専用のファイルです"},
+    {FileErrc::Busy, "another Talvernix is saving into this folder",
+     "別のTalvernixがこのフォルダに保存中です"},
+};
+
+const OwnReason* ownReason(const std::error_code& error) {
+  if (error.category() != fileErrorCategory()) return nullptr;
+  for (const OwnReason& reason : kOwnReasons)
+    if (static_cast<int>(reason.code) == error.value()) return &reason;
+  return nullptr;
+}
 
 class FileErrorCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "talvernix-file"; }
   std::string message(int value) const override {
-    switch (static_cast<FileErrc>(value)) {
-      case FileErrc::NotRegular:
-        return "not a regular file";
-      case FileErrc::TooLarge:
-        return "too large";
-      case FileErrc::ReadOnly:
-        return "read-only file";
-    }
-    return "file error";
+    const OwnReason* reason = ownReason({value, *this});
+    return reason != nullptr ? reason->english : "file error";
   }
 };
 
@@ -61,7 +57,20 @@ std::string randomSuffix() {
   return s;
 }
 
-// "stem-n.ext" beside path.
+// The file's name as UTF-8 (POSIX: its bytes); empty for a Windows name that has no UTF-8 form
+// (a lone surrogate), which is none of the program's names.
+std::string nameBytes(const fs::path& path) {
+  try {
+    return path.filename().string();
+  } catch (const fs::filesystem_error&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+namespace filestore {
+
 fs::path numberedName(const fs::path& path, int n) {
   fs::path name = path.stem();
   name += "-" + std::to_string(n);
@@ -75,8 +84,6 @@ fs::path temporaryPathFor(const fs::path& target) {
   return target.parent_path() / name;
 }
 
-// The file a chain of symlinks leads to (path itself when it is none). A dangling link leads to
-// the file it names, which the write then creates.
 fs::path resolveLinks(const fs::path& path, std::error_code& error) {
   fs::path p = path;
   for (int i = 0; i < kMaxLinks; ++i) {
@@ -93,53 +100,7 @@ fs::path resolveLinks(const fs::path& path, std::error_code& error) {
   return p;
 }
 
-#ifndef _WIN32
-
-std::error_code lastError() {
-  return {errno, std::generic_category()};
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
-void syncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // some file systems cannot sync a folder; the rename has happened all the same
-  ::close(fd);
-}
-
-// With AtLink::ReplaceLink the path itself is looked at: a link there is replaced like a file
-// that does not exist.
-std::error_code checkTarget(const fs::path& target, struct stat& st, bool& exists, AtLink atLink) {
-  exists = false;
-  const int looked =
-      atLink == AtLink::WriteTarget ? ::stat(target.c_str(), &st) : ::lstat(target.c_str(), &st);
-  if (looked != 0) {
-    if (errno == ENOENT) return {};
-    return lastError();
-  }
-  if (S_ISLNK(st.st_mode)) return {};
-  exists = true;
-  if (!S_ISREG(st.st_mode)) return FileErrc::NotRegular;
-  if (::access(target.c_str(), W_OK) != 0)
-    return errno == EROFS ? lastError() : make_error_code(FileErrc::ReadOnly);
-  if ((st.st_mode & S_IWUSR) == 0) return FileErrc::ReadOnly;
-  return {};
-}
-
-#endif
-
-}  // namespace
+}  // namespace filestore
 
 const std::error_category& fileErrorCategory() {
   static const FileErrorCategory category;
@@ -150,24 +111,17 @@ std::error_code make_error_code(FileErrc e) {
   return {static_cast<int>(e), fileErrorCategory()};
 }
 
-// The system's message in UTF-8: POSIX systems give it in the locale's encoding (UTF-8 on the
-// systems this runs on), Windows in its ANSI code page.
 std::string reasonText(const std::error_code& error) {
-  const std::string text = error == FileErrc::ReadOnly
-                               ? std::make_error_code(std::errc::permission_denied).message()
-                               : error.message();
-#ifdef _WIN32
-  const int wide =
-      MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring w(static_cast<size_t>(wide), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), w.data(), wide);
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, w.data(), wide, nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w.data(), wide, out.data(), bytes, nullptr, nullptr);
-  return out;
-#else
-  return text;
-#endif
+  // A read-only file is refused as the system refuses writing one.
+  if (error == FileErrc::ReadOnly)
+    return filestore::systemMessage(std::make_error_code(std::errc::permission_denied));
+  if (ownReason(error) != nullptr) return error.message();
+  return filestore::systemMessage(error);
+}
+
+std::string japaneseReasonText(const std::error_code& error) {
+  if (const OwnReason* reason = ownReason(error)) return reason->japanese;
+  return reasonText(error);
 }
 
 bool isTemporaryName(std::string_view name) {
@@ -185,7 +139,7 @@ void removeTemporaryLeftovers(const fs::path& folder) {
   std::error_code ec;
   const auto now = fs::file_time_type::clock::now();
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!isTemporaryName(it->path().filename().string())) continue;
+    if (!isTemporaryName(nameBytes(it->path()))) continue;
     std::error_code ignored;
     // A planted link is removed as a link; what it points to is not touched.
     const fs::file_status st = it->symlink_status(ignored);
@@ -198,272 +152,5 @@ void removeTemporaryLeftovers(const fs::path& folder) {
     fs::remove(it->path(), ignored);
   }
 }
-
-#ifndef _WIN32
-
-std::optional<std::string> readRegularFile(const fs::path& path, std::uintmax_t limit,
-                                           std::error_code& error) {
-  error.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) {
-    error = lastError();
-    return std::nullopt;
-  }
-  struct stat st {};
-  std::optional<std::string> result;
-  if (::fstat(fd, &st) != 0) {
-    error = lastError();
-  } else if (!S_ISREG(st.st_mode)) {
-    error = FileErrc::NotRegular;
-  } else if (static_cast<std::uintmax_t>(st.st_size) > limit) {
-    error = FileErrc::TooLarge;
-  } else {
-    std::string bytes(static_cast<size_t>(st.st_size), '\0');
-    size_t got = 0;
-    // The file may grow while it is read: one byte beyond the limit tells. The end is found with
-    // a small buffer of its own, so the usual file is read without growing the string.
-    char more[4096];
-    for (;;) {
-      const bool full = got == bytes.size();
-      if (full && bytes.size() > limit) break;
-      const ssize_t n =
-          full ? ::read(fd, more, sizeof more) : ::read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        error = lastError();
-        break;
-      }
-      if (n == 0) break;
-      if (full) bytes.append(more, static_cast<size_t>(n));
-      got += static_cast<size_t>(n);
-    }
-    if (!error) {
-      bytes.resize(got);
-      if (bytes.size() > limit)
-        error = FileErrc::TooLarge;
-      else
-        result = std::move(bytes);
-    }
-  }
-  ::close(fd);
-  return result;
-}
-
-std::error_code checkReplaceable(const fs::path& path) {
-  std::error_code error;
-  const fs::path target = resolveLinks(path, error);
-  if (error) return error;
-  struct stat st {};
-  bool exists = false;
-  return checkTarget(target, st, exists, AtLink::WriteTarget);
-}
-
-std::error_code replaceFile(const fs::path& path, std::string_view bytes,
-                            std::optional<fs::perms> modeIfNew, AtLink atLink) {
-  std::error_code error;
-  const fs::path target = atLink == AtLink::WriteTarget ? resolveLinks(path, error) : path;
-  if (error) return error;
-  struct stat st {};
-  bool exists = false;
-  if (const std::error_code ec = checkTarget(target, st, exists, atLink)) return ec;
-
-  fs::path temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = temporaryPathFor(target);
-    // O_EXCL never follows a name that exists, link or not.
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && errno != EEXIST) return lastError();
-  }
-  if (fd < 0) return lastError();
-
-  auto fail = [&](std::error_code ec) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    return ec;
-  };
-  mode_t mode = 0;
-  if (exists) {
-    mode = st.st_mode & 07777;
-    // Only root can give the file back to its owner; anyone else owns what they write anyway.
-    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-      if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
-        // not root: the file becomes the writer's, as any editor's save makes it
-      }
-    }
-  } else if (modeIfNew) {
-    mode = static_cast<mode_t>(*modeIfNew) & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::fchmod(fd, mode) != 0) return fail(lastError());
-  if (!writeAll(fd, bytes)) return fail(lastError());
-  if (::fsync(fd) != 0) return fail(lastError());
-  const int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) return fail(lastError());
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail(lastError());
-  syncFolder(target.parent_path());
-  return {};
-}
-
-std::optional<fs::path> writeNewFile(const fs::path& path, std::string_view bytes,
-                                     std::error_code& error) {
-  error.clear();
-  for (int n = 1; n <= kMaxFreeNames; ++n) {
-    const fs::path name = n == 1 ? path : numberedName(path, n);
-    // O_EXCL never follows a name that exists, link or not.
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      error = lastError();
-      return std::nullopt;
-    }
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = lastError();
-    if (::close(fd) != 0 && !error) error = lastError();
-    if (error) {
-      ::unlink(name.c_str());
-      return std::nullopt;
-    }
-    syncFolder(name.parent_path());
-    return name;
-  }
-  error = std::make_error_code(std::errc::file_exists);
-  return std::nullopt;
-}
-
-DataFileLock::DataFileLock(const fs::path& dataFile) {
-  const fs::path folder = dataFile.parent_path();
-  fd_ = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0) return;
-  int locked = 0;
-  while ((locked = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
-  }
-  held_ = locked == 0;
-}
-
-DataFileLock::~DataFileLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
-}
-
-#else
-
-std::optional<std::string> readRegularFile(const fs::path& path, std::uintmax_t limit,
-                                           std::error_code& error) {
-  error.clear();
-  const fs::file_status st = fs::status(path, error);
-  if (error) return std::nullopt;
-  if (!fs::is_regular_file(st)) {
-    error = FileErrc::NotRegular;
-    return std::nullopt;
-  }
-  if (fs::file_size(path, error) > limit) {
-    if (!error) error = FileErrc::TooLarge;
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::make_error_code(std::errc::permission_denied);
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    if (bytes.size() > limit) {
-      error = FileErrc::TooLarge;
-      return std::nullopt;
-    }
-  }
-  return bytes;
-}
-
-std::error_code checkReplaceable(const fs::path& path) {
-  std::error_code error;
-  const fs::path target = resolveLinks(path, error);
-  if (error) return error;
-  const fs::file_status st = fs::status(target, error);
-  if (error || !fs::exists(st)) return {};
-  if (!fs::is_regular_file(st)) return FileErrc::NotRegular;
-  if ((st.permissions() & fs::perms::owner_write) == fs::perms::none) return FileErrc::ReadOnly;
-  return {};
-}
-
-std::error_code replaceFile(const fs::path& path, std::string_view bytes,
-                            std::optional<fs::perms> modeIfNew, AtLink atLink) {
-  std::error_code error;
-  std::error_code missing;  // a name without a file is no link
-  const bool replacesLink =
-      atLink == AtLink::ReplaceLink && fs::is_symlink(fs::symlink_status(path, missing));
-  const fs::path target = atLink == AtLink::WriteTarget ? resolveLinks(path, error) : path;
-  if (error) return error;
-  if (!replacesLink) {
-    if (const std::error_code ec = checkReplaceable(target)) return ec;
-  }
-  fs::path temp;
-  do {
-    temp = temporaryPathFor(target);
-  } while (fs::exists(temp, error));
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) error = std::make_error_code(std::errc::io_error);
-  }
-  const bool existed = fs::exists(target);
-  if (!error) fs::rename(temp, target, error);
-  if (!error && !existed && modeIfNew) fs::permissions(target, *modeIfNew, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-  }
-  return error;
-}
-
-std::optional<fs::path> writeNewFile(const fs::path& path, std::string_view bytes,
-                                     std::error_code& error) {
-  error.clear();
-  for (int n = 1; n <= kMaxFreeNames; ++n) {
-    const fs::path name = n == 1 ? path : numberedName(path, n);
-    // "x": the file is created, never opened when anything of that name exists.
-    std::FILE* file = ::_wfopen(name.c_str(), L"wbx");
-    if (file == nullptr) {
-      if (errno == EEXIST) continue;
-      error = {errno, std::generic_category()};
-      return std::nullopt;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !written) {
-      error = std::make_error_code(std::errc::io_error);
-      std::error_code ignored;
-      fs::remove(name, ignored);
-      return std::nullopt;
-    }
-    return name;
-  }
-  error = std::make_error_code(std::errc::file_exists);
-  return std::nullopt;
-}
-
-DataFileLock::DataFileLock(const fs::path& dataFile) {
-  fs::path lockPath = dataFile;
-  lockPath += L".lock";
-  const HANDLE file =
-      ::CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  handle_ = file;
-  OVERLAPPED at{};
-  held_ = ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &at) != 0;
-}
-
-DataFileLock::~DataFileLock() {
-  if (handle_ != nullptr) ::CloseHandle(static_cast<HANDLE>(handle_));
-}
-
-#endif
 
 }  // namespace talvernix

@@ -52,7 +52,8 @@ ToolRun runTables(const std::string& args) {
       quoted(TALVERNIX_TABLES_EXE) + " " + args + " 2>" + quoted(errFile.string());
   ToolRun run;
 #ifdef _WIN32
-  std::FILE* pipe = _popen(command.c_str(), "rb");
+  // cmd /c drops the first and the last quote of a line that starts with one.
+  std::FILE* pipe = _popen(quoted(command).c_str(), "rb");
 #else
   std::FILE* pipe = popen(command.c_str(), "r");
 #endif

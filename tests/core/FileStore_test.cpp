@@ -1,7 +1,6 @@
 // Reading and replacing the user's files: what is read, what is refused, and the bytes, mode
 // and link of every file before and after a replacement, including one that fails midway.
 #include "platform/FileStore.h"
-#include "tests/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,13 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "tests/FileSizeLimit.h"
 #endif
 
 namespace talvernix {
@@ -50,6 +52,78 @@ class FileStoreTest : public ::testing::Test {
 
   fs::path dir;
 };
+
+// Every step in folders whose names the ANSI code page of a Japanese Windows holds, and does not
+// hold, and on files whose names neither does.
+TEST_F(FileStoreTest, EveryStepWorksInFoldersWithJapaneseAndOtherNames) {
+  for (const char8_t* folder : {u8"試合データ", u8"한국어 Ελληνικά 😀"}) {
+    const fs::path sub = dir / fs::path(folder);
+    SCOPED_TRACE(reinterpret_cast<const char*>(folder));
+    ASSERT_TRUE(fs::create_directory(sub));
+    const fs::path data = sub / "GameData.J23";
+    EXPECT_FALSE(replaceFile(data, "first"));
+    EXPECT_FALSE(replaceFile(data, "second"));
+    std::error_code error;
+    EXPECT_EQ(readRegularFile(data, 100, error), "second");
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(readRegularFile(data, 5, error));
+    EXPECT_EQ(error, FileErrc::TooLarge);
+    EXPECT_FALSE(readRegularFile(sub, 100, error));
+    EXPECT_EQ(error, FileErrc::NotRegular);
+    EXPECT_FALSE(readRegularFile(sub / "missing", 100, error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(checkReplaceable(sub), FileErrc::NotRegular);
+
+    const fs::path named = sub / fs::path(u8"表😀.J23");
+    EXPECT_EQ(writeNewFile(named, "copy", error), named);
+    EXPECT_EQ(writeNewFile(named, "copy 2", error), sub / fs::path(u8"表😀-2.J23"));
+    EXPECT_EQ(read(sub / fs::path(u8"表😀-2.J23")), "copy 2");
+    {
+      const DataFileLock lock(data, DataFileLock::Wait::Try);
+      EXPECT_TRUE(lock.held());
+      const DataFileLock second(data, DataFileLock::Wait::Try);
+      EXPECT_FALSE(second.held());
+      EXPECT_TRUE(second.busy());
+    }
+    const DataFileLock again(data, DataFileLock::Wait::Try);
+    EXPECT_TRUE(again.held());
+    EXPECT_FALSE(again.busy());
+    for (const auto& entry : fs::directory_iterator(sub))
+      EXPECT_FALSE(isTemporaryName(entry.path().filename().string()));
+  }
+}
+
+TEST_F(FileStoreTest, AReadOnlyFileIsNotReplaced) {
+  write(dir / "readonly", "old");
+  fs::permissions(dir / "readonly", fs::perms::owner_write | fs::perms::group_write |
+                                        fs::perms::others_write, fs::perm_options::remove);
+  EXPECT_EQ(checkReplaceable(dir / "readonly"), FileErrc::ReadOnly);
+  EXPECT_EQ(replaceFile(dir / "readonly", "new"), FileErrc::ReadOnly);
+  EXPECT_EQ(read(dir / "readonly"), "old");
+  fs::permissions(dir / "readonly", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(FileReasons, TheProgramsOwnReasonsAreEnglishOrJapanese) {
+  struct Case {
+    FileErrc code;
+    const char* english;
+    const char* japanese;
+  };
+  const std::vector<Case> cases = {
+      {FileErrc::NotRegular, "not a regular file", "通常のファイルではありません"},
+      {FileErrc::TooLarge, "too large", "大きすぎます"},
+      {FileErrc::Busy, "another Talvernix is saving into this folder",
+       "別のTalvernixがこのフォルダに保存中です"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(reasonText(c.code), c.english);
+    EXPECT_EQ(japaneseReasonText(c.code), c.japanese);
+  }
+  EXPECT_EQ(japaneseReasonText(FileErrc::ReadOnly), "読み取り専用のファイルです");
+  // The system's own reasons stay the system's.
+  const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
+  EXPECT_EQ(japaneseReasonText(missing), reasonText(missing));
+}
 
 #ifndef _WIN32
 
@@ -89,8 +163,6 @@ TEST_F(FileStoreTest, ReadsOnlyRegularFilesUpToTheLimit) {
   EXPECT_EQ(maps->back(), '\n');
   EXPECT_FALSE(readRegularFile("/proc/self/maps", 100, error).has_value());
   EXPECT_EQ(error, FileErrc::TooLarge);
-  EXPECT_EQ(reasonText(FileErrc::NotRegular), "not a regular file");
-  EXPECT_EQ(reasonText(FileErrc::TooLarge), "too large");
 }
 
 TEST_F(FileStoreTest, AnUnreadableFileGivesTheSystemsReason) {

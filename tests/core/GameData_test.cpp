@@ -121,16 +121,16 @@ TEST_F(GameDataTest, APasteKeepsThePreviousFileAsTheBakWithoutWritingThroughALin
   write(data, "old season");
   write(dir / "victim", "victim");
   fs::create_symlink(dir / "victim", backupPathOf(data));
-  EXPECT_FALSE(storeGameData(data, "new season"));
+  EXPECT_FALSE(storeGameData(data, "new season", "old season"));
   EXPECT_EQ(read(data), "new season");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(backupPathOf(data))));
   EXPECT_EQ(read(backupPathOf(data)), "old season");
   EXPECT_EQ(read(dir / "victim"), "victim");
 
   // The first paste has nothing to keep.
-  EXPECT_FALSE(storeGameData(dir / "first.J23", "season"));
+  EXPECT_FALSE(storeGameData(dir / "first.J23", "season", std::nullopt));
   EXPECT_FALSE(fs::exists(dir / "first.J23.bak"));
-  EXPECT_EQ(storeGameData(dir / "big.J23", std::string(kGameDataLimit + 1, 'x'))->error,
+  EXPECT_EQ(storeGameData(dir / "big.J23", std::string(kGameDataLimit + 1, 'x'), std::nullopt)->error,
             TextErrc::TooLarge);
 }
 
@@ -166,7 +166,7 @@ TEST_F(GameDataTest, AStoreThatFailsNamesTheFileAtFaultAndChangesNothing) {
     fs::remove_all(bak);
     write(data, "old season");
     c.prepare();
-    const std::optional<StoreFault> fault = storeGameData(data, "new season");
+    const std::optional<StoreFault> fault = storeGameData(data, "new season", "old season");
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(fault->file, c.file);
     EXPECT_EQ(fault->error, c.error);
@@ -178,25 +178,49 @@ TEST_F(GameDataTest, AStoreThatFailsNamesTheFileAtFaultAndChangesNothing) {
   }
 }
 
-// Another window's paste lands while this one waits for the lock: this paste keeps that one as
-// its .bak, so neither is lost.
-TEST_F(GameDataTest, TwoPastesIntoOneFolderEachKeepTheirPredecessor) {
+#endif
+
+// A paste while another instance saves into the folder is refused as busy, at once and without
+// writing; once the lock is free it is stored.
+TEST_F(GameDataTest, APasteWhileAnotherSavesIsRefusedAsBusyAndWritesNothing) {
   const fs::path data = dir / "GameData.J23";
   write(data, "original");
-  std::thread window;
   {
     const DataFileLock otherWindow(data);
-    window = std::thread([&] { EXPECT_FALSE(storeGameData(data, "paste B")); });
-    // Gives the paste time to read the file before the other window writes it, had it no lock.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_FALSE(replaceFile(data, "paste A"));
+    const std::optional<StoreFault> fault = storeGameData(data, "paste", "original");
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->error, FileErrc::Busy);
+    EXPECT_EQ(read(data), "original");
+    EXPECT_FALSE(fs::exists(backupPathOf(data)));
   }
-  window.join();
-  EXPECT_EQ(read(data), "paste B");
-  EXPECT_EQ(read(backupPathOf(data)), "paste A");
+  EXPECT_FALSE(storeGameData(data, "paste", "original"));
+  EXPECT_EQ(read(data), "paste");
+  EXPECT_EQ(read(backupPathOf(data)), "original");
 }
 
-#endif
+// Three windows that all showed the same season paste one after another: each paste another
+// window replaced is kept in a .bak of its own, while a window pasting over its own paste keeps
+// the one .bak.
+TEST_F(GameDataTest, WindowsPastingIntoOneFolderLoseNoPaste) {
+  const fs::path data = dir / "GameData.J23";
+  const fs::path folder = dir;
+  write(data, "season");
+  EXPECT_FALSE(storeGameData(data, "paste A", "season"));
+  EXPECT_FALSE(storeGameData(data, "paste B", "season"));
+  EXPECT_FALSE(storeGameData(data, "paste C", "season"));
+  EXPECT_EQ(read(data), "paste C");
+  EXPECT_EQ(read(folder / "GameData.J23.bak"), "season");
+  EXPECT_EQ(read(folder / "GameData.J23-2.bak"), "paste A");
+  EXPECT_EQ(read(folder / "GameData.J23-3.bak"), "paste B");
+
+  // Window C again, over its own paste: the usual .bak.
+  EXPECT_FALSE(storeGameData(data, "paste C2", "paste C"));
+  EXPECT_EQ(read(folder / "GameData.J23.bak"), "paste C");
+  EXPECT_FALSE(fs::exists(folder / "GameData.J23-4.bak"));
+  // A window that showed no data file keeps the one another window wrote.
+  EXPECT_FALSE(storeGameData(data, "paste D", std::nullopt));
+  EXPECT_EQ(read(folder / "GameData.J23-4.bak"), "paste C2");
+}
 
 }  // namespace
 }  // namespace talvernix

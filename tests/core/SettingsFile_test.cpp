@@ -199,12 +199,15 @@ TEST_F(SettingsFileWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
 
 TEST_F(SettingsFileWrite, AFailedWriteLeavesTheOldFileWhole) {
   const auto path = dir / "Talvernix.ini";
-  { std::ofstream(path) << "P001=0\n"; }
+  { std::ofstream(path, std::ios::binary) << "P001=0\n"; }
   // A read-only file is refused, even for root: its owner's write bit is off.
   std::filesystem::permissions(path, std::filesystem::perms(0444));
   EXPECT_TRUE(replaceOwnFile(path, "P001=1\r\n"));
   EXPECT_EQ(readWholeFile(path).value(), "P001=0\n");
   EXPECT_TRUE(replaceOwnFile(dir / "missing" / "Talvernix.ini", "x"));
+  // Windows removes no read-only file.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
 }
 
 #ifndef _WIN32

@@ -397,7 +397,7 @@ TEST_F(BadPasteTest, APasteNeverCostsTheSeasonOnFile) {
       {"a read-only data file",
        [&] { fs::permissions(dataPath, fs::perms(0444)); },
        other,
-       {unwritten + "Permission denied"},
+       {unwritten + "読み取り専用のファイルです"},
        [](Snapshot&) {}},
       {"a symlinked data file",
        [&] {
@@ -426,7 +426,7 @@ TEST_F(BadPasteTest, APasteNeverCostsTheSeasonOnFile) {
        [&] { fs::create_directory(folder() / "GameData.J23.bak"); },
        other,
        {"試合データファイルに書き込めません\n" + (folder() / "GameData.J23.bak").string() +
-        "\nnot a regular file"},
+        "\n通常のファイルではありません"},
        [](Snapshot&) {}},
       {"a read-only .bak is named",
        [&] {
@@ -435,7 +435,7 @@ TEST_F(BadPasteTest, APasteNeverCostsTheSeasonOnFile) {
        },
        other,
        {"試合データファイルに書き込めません\n" + (folder() / "GameData.J23.bak").string() +
-        "\nPermission denied"},
+        "\n読み取り専用のファイルです"},
        [](Snapshot&) {}},
       {"a paste over 16 MB",
        [] {},
@@ -552,11 +552,11 @@ TEST_F(BadInputTest, FilesThatCannotBeReadAreNamedAndLeftAlone) {
   };
   const std::vector<Case> cases = {
       {"a FIFO as the data file", "GameData.J23",
-       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "通常のファイルではありません"},
       {"the data file a link to /dev/zero", "GameData.J23",
-       [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+       [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "通常のファイルではありません"},
       {"a folder as the data file", "GameData.J23",
-       [](const fs::path& p) { fs::create_directory(p); }, "not a regular file"},
+       [](const fs::path& p) { fs::create_directory(p); }, "通常のファイルではありません"},
       {"a data file over 16 MB", "GameData.J23",
        [](const fs::path& p) {
          std::ofstream(p) << "x";
@@ -569,12 +569,12 @@ TEST_F(BadInputTest, FilesThatCannotBeReadAreNamedAndLeftAlone) {
        },
        "UTF-32 のテキストは読めません（Shift_JIS、UTF-8 または UTF-16 で保存してください）"},
       {"a FIFO as the settings file", "Talvernix.ini",
-       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+       [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "通常のファイルではありません"},
       {"a settings file over 1 MB", "Talvernix.ini",
        [](const fs::path& p) {
          std::ofstream(p) << "TOP=500\r\n" << std::string(1024 * 1024, '#');
        },
-       "too large"},
+       "大きすぎます"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -263,7 +263,7 @@ TEST_F(CommandsTest, SwitchingToJ1WritesTheSettingsFirstAndLeavesView60) {
   emit comboBox("ComboBox1")->activated(0);
 
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "OPEN不可\n\nPermission denied");
+  EXPECT_EQ(sink.messages[0].text, "OPEN不可\n\n読み取り専用のファイルです");
   EXPECT_EQ(firstClubWhenSaving, "01 札幌");
   EXPECT_EQ(cell(grid("SG001"), 0, 1), "01 浦和");
   EXPECT_EQ(f.viewMode(), 10);

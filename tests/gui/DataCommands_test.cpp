@@ -264,7 +264,7 @@ TEST_F(DataCommandsTest, PasteThatCannotBeStoredSaysSoAndKeepsTheOldFileAndItsTa
   ASSERT_EQ(sink.messages.size(), 1u);
   EXPECT_EQ(sink.messages[0].text, "試合データファイルに書き込めません\n" +
                                        (folder() / "GameData.J23").string() +
-                                       "\nPermission denied");
+                                       "\n読み取り専用のファイルです");
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
   EXPECT_EQ(gridText(grid("SG001")).find("栃木SC"), std::string::npos);
   EXPECT_NE(gridText(grid("SG001")).find("札幌"), std::string::npos);

@@ -292,7 +292,7 @@ TEST_F(DesktopPathTest, TheCloseBoxSavesAsQuitDoesAndOnlyOnce) {
   trigger("Q1");
   EXPECT_FALSE(form->isVisible());
   ASSERT_EQ(sink.messages.size(), 1u);
-  EXPECT_EQ(sink.messages[0].text, "OPEN不可\n\nPermission denied");
+  EXPECT_EQ(sink.messages[0].text, "OPEN不可\n\n読み取り専用のファイルです");
 }
 
 TEST_F(DesktopPathTest, AWindowDestroyedOrNeverShownWritesNothing) {
