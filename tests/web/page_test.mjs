@@ -180,6 +180,13 @@ test('a paste of the copied match list fills the tables and is stored as the win
   assert.ok(fs.readFileSync(file).equals(expectedStored), 'the stored data differs from the window\'s');
 });
 
+// A worker started from the page's one file, under the page's own security policy, runs a
+// second core.
+test('a Web Worker started from the page answers from a core of its own', async () => {
+  const limit = await page.evaluate(() => window.talvernixPage.askWorker('textLimit'));
+  assert.equal(limit, 16 * 1024 * 1024);
+});
+
 // Every view reached from the menus as a fan reaches it: the main menu (F-keys), then the pop-up
 // items each view enables; the copy of every table equals the exporter's on the stored data.
 for (const category of [1, 0]) {
