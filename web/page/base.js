@@ -15,6 +15,11 @@ const kText = {
   storedNoGames: 'ブラウザに保存されていたデータに試合がありません',
   notStored: 'データをこのブラウザに保存できません（保存できる容量を超えています）。\n\n' +
       '表は表示していますが、ページを開き直すと失われます',
+  storageOff: 'このブラウザではデータを保存できません（ストレージが無効になっています）。\n\n' +
+      '表は表示していますが、ページを開き直すと失われます',
+  storedForeign: 'ブラウザに保存されていたデータは、このページのものでないか壊れています。表示していません。\n\n' +
+      '次の貼付け・読込で置き換えます',
+  otherTab: '別のタブで保存されたデータを表示しています',
   previousNotKept: '前のデータを残せません（保存できる容量を超えています）。「元に戻す」は使えません',
   noPrevious: '元に戻すデータがありません',
   undone: '前のデータに戻しました',
@@ -23,6 +28,7 @@ const kText = {
   selectTableFirst: '表をクリックしてから再実行',
   coreFailed: 'このブラウザではプログラムを動かせません（WebAssembly）',
   simulating: '計算中…',
+  pasteRead: (games, date) => `${games}試合を読み込みました（${date}）`,
 };
 
 const $ = (id) => document.getElementById(id);
@@ -37,8 +43,9 @@ window.talvernixPage = { timings, menu: menuRows };
 
 // --- Messages ---
 
+// Each message once, however often the core said it.
 function notice(lines) {
-  const text = (Array.isArray(lines) ? lines : [lines]).filter((l) => l).join('\n\n');
+  const text = [...new Set(Array.isArray(lines) ? lines : [lines])].filter((l) => l).join('\n\n');
   if (!text) return;
   $('notice-text').textContent = text;
   $('notice').hidden = false;

@@ -42,7 +42,8 @@ function coreCalls(module) {
     panelSvg: (panel, width, height, whole) =>
       utf8(module._tx_panel_svg(panel, width, height, whole ? 1 : 0)),
     // Panel k painted as drawing commands (web/PageCanvas.h): its size, the band above the table
-    // left out on screen, the commands and their texts; null for no picture.
+    // left out on screen, the width of the table's leading columns, the commands and their texts;
+    // null for no picture.
     panelPaint: (panel, width, height, whole) => {
       const drawing = json(module._tx_panel_paint(panel, width, height, whole ? 1 : 0));
       if (!drawing) return null;
@@ -51,6 +52,7 @@ function coreCalls(module) {
         width: drawing.width,
         height: drawing.height,
         top: drawing.top,
+        leading: drawing.leading,
         commands: new Float64Array(heap.buffer.slice(drawing.commands,
                                                      drawing.commands + 8 * drawing.count)),
         texts: new TextDecoder().decode(heap.subarray(drawing.texts,

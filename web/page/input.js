@@ -30,7 +30,10 @@ function takePaste(text) {
     return false;
   }
   const changed = took(core.paste(encoder.encode(text)), kText.noGames);
-  if (changed) closePastePanel();
+  if (changed) {
+    closePastePanel();
+    statusNote(kText.pasteRead(state.games, state.date));
+  }
   return changed;
 }
 
@@ -46,32 +49,55 @@ function takeFile(file) {
   }, () => notice(kText.fileUnreadable(file.name)));
 }
 
+// The stored data at the start; a value that is not this page's is reported, never shown.
 function loadStored() {
-  const stored = storageItem(kStore.data);
-  if (stored === null) return;
-  if (core.load(storedToBytes(stored), true) !== kTaken) notice(kText.storedNoGames);
-}
-
-// The data before the last paste or file comes back; the data it replaces takes its place one
-// step back, so a second "元に戻す" undoes the first.
-function undo() {
-  const previous = storageItem(kStore.previous);
-  if (previous === null) {
-    notice(kText.noPrevious);
+  const stored = readStored();
+  if (stored === null) {
+    notice(kText.storedForeign);
     return;
   }
-  if (core.load(storedToBytes(previous), true) !== kTaken) {
+  previousText = stored.previous;
+  if (stored.data === null) return;
+  if (core.load(storedToBytes(stored.data), true) !== kTaken) {
     notice(kText.storedNoGames);
     return;
   }
-  const current = storageItem(kStore.data);
-  try {
-    localStorage.setItem(kStore.data, previous);
-    if (current !== null) localStorage.setItem(kStore.previous, current);
-  } catch (e) { /* both were stored before: the same room holds them swapped */ }
+  shownText = stored.data;
+}
+
+// The data this tab showed before the last paste or file comes back; the data it replaces takes
+// its place one step back, so a second "元に戻す" undoes the first.
+function undo() {
+  if (previousText === null) {
+    notice(kText.noPrevious);
+    return;
+  }
+  if (core.load(storedToBytes(previousText), true) !== kTaken) {
+    notice(kText.storedNoGames);
+    return;
+  }
+  const problems = storeSwapped();
   show();
   statusNote(kText.undone);
-  notice(state.messages);
+  notice(problems.concat(state.messages));
+}
+
+// Another tab stored new data: this one shows it too, and its step back is what it showed.
+function followOtherTab(event) {
+  if (!core || (event.key !== kStore.key && event.key !== null)) return;
+  const stored = readStored();
+  if (stored === null) {
+    statusNote(kText.storedForeign.split('\n')[0]);
+    return;
+  }
+  if (stored.data === null || stored.data === shownText) return;
+  if (core.load(storedToBytes(stored.data), true) !== kTaken) return;
+  previousText = shownText;
+  shownText = stored.data;
+  showAnnounced(() => {
+    statusNote(kText.otherTab);
+    notice(state.messages);
+  });
 }
 
 // --- The paste panel ---
@@ -95,7 +121,15 @@ const commands = {
   copy: copyTable,
   'save-png': () => savePicture('png'),
   'save-svg': () => savePicture('svg'),
+  key: showKey,
+  share: sharePicture,
 };
+
+// The view's key in a box of its own: on a phone the status line is far below the tables.
+function showKey() {
+  if (!state || !state.hasGames) return;
+  notice([state.legend, state.key]);
+}
 
 function wireEvents() {
   document.addEventListener('click', (event) => {
@@ -105,6 +139,15 @@ function wireEvents() {
       const wasOpen = menu.classList.contains('open');
       closeMenus();
       if (!wasOpen) menu.classList.add('open');
+      return;
+    }
+    // A finger has no right button: the pop-up menu opens from a button on the table.
+    const panelMenu = event.target.closest('.panel-menu');
+    if (panelMenu) {
+      closeMenus();
+      selectPanel(Number(panelMenu.closest('.panel').dataset.panel));
+      const box = panelMenu.getBoundingClientRect();
+      openPopup(box.left, box.bottom);
       return;
     }
     const item = event.target.closest('button[data-view], button[data-command]');
@@ -152,6 +195,7 @@ function wireEvents() {
   });
 
   $('notice-ok').addEventListener('click', () => { $('notice').hidden = true; });
+  window.addEventListener('storage', followOtherTab);
   document.addEventListener('copy', onCopy);
   document.addEventListener('paste', (event) => {
     event.preventDefault();

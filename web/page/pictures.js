@@ -39,10 +39,12 @@ function onCopy(event) {
   if (!copyRequested) statusNote(kText.copied);
 }
 
+// The view, the group and the matchday (or the data's date for the latest tables), so that no
+// two pictures of different views or groups take one name.
 function pictureName(extension) {
-  const title = state.overall ? state.title : `${state.titles[selectedPanel - 1]}_${state.title}`;
-  const asOf = state.asOf > 0 ? `_第${state.asOf}節` : '';
-  return `Talvernix_${title}${asOf}.${extension}`.replace(/[\\/:*?"<>|\s]+/g, '_');
+  const group = state.overall ? '' : `_${state.groups[selectedPanel - 1] || ''}`;
+  const when = state.asOf > 0 ? `第${state.asOf}節終了時` : state.date;
+  return `Talvernix_${state.viewName}${group}_${when}.${extension}`.replace(/[\\/:*?"<>|\s]+/g, '_');
 }
 
 function download(blob, name) {
@@ -56,20 +58,60 @@ function download(blob, name) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-function savePicture(format) {
+// The pixels a saved picture has a CSS pixel: the screen's, and never fewer than two, so that
+// the picture stays sharp when shown larger; a picture too large for a phone's canvas gets two.
+function pictureRatio(size) {
+  const ratio = Math.max(2, window.devicePixelRatio || 1);
+  return size.width * size.height * ratio * ratio > 16e6 ? 2 : ratio;
+}
+
+// The size the selected panel's chart is drawn at (tables have their own), or null with no
+// table on show.
+function selectedSize() {
   if (!state || !state.hasGames) {
     notice(kText.selectTableFirst);
-    return;
+    return null;
   }
   const picture = document.querySelector(`#panels .panel[data-panel="${selectedPanel}"] .picture`);
-  if (!picture) return;
-  const size = { width: Number(picture.dataset.width), height: Number(picture.dataset.height) };
-  if (format === 'svg') {
-    const text = core.panelSvg(selectedPanel, size.width, size.height, true);
-    download(new Blob([text], { type: 'image/svg+xml' }), pictureName('svg'));
+  if (!picture) return null;
+  return { width: Number(picture.dataset.width), height: Number(picture.dataset.height) };
+}
+
+// The selected table as a PNG, handed to then(blob, name); nothing when there is none.
+function pngPicture(then) {
+  const size = selectedSize();
+  if (!size) return;
+  const canvas = document.createElement('canvas');
+  const shown = paintPanel(canvas, selectedPanel, size, true, pictureRatio);
+  if (!shown) return;
+  window.talvernixPage.lastPicture = { width: shown.width, height: shown.height,
+                                       ratio: shown.pixels.width / shown.width };
+  const name = pictureName('png');
+  canvas.toBlob((png) => then(png, name), 'image/png');
+}
+
+function savePicture(format) {
+  if (format === 'png') {
+    pngPicture(download);
     return;
   }
-  const canvas = document.createElement('canvas');
-  paintPanel(canvas, selectedPanel, size, true);
-  canvas.toBlob((png) => download(png, pictureName('png')), 'image/png');
+  const size = selectedSize();
+  if (!size) return;
+  const text = core.panelSvg(selectedPanel, size.width, size.height, true);
+  download(new Blob([text], { type: 'image/svg+xml' }), pictureName('svg'));
+}
+
+// "共有": the system's share sheet where the browser can hand it a file, else a download.
+function sharePicture() {
+  pngPicture((png, name) => {
+    const file = new File([png], name, { type: 'image/png' });
+    if (!(navigator.canShare && navigator.canShare({ files: [file] }))) {
+      download(png, name);
+      return;
+    }
+    navigator.share({ files: [file], title: name }).catch((error) => {
+      // Closing the sheet is no failure; a sheet that could not open leaves the download.
+      if (!error || error.name !== 'AbortError') download(png, name);
+    });
+  });
 }

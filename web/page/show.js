@@ -1,6 +1,8 @@
 // --- Showing the season ---
 
 const kPhoneWidth = 700;
+// Phones and tablets: a narrow screen or a finger for a pointer (page.css says the same).
+const touchQuery = window.matchMedia(`(max-width: ${kPhoneWidth}px), (pointer: coarse)`);
 
 function layout() {
   return document.querySelector('input[name="layout"]:checked').value;
@@ -8,6 +10,10 @@ function layout() {
 
 function isPhone() {
   return window.innerWidth <= kPhoneWidth;
+}
+
+function isTouch() {
+  return touchQuery.matches;
 }
 
 function show() {
@@ -52,7 +58,7 @@ function showControls() {
   $('legend').textContent = state.legend;
   $('legend').classList.remove('note');
   $('lines').textContent = state.status;
-  const canUndo = storageItem(kStore.previous) !== null;
+  const canUndo = previousText !== null;
   $('undo-button').disabled = !canUndo;
   $('undo-item').disabled = !canUndo;
   for (const item of document.querySelectorAll('#view-menu [data-view]')) {
@@ -75,13 +81,23 @@ function showPanels() {
   $('prompt').hidden = true;
   const count = state.panels;
   let sections = [...panels.querySelectorAll('.panel')];
+  // A new view opens at its top and left edge, not where the last one was scrolled to.
+  const shownView = `${state.category} ${state.view}`;
+  if (shownView !== lastShownView) {
+    lastShownView = shownView;
+    window.scrollTo(0, 0);
+    for (const picture of panels.querySelectorAll('.picture')) picture.scrollLeft = 0;
+  }
   const tops = sections.map((section) => section.getBoundingClientRect().top);
   while (sections.length > count) sections.pop().remove();
   while (sections.length < count) {
     const section = document.createElement('section');
     section.className = 'panel';
-    section.innerHTML = '<h2 class="panel-title"></h2><div class="picture"></div>';
+    section.innerHTML = '<div class="panel-head"><h2 class="panel-title"></h2>' +
+        '<button type="button" class="panel-menu" aria-haspopup="true">表の操作</button></div>' +
+        '<div class="picture"></div>';
     panels.appendChild(section);
+    sightObserver.observe(section);
     sections.push(section);
   }
   if (selectedPanel > count) selectedPanel = 1;
@@ -94,27 +110,38 @@ function showPanels() {
   drawPanels(sections, tops);
 }
 
-// The panels on screen are drawn at once; those below it right after the frame that shows
-// the others, unless another command has drawn them anew by then.
-let drawGeneration = 0;
+let lastShownView = '';
+
+// The panels on screen are drawn at once; the others when they come near the screen (a phone
+// shows one at a time), unless another command has drawn them anew by then.
 // Whether a panel is on screen is read from the layout the last frame left (reading it after
 // the panels have changed would cost a layout of its own).
 function drawPanels(sections, tops) {
-  const generation = ++drawGeneration;
   const now = sections.filter((section, i) => tops[i] === undefined || tops[i] < window.innerHeight);
-  const later = sections.filter((section) => !now.includes(section));
+  for (const section of sections) {
+    if (now.includes(section)) continue;
+    section.dataset.stale = 'true';
+    // Observed afresh, a panel already near the screen is reported again.
+    sightObserver.unobserve(section);
+    sightObserver.observe(section);
+  }
   drawSections(now);
-  if (later.length === 0) return;
-  requestAnimationFrame(() => setTimeout(() => {
-    if (generation === drawGeneration) drawSections(later);
-  }, 0));
 }
+
+const sightObserver = new IntersectionObserver((entries) => {
+  const due = entries.filter((e) => e.isIntersecting && e.target.dataset.stale === 'true' &&
+                                    e.target.isConnected).map((e) => e.target);
+  if (due.length > 0 && state && state.hasGames) drawSections(due);
+}, { rootMargin: '25% 0px' });
 
 // The charts' sizes are read from the layout before any panel is drawn: read after a canvas
 // has changed, each would cost a layout of its own.
 function drawSections(sections) {
   const sizes = sections.map((section) => (state.chart ? chartSize(section) : { width: 0, height: 0 }));
-  sections.forEach((section, i) => drawPanel(section, Number(section.dataset.panel), sizes[i]));
+  sections.forEach((section, i) => {
+    delete section.dataset.stale;
+    drawPanel(section, Number(section.dataset.panel), sizes[i]);
+  });
 }
 
 function chartSize(section) {
@@ -122,46 +149,59 @@ function chartSize(section) {
   if (isPhone()) return { width, height: Math.round(Math.max(220, width * 0.62)) };
   const rows = layout() === 'tiled' ? Math.ceil(state.panels / 2) : state.panels;
   const free = window.innerHeight - $('bar').offsetHeight - $('status').offsetHeight - 8;
-  const height = Math.floor(free / rows) - section.querySelector('.panel-title').offsetHeight - 4;
+  const height = Math.floor(free / rows) - section.querySelector('.panel-head').offsetHeight - 4;
   return { width, height: Math.max(height, 200) };
 }
 
 // The core's picture of panel k painted on a canvas: tables at their own size, charts at the
-// size given. The size a chart was drawn at stays with it for clicks on it.
+// size given. The size a chart was drawn at stays with it for clicks on it. A copy of the
+// table's leading columns stands over them and stays at the left while the table scrolls
+// sideways.
 function drawPanel(section, k, size) {
   const picture = section.querySelector('.picture');
   picture.dataset.width = String(size.width);
   picture.dataset.height = String(size.height);
-  let canvas = picture.querySelector('canvas');
+  let canvas = picture.querySelector('canvas.whole');
   if (!canvas) {
-    picture.textContent = '';
-    const sheet = document.createElement('div');
-    sheet.style.overflow = 'hidden';
-    canvas = document.createElement('canvas');
-    sheet.appendChild(canvas);
-    picture.appendChild(sheet);
+    picture.innerHTML = '<div class="sheet"><canvas class="whole"></canvas>' +
+        '<canvas class="leading" hidden></canvas></div>';
+    canvas = picture.querySelector('canvas.whole');
   }
   const shown = paintPanel(canvas, k, size, false);
-  if (shown) {
-    canvas.parentElement.style.width = `${shown.width}px`;
-    canvas.parentElement.style.height = `${shown.height}px`;
+  if (!shown) return;
+  canvas.parentElement.style.width = `${shown.width}px`;
+  canvas.parentElement.style.height = `${shown.height}px`;
+  const leading = picture.querySelector('canvas.leading');
+  leading.hidden = !(shown.leading > 0 && shown.leading < shown.width);
+  if (leading.hidden) return;
+  const scale = shown.width / shown.pixels.width;  // CSS pixels a canvas pixel
+  const width = Math.min(Math.ceil(shown.leading / scale), shown.pixels.width);
+  if (leading.width !== width || leading.height !== shown.pixels.height) {
+    leading.width = width;
+    leading.height = shown.pixels.height;
   }
+  leading.style.width = `${width * scale}px`;
+  leading.style.height = `${shown.height}px`;
+  const ctx = leading.getContext('2d');
+  ctx.clearRect(0, 0, leading.width, leading.height);
+  ctx.drawImage(canvas, 0, 0, width, shown.pixels.height, 0, 0, width, shown.pixels.height);
 }
 
 // The core's picture of panel k in the top left corner of the canvas, sharp on screens of any
-// pixel ratio. A whole picture (saved as an image) gets a canvas of its own size; on screen a
+// pixel ratio. A whole picture (saved as an image) gets a canvas of its own size, at the ratio
+// wholeRatio(size in CSS pixels) gives; on screen a
 // canvas only grows, since chromium makes a new bitmap for every new size (about a millisecond
 // for a large one), and the sheet around it shows as much as the picture. Returns the picture's
 // size in CSS pixels, null for no picture.
-function paintPanel(canvas, k, size, whole) {
+function paintPanel(canvas, k, size, whole, wholeRatio) {
   const started = performance.now();
   const drawing = core.panelPaint(k, size.width, size.height, whole);
   timings.paint += performance.now() - started;
   if (!drawing) return null;
   const replayStarted = performance.now();
-  const ratio = whole ? 1 : (window.devicePixelRatio || 1);
   const width = drawing.width;
   const height = drawing.height - drawing.top;
+  const ratio = whole ? wholeRatio({ width, height }) : (window.devicePixelRatio || 1);
   const pictureWidth = Math.ceil(width * ratio);
   const pictureHeight = Math.ceil(height * ratio);
   const canvasWidth = whole ? pictureWidth : Math.max(pictureWidth, canvas.width);
@@ -179,7 +219,8 @@ function paintPanel(canvas, k, size, whole) {
   ctx.setTransform(ratio, 0, 0, ratio, 0, -drawing.top * ratio);
   replay(ctx, drawing.commands, drawing.texts);
   timings.replay += performance.now() - replayStarted;
-  return { width, height };
+  return { width, height, leading: drawing.leading,
+           pixels: { width: pictureWidth, height: pictureHeight } };
 }
 
 function drawCharts() {
