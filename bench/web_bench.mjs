@@ -1,6 +1,7 @@
 // The browser page's speed, in one run: the core's parse + rank + all views in WebAssembly
-// against the native Season_bench and Views_bench, then the page in headless chromium, opened
-// with the sample season in its storage (to the first table painted) and switching views.
+// against the native Season_bench and Views_bench, then the page in headless chromium (or Firefox
+// ESR with TALVERNIX_BROWSER=firefox) on a desktop and on a phone, opened with the sample season
+// in its storage (to the first table painted) and switching views.
 // With --page-only, the page part alone, of one page or of several measured in turns (a
 // round of every switch each), so that builds compared see the same load on a shared machine.
 //
@@ -108,10 +109,23 @@ const devices = {
   },
 };
 
+// Chromium, or with TALVERNIX_BROWSER=firefox Firefox ESR over WebDriver BiDi, which has no CPU
+// throttling and no thread's CPU time: there the phone runs at full speed and the CPU column is
+// left empty.
+const firefox = process.env.TALVERNIX_BROWSER === 'firefox';
+const browserLabel = firefox ? 'Firefox ESR' : 'chromium';
+if (firefox) console.log('Firefox: no CPU throttling or thread CPU time over WebDriver BiDi; the phone runs at full speed');
+
+function launch() {
+  if (firefox)
+    return puppeteer.launch({ browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+                              headless: true });
+  return puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
+}
+
 // A browser of its own for each page and device, its storage holding the sample season.
 async function openPage(pagePath, device) {
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                           headless: true, args });
+  const browser = await launch();
   const page = await browser.newPage();
   await page.setViewport(devices[device].viewport);
   const url = pathToFileURL(path.resolve(pagePath)).href;
@@ -121,7 +135,7 @@ async function openPage(pagePath, device) {
     localStorage.clear();
     localStorage.setItem('talvernix.data', s);
   }, stored);
-  if (devices[device].throttle > 1) {
+  if (devices[device].throttle > 1 && !firefox) {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: devices[device].throttle });
   }
@@ -141,13 +155,15 @@ async function openAgain(p) {
 // a busy machine does not stretch.
 async function switchRound(p, category) {
   const { page } = p;
-  if (!p.cdp) {
-    p.cdp = await page.createCDPSession();
-    await p.cdp.send('Performance.enable');
+  if (!p.menu) {
+    if (!firefox) {
+      p.cdp = await page.createCDPSession();
+      await p.cdp.send('Performance.enable');
+    }
     p.menu = await page.evaluate(() => window.talvernixPage.menu.filter((r) => r.place === 1));
   }
-  const threadTime = async () =>
-    (await p.cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value * 1e3;
+  const threadTime = async () => (firefox ? NaN :
+    (await p.cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value * 1e3);
   if ((await page.$eval('#category', (e) => e.value)) !== category)
     await page.select('#category', category);
   for (const row of p.menu) {
@@ -223,7 +239,8 @@ for (const p of pages) {
   if (pagePaths.length > 1) console.log(p.pagePath);
   const { label, goal } = devices[p.device];
   const desktop = p.device === 'desktop';
-  console.log(`| Page (headless chromium, ${label}) | Median | Max | Goal |`);
+  const phoneSpeed = firefox && !desktop ? ', full speed' : '';
+  console.log(`| Page (headless ${browserLabel}, ${label}${phoneSpeed}) | Median | Max | Goal |`);
   console.log('|---|---|---|---|');
   console.log(`| opening with the sample stored, to the first table painted | ${ms(median(firstTable))} | ${ms(Math.max(...firstTable))} | ${desktop ? 'under 300 ms' : ''} |`);
   console.log(`| view switch: the page's work (build, drawing, canvases) | ${ms(median(works))} | ${ms(Math.max(...works))} | |`);
