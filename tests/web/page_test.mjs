@@ -662,6 +662,7 @@ async function swipeLeft(selector, distance) {
     console.log('# Firefox: a touch swipe sent over WebDriver BiDi does not scroll; the table is ' +
                 'scrolled as the swipe would');
     await page.$eval(selector, (e, d) => e.scrollBy(d, 0), distance);
+    await panelsDrawn();  // the scroll's event comes with the next frame
     return;
   }
   const steps = 10;
@@ -681,9 +682,11 @@ test('on a phone the club column stays in sight after a swipe, and a new view op
     const after = await page.$eval(picture, (e) => {
       const leading = e.querySelector('canvas.leading').getBoundingClientRect();
       return { scrolled: e.scrollLeft, left: e.getBoundingClientRect().left, leadingLeft: leading.left,
-               leadingWidth: leading.width };
+               leadingWidth: leading.width,
+               shown: getComputedStyle(e.querySelector('canvas.leading')).visibility === 'visible' };
     });
     assert.ok(after.scrolled > 50, `the swipe scrolled the table ${after.scrolled} px`);
+    assert.ok(after.shown, 'the club column is not shown over the scrolled table');
     assert.ok(Math.abs(after.leadingLeft - after.left) < 2 && after.leadingWidth > 40,
               `the club column stands at ${after.leadingLeft}, the table at ${after.left}`);
     await page.evaluate(() => window.scrollTo(0, 600));

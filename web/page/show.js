@@ -1,8 +1,6 @@
 // --- Showing the season ---
 
 const kPhoneWidth = 700;
-// Phones and tablets: a narrow screen or a finger for a pointer (page.css says the same).
-const touchQuery = window.matchMedia(`(max-width: ${kPhoneWidth}px), (pointer: coarse)`);
 
 function layout() {
   return document.querySelector('input[name="layout"]:checked').value;
@@ -10,10 +8,6 @@ function layout() {
 
 function isPhone() {
   return window.innerWidth <= kPhoneWidth;
-}
-
-function isTouch() {
-  return touchQuery.matches;
 }
 
 function show() {
@@ -45,12 +39,17 @@ function showAnnounced(then = () => {}) {
   }, 0));
 }
 
+let offeredOptions = '';
+
 function showControls() {
   $('category').value = String(state.category);
   const asOf = $('as-of');
   const options = ['<option value="0">最新</option>']
-      .concat(state.offered.map((m) => `<option value="${m}">第${m}節</option>`));
-  asOf.innerHTML = options.join('');
+      .concat(state.offered.map((m) => `<option value="${m}">第${m}節</option>`)).join('');
+  if (options !== offeredOptions) {  // made anew, the box costs a layout of its own
+    offeredOptions = options;
+    asOf.innerHTML = options;
+  }
   asOf.value = String(state.asOf);
   asOf.disabled = !state.hasGames;
   $('date').textContent = state.date;
@@ -166,6 +165,7 @@ function drawPanel(section, k, size) {
     picture.innerHTML = '<div class="sheet"><canvas class="whole"></canvas>' +
         '<canvas class="leading" hidden></canvas></div>';
     canvas = picture.querySelector('canvas.whole');
+    picture.addEventListener('scroll', () => copyLeading(picture), { passive: true });
   }
   const shown = paintPanel(canvas, k, size, false);
   if (!shown) return;
@@ -182,9 +182,22 @@ function drawPanel(section, k, size) {
   }
   leading.style.width = `${width * scale}px`;
   leading.style.height = `${shown.height}px`;
+  // Copied when the table is first scrolled sideways: a view opens at its left edge, where the
+  // copy shows nothing the table does not, and the copy costs as much as drawing the table.
+  leading.dataset.stale = 'true';
+  leading.style.visibility = 'hidden';
+  if (picture.scrollLeft > 0) copyLeading(picture);
+}
+
+function copyLeading(picture) {
+  const leading = picture.querySelector('canvas.leading');
+  if (!leading || leading.hidden || !leading.dataset.stale || picture.scrollLeft === 0) return;
+  delete leading.dataset.stale;
   const ctx = leading.getContext('2d');
   ctx.clearRect(0, 0, leading.width, leading.height);
-  ctx.drawImage(canvas, 0, 0, width, shown.pixels.height, 0, 0, width, shown.pixels.height);
+  ctx.drawImage(picture.querySelector('canvas.whole'), 0, 0, leading.width, leading.height, 0, 0,
+                leading.width, leading.height);
+  leading.style.visibility = '';
 }
 
 // The core's picture of panel k in the top left corner of the canvas, sharp on screens of any
