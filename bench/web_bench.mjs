@@ -1,6 +1,7 @@
 // The browser page's speed, in one run: the core's parse + rank + all views in WebAssembly
-// against the native Season_bench and Views_bench, then the page in headless chromium, opened
-// with the sample season in its storage (to the first table painted) and switching views.
+// against the native Season_bench and Views_bench, then the page in headless chromium (or Firefox
+// ESR with TALVERNIX_BROWSER=firefox) on a desktop and on a phone, opened with the sample season
+// in its storage (to the first table painted) and switching views.
 // With --page-only, the page part alone, of one page or of several measured in turns (a
 // round of every switch each), so that builds compared see the same load on a shared machine.
 //
@@ -95,12 +96,38 @@ const args = ['--disable-background-networking', '--disable-component-update', '
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const stored = fs.readFileSync(samplePath).toString('latin1');
 
-// A browser of its own for each page, its storage holding the sample season.
-async function openPage(pagePath) {
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                           headless: true, args });
+// The page on a desktop, and on a phone: 390x844 at 3x with touch, its CPU a quarter as fast
+// (the DevTools protocol's throttling), where a view switch is to show the panel in sight within
+// 50 ms.
+const devices = {
+  desktop: { label: '1400x1000', viewport: { width: 1400, height: 1000 }, throttle: 1, goal: '' },
+  phone: {
+    label: 'phone 390x844 3x, CPU 4x slower',
+    viewport: { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+    throttle: 4,
+    goal: 'under 50 ms',
+  },
+};
+
+// Chromium, or with TALVERNIX_BROWSER=firefox Firefox ESR over WebDriver BiDi, which has no CPU
+// throttling and no thread's CPU time: there the phone runs at full speed and the CPU column is
+// left empty.
+const firefox = process.env.TALVERNIX_BROWSER === 'firefox';
+const browserLabel = firefox ? 'Firefox ESR' : 'chromium';
+if (firefox) console.log('Firefox: no CPU throttling or thread CPU time over WebDriver BiDi; the phone runs at full speed');
+
+function launch() {
+  if (firefox)
+    return puppeteer.launch({ browser: 'firefox', executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+                              headless: true });
+  return puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
+}
+
+// A browser of its own for each page and device, its storage holding the sample season.
+async function openPage(pagePath, device) {
+  const browser = await launch();
   const page = await browser.newPage();
-  await page.setViewport({ width: 1400, height: 1000 });
+  await page.setViewport(devices[device].viewport);
   const url = pathToFileURL(path.resolve(pagePath)).href;
   await page.goto(url);
   await page.waitForSelector('body[data-ready]');
@@ -108,7 +135,11 @@ async function openPage(pagePath) {
     localStorage.clear();
     localStorage.setItem('talvernix.data', s);
   }, stored);
-  return { pagePath, browser, page, url, firstTable: [], switches: [] };
+  if (devices[device].throttle > 1 && !firefox) {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: devices[device].throttle });
+  }
+  return { pagePath, device, browser, page, url, firstTable: [], switches: [] };
 }
 
 // From the start of the page's navigation to the frame after its first table was painted.
@@ -124,13 +155,15 @@ async function openAgain(p) {
 // a busy machine does not stretch.
 async function switchRound(p, category) {
   const { page } = p;
-  if (!p.cdp) {
-    p.cdp = await page.createCDPSession();
-    await p.cdp.send('Performance.enable');
+  if (!p.menu) {
+    if (!firefox) {
+      p.cdp = await page.createCDPSession();
+      await p.cdp.send('Performance.enable');
+    }
     p.menu = await page.evaluate(() => window.talvernixPage.menu.filter((r) => r.place === 1));
   }
-  const threadTime = async () =>
-    (await p.cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value * 1e3;
+  const threadTime = async () => (firefox ? NaN :
+    (await p.cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'ThreadTime').value * 1e3);
   if ((await page.$eval('#category', (e) => e.value)) !== category)
     await page.select('#category', category);
   for (const row of p.menu) {
@@ -161,7 +194,8 @@ async function switchRound(p, category) {
 }
 
 const pages = [];
-for (const pagePath of pagePaths) pages.push(await openPage(pagePath));
+for (const device of Object.keys(devices))
+  for (const pagePath of pagePaths) pages.push(await openPage(pagePath, device));
 for (let r = 0; r < repetitions + 1; ++r) {
   for (const p of pages) {
     const time = await openAgain(p);
@@ -202,13 +236,16 @@ for (const p of pages) {
   const views = [...byView.entries()].map(([k, v]) => [k, median(v)]);
   const slowest = [...views].sort((a, b) => b[1] - a[1]);
   console.log('');
-  if (pages.length > 1) console.log(p.pagePath);
-  console.log('| Page (headless chromium, 1400x1000) | Median | Max | Goal |');
+  if (pagePaths.length > 1) console.log(p.pagePath);
+  const { label, goal } = devices[p.device];
+  const desktop = p.device === 'desktop';
+  const phoneSpeed = firefox && !desktop ? ', full speed' : '';
+  console.log(`| Page (headless ${browserLabel}, ${label}${phoneSpeed}) | Median | Max | Goal |`);
   console.log('|---|---|---|---|');
-  console.log(`| opening with the sample stored, to the first table painted | ${ms(median(firstTable))} | ${ms(Math.max(...firstTable))} | under 300 ms |`);
+  console.log(`| opening with the sample stored, to the first table painted | ${ms(median(firstTable))} | ${ms(Math.max(...firstTable))} | ${desktop ? 'under 300 ms' : ''} |`);
   console.log(`| view switch: the page's work (build, drawing, canvases) | ${ms(median(works))} | ${ms(Math.max(...works))} | |`);
-  console.log(`| view switch: to the next frame | ${ms(median(frames))} | ${ms(Math.max(...frames))} | |`);
-  console.log(`| view switch: main thread's CPU time to the next frame | ${ms(median(cpus))} | ${ms(Math.max(...cpus))} | under 16 ms |`);
+  console.log(`| view switch: to the next frame, the panel in sight shown | ${ms(median(frames))} | ${ms(Math.max(...frames))} | ${goal} |`);
+  console.log(`| view switch: main thread's CPU time to the next frame | ${ms(median(cpus))} | ${ms(Math.max(...cpus))} | ${desktop ? 'under 16 ms' : ''} |`);
   console.log(`slowest views (median CPU time): ${slowest.slice(0, 5).map(([k, v]) => `${k} ${ms(v)}`).join(', ')}`);
   console.log(`every view (median CPU time, ms): ${views.map(([k, v]) => `${k} ${v.toFixed(1)}`).join(', ')}`);
 }
