@@ -291,7 +291,8 @@ void TForm1::createGrids() {
     grid->setFont(gridFont);
     groupPanels[k]->setClientChild(grid);
     connect(grid, &StringGrid::cellClicked, this, [this, grid] { SG001Click(grid); });
-    connect(grid, &StringGrid::cellDoubleClicked, this, [this, grid] { SG001DblClick(grid); });
+    connect(grid, &StringGrid::cellDoubleClicked, this,
+            [this, grid](int row) { SG001DblClick(grid, row); });
     groupGrids[k] = grid;
   }
   SG001 = groupGrids[0];
@@ -302,7 +303,8 @@ void TForm1::createGrids() {
   StringGrid5 = named(new StringGrid(&view.overallGrid, Panel6), "StringGrid5");
   StringGrid5->setFont(gridFont);
   Panel6->setClientChild(StringGrid5);
-  connect(StringGrid5, &StringGrid::cellDoubleClicked, this, [this] { StringGrid5DblClick(); });
+  connect(StringGrid5, &StringGrid::cellDoubleClicked, this,
+          [this](int row) { StringGrid5DblClick(row); });
 
   // The grid reports the position in its viewport's coordinates.
   const std::array<StringGrid*, 5> all{SG001, SG002, SG003, SG004, StringGrid5};
@@ -327,6 +329,7 @@ void TForm1::installCellDrawing() {
     s.markedGrid = markedGrid;
     s.markedRow = markedRow;
     s.markedOverallRow = markedOverallRow;
+    s.myClub = season_.myClub();
     return s;
   };
   // Only a dragged range is shown: the single cell a click selects has never been drawn.
@@ -483,6 +486,7 @@ SettingsState TForm1::currentSettings() const {
   s.width = outer.width();
   s.height = outer.height();
   s.fontStep = gridFontStep_;
+  s.myClub = season_.myClub();
   return s;
 }
 
@@ -508,6 +512,7 @@ void TForm1::applySettings(const SettingsState& s) {
   setRadioChecked(RadioButton1, s.verticalLayout);
   setRadioChecked(RadioButton2, s.squareLayout);
   setGroupGridFontStep(s.fontStep, false);
+  season_.setMyClub(s.myClub);
   // A stored place off every screen, or a size no screen holds, would leave the window unusable.
   const ScreenRect placed =
       fitWindowToScreens({s.left, s.top, s.width, s.height}, screensSource_());

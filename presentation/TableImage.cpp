@@ -84,11 +84,7 @@ void paintGrid(Canvas& canvas, const TableImage& image, const GridModel& grid, i
 }  // namespace
 
 std::string groupPanelName(int category, int k) {
-  static constexpr std::array<const char*, 4> kJ2J3{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
-  static constexpr std::array<const char*, 2> kJ1{"J1 EAST", "J1 WEST"};
-  if (k < 1 || k > groupCount(category)) return {};
-  const auto i = static_cast<size_t>(k - 1);
-  return category == kCategoryJ1 ? kJ1[i] : kJ2J3[i];
+  return groupName(category, k);
 }
 
 TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group) {

@@ -27,7 +27,11 @@ void noteStandings(const GroupLists& groups, int category, int m, int last, Race
     for (size_t t = 0; t < list.size(); ++t) {
       auto& standings = table[list[t]->clubName];
       standings.resize(static_cast<size_t>(last));
-      standings[static_cast<size_t>(m - 1)] = {static_cast<int>(t) + 1, list[t]->points[0]};
+      std::uint32_t counted = 0;
+      for (int d = 1; d <= kMatchdayCount; ++d)
+        if (list[t]->result[static_cast<size_t>(d)] >= 0) counted |= 1u << d;
+      standings[static_cast<size_t>(m - 1)] = {static_cast<int>(t) + 1, list[t]->points[0],
+                                               counted};
     }
   }
 }
@@ -92,11 +96,16 @@ int lastMatchdayOf(const Season& season) {
 
 }  // namespace
 
+RaceTable raceStandings(const Season& season, BuildCache& cache, int& last) {
+  last = lastMatchdayOf(season);
+  return raceTable(season, last, cache.raceHistory);
+}
+
 BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,
                           BuildCache& cache) {
   const bool places = code == kViewRacePlaces;
-  const int last = lastMatchdayOf(season);
-  const RaceTable table = raceTable(season, last, cache.raceHistory);
+  int last = 0;
+  const RaceTable table = raceStandings(season, cache, last);
   for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
   int g = 0;
   forEachClubRow(

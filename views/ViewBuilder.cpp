@@ -64,6 +64,7 @@ void applyShape(GridModel& grid, const ViewRow& row, int dw) {
   const GridShape& shape = row.shape;
   if (shape.fixedCols > 0) grid.setFixedCols(shape.fixedCols);  // kept by every later view
   grid.setColCount(shape.cols);
+  grid.clearRowClubs();  // the builder names each row's club again
   grid.setDefaultColWidth(dw * shape.defaultTenths / 10);
   grid.setColWidth(0, 10 * dw);
   grid.setColWidth(1, 0);
@@ -144,7 +145,7 @@ void showView(ViewContext& ctx, BuildCache& cache) {
 
 bool showViewSimulates(const ViewContext& ctx, const BuildCache& cache) {
   const int shown = viewShownFor(ctx.viewMode, ctx.category);
-  if (shown != kViewPlaceChances && shown != kViewGameChances) return false;
+  if (shown != kViewPlaceChances && shown != kViewGameChances && shown != kViewClub) return false;
   return !chancesKept(ctx.season(), cache);
 }
 

@@ -56,6 +56,7 @@ enum class CellStyle {
   Attendance,          // 90
   AttendanceOpponent,  // 91
   AllClubsAttendance,  // 92
+  Club,                // 15
 };
 
 // The matchday headers of a grid shape: "%02d", "  %02d\n累計.当節", "  %02d節\n得失点.相手".

@@ -17,7 +17,7 @@ struct KeyName {
   std::string_view name;  // including "="
 };
 
-constexpr std::array<KeyName, 13> kKeys{{{SettingsKey::P001, "P001="},
+constexpr std::array<KeyName, 14> kKeys{{{SettingsKey::P001, "P001="},
                                          {SettingsKey::P002, "P002="},
                                          {SettingsKey::P003, "P003="},
                                          {SettingsKey::P004, "P004="},
@@ -29,7 +29,8 @@ constexpr std::array<KeyName, 13> kKeys{{{SettingsKey::P001, "P001="},
                                          {SettingsKey::Left, "LEFT="},
                                          {SettingsKey::Wid, "WID="},
                                          {SettingsKey::Hi, "HI="},
-                                         {SettingsKey::FontStep, "FontStep="}}};
+                                         {SettingsKey::FontStep, "FontStep="},
+                                         {SettingsKey::MyClub, "MyClub="}}};
 
 char lowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -125,6 +126,9 @@ SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, Setting
       case SettingsKey::FontStep:
         state.fontStep = static_cast<int>(std::clamp(line.number, -kFontStepLimit, kFontStepLimit));
         break;
+      case SettingsKey::MyClub:
+        state.myClub = line.text;
+        break;
     }
   }
   return state;
@@ -151,6 +155,8 @@ std::string formatSettings(const SettingsState& s) {
   line("WID=", std::to_string(s.width));
   line("HI=", std::to_string(s.height));
   line("FontStep=", std::to_string(s.fontStep));
+  // A line end inside the name would start a line of its own.
+  line("MyClub=", std::string_view(s.myClub).substr(0, s.myClub.find_first_of("\r\n")));
   return out;
 }
 

@@ -1,5 +1,5 @@
 // The settings file "Talvernix.ini": reading its lines into control values and writing the
-// thirteen lines back. No Qt here, so the format can be tested without a window.
+// fourteen lines back. No Qt here, so the format can be tested without a window.
 #pragma once
 
 #include <array>
@@ -26,7 +26,8 @@ enum class SettingsKey {
   Left,
   Wid,
   Hi,
-  FontStep
+  FontStep,
+  MyClub
 };
 
 // One line that matched a key: the number read from its value and the value's raw bytes.
@@ -50,6 +51,7 @@ struct SettingsState {
   // Presses of "文字：大" (negative: "文字：小") from the design font. Files written before the
   // key existed lack it and keep the design font.
   int fontStep = 0;
+  std::string myClub;  // CP932; empty: none
 };
 
 // A step read from the file is kept within this many presses either way.
@@ -63,7 +65,7 @@ std::vector<SettingsLine> parseSettingsText(std::string_view fileText);
 // reads as 1 ("J2･J3").
 SettingsState applySettingsLines(const std::vector<SettingsLine>& lines, SettingsState state);
 
-// The twelve lines the file has always held, then "FontStep="; CR LF line ends.
+// The twelve lines the file has always held, then "FontStep=" and "MyClub="; CR LF line ends.
 std::string formatSettings(const SettingsState& state);
 
 // The longest address a "Web=" line gives back whole: the file is read 198 bytes at a time.

@@ -59,7 +59,9 @@ class StringGrid : public QAbstractScrollArea {
 
  signals:
   void cellClicked();        // a click in the grid (after the selection moved)
-  void cellDoubleClicked();  // a double click in the grid
+  // A double click in the grid, on a cell of this row (any column, the fixed ones included); -1
+  // off the cells.
+  void cellDoubleClicked(int row);
   void columnResized(int col);
   void fontStepRequested(int direction);  // Ctrl + wheel: +1 larger, -1 smaller
 

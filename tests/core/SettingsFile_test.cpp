@@ -31,11 +31,13 @@ TEST(SettingsFile, RoundTripOfTheLines) {
   s.width = 1446;
   s.height = 1110;
   s.fontStep = -2;
+  s.myClub = "\x8cQ\x94n";  // 群馬
   const std::string text = formatSettings(s);
   EXPECT_EQ(text,
             "P001=1\r\nP002=0\r\nP003=1\r\nP004=0\r\nCateg=0\r\n"
             "Web=https://example.org/results?x=1 y\r\nRB1=0\r\nRB2=1\r\n"
-            "TOP=-8\r\nLEFT=120\r\nWID=1446\r\nHI=1110\r\nFontStep=-2\r\n");
+            "TOP=-8\r\nLEFT=120\r\nWID=1446\r\nHI=1110\r\nFontStep=-2\r\n"
+            "MyClub=\x8cQ\x94n\r\n");
   const SettingsState back = read(text);
   EXPECT_EQ(back.panelShown, s.panelShown);
   EXPECT_EQ(back.category, 0);
@@ -47,6 +49,16 @@ TEST(SettingsFile, RoundTripOfTheLines) {
   EXPECT_EQ(back.width, 1446);
   EXPECT_EQ(back.height, 1110);
   EXPECT_EQ(back.fontStep, -2);
+  EXPECT_EQ(back.myClub, s.myClub);
+}
+
+TEST(SettingsFile, MyClubIsOptionalAndStaysOneLine) {
+  EXPECT_EQ(read("FontStep=1\n").myClub, "");  // a file from before the key
+  SettingsState s;
+  s.myClub = "A\r\nTOP=9";
+  const std::string text = formatSettings(s);
+  EXPECT_TRUE(text.ends_with("FontStep=0\r\nMyClub=A\r\n")) << text;
+  EXPECT_EQ(read(text).top, 0);
 }
 
 TEST(SettingsFile, FontStepIsOptionalAndKeptWithinReason) {

@@ -607,7 +607,7 @@ TEST_F(BadInputTest, StoredWindowPlacesStayOnTheScreen) {
                               "\r\nLEFT=" + std::to_string(c.expected.left()) +
                               "\r\nWID=" + std::to_string(c.expected.width()) +
                               "\r\nHI=" + std::to_string(c.expected.height()) +
-                              "\r\nFontStep=0\r\n";
+                              "\r\nFontStep=0\r\nMyClub=\r\n";
     EXPECT_TRUE(ini.ends_with(saved)) << ini;
   }
 }
@@ -619,7 +619,7 @@ TEST_F(BadInputTest, TheFirstStartFitsTheDesignSizeToTheScreen) {
   start();
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(QRect(QPoint(form->x(), form->y()), form->outerSize()), QRect(0, 0, 1366, 728));
-  EXPECT_TRUE(settingsText().ends_with("TOP=0\r\nLEFT=0\r\nWID=1366\r\nHI=728\r\nFontStep=0\r\n"))
+  EXPECT_TRUE(settingsText().ends_with("TOP=0\r\nLEFT=0\r\nWID=1366\r\nHI=728\r\nFontStep=0\r\nMyClub=\r\n"))
       << settingsText();
 }
 

@@ -282,7 +282,7 @@ TEST_F(DesktopPathTest, TheCloseBoxSavesAsQuitDoesAndOnlyOnce) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(settingsText(),
             "P001=1\r\nP002=1\r\nP003=1\r\nP004=0\r\nCateg=1\r\nWeb=\r\nRB1=0\r\nRB2=1\r\n"
-            "TOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\nFontStep=0\r\n");
+            "TOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\nFontStep=0\r\nMyClub=\r\n");
 
   // Quitting through the menu writes once: one failure, one box.
   form.reset();

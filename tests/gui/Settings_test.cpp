@@ -38,7 +38,7 @@ TEST_F(SettingsTest, QuitAndTheCloseBoxBothWriteTheFile) {
       "P003=2\r\nP004=x\r\nRB2=1\r\nTOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\n";
   const std::string rewritten =
       "P001=1\r\nP002=1\r\nP003=1\r\nP004=0\r\nCateg=1\r\nWeb=\r\nRB1=0\r\nRB2=1\r\n"
-      "TOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\nFontStep=0\r\n";
+      "TOP=5\r\nLEFT=6\r\nWID=1200\r\nHI=900\r\nFontStep=0\r\nMyClub=\r\n";
   writeSettingsText(stored);
   TForm1& f = start();
   f.close();
