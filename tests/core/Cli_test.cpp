@@ -91,7 +91,7 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(Cli, UsageErrorsExitWithTwo) {
   const std::vector<std::string> cases = {
       "",
-      "--view 15 " + kSeason,
+      "--view 16 " + kSeason,
       "--view ten " + kSeason,
       "--view=0 " + kSeason,
       "--category J3 " + kSeason,
@@ -104,6 +104,8 @@ TEST(Cli, UsageErrorsExitWithTwo) {
       "--bogus " + kSeason,
       kSeason + " " + kSeason,
       kSeason + " --view",
+      kSeason + " --club",
+      "--club= " + kSeason,
   };
   for (const auto& args : cases) {
     const ToolRun run = runTables(args);
@@ -116,7 +118,7 @@ TEST(Cli, UsageErrorsExitWithTwo) {
 TEST(Cli, HelpDocumentsTheOptions) {
   const ToolRun run = runTables("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* word : {"--category", "--view", "--group", "--titles", "--encoding", "--format",
+  for (const char* word : {"--category", "--view", "--group", "--titles", "--encoding", "--format", "--club",
                            "92", "Exit status", "not a regular", "standard output"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
@@ -265,6 +267,32 @@ TEST(Cli, FormatSvgWritesTheViewAsAnImage) {
     ++lines;
   EXPECT_EQ(lines, 40u);  // the sample's forty clubs in four groups
   EXPECT_EQ(runTables("--format text " + kSample).out, runTables(kSample).out);
+}
+
+// My club: the club page prints it, the picture marks its rows; a name the data lacks is refused.
+TEST(Cli, ClubNamesMyClub) {
+  const std::string clubData = quoted(kData + "/club_page.J23");
+  const ToolRun page = runTables("--view 15 --club 秋田 " + clubData);
+  EXPECT_EQ(page.exitCode, 0) << page.err;
+  const std::vector<std::string> rows = lines(page.out);
+  ASSERT_GE(rows.size(), 9u);
+  EXPECT_EQ(rows[0].substr(0, rows[0].find("\t\t")), "秋田\tEAST-A");
+  EXPECT_TRUE(rows[8].starts_with("1\t03/07\tA\t札幌\t1-1(PK3-4)\t▲\t1\t2\t")) << rows[8];
+
+  const ToolRun picture = runTables("--format svg --club 札幌 " + clubData);
+  EXPECT_EQ(picture.exitCode, 0);
+  EXPECT_NE(picture.out.find("#ffff96"), std::string::npos);  // the marked row's fill
+  EXPECT_EQ(runTables("--format svg " + clubData).out.find("#ffff96"), std::string::npos);
+
+  for (const std::string& args : {"--club 浦和 " + clubData, "--category J1 --club 秋田 " + clubData}) {
+    const ToolRun unknown = runTables(args);
+    EXPECT_EQ(unknown.exitCode, 2) << args;
+    EXPECT_NE(unknown.err.find("no club "), std::string::npos) << unknown.err;
+    EXPECT_EQ(unknown.out, "");
+  }
+  const ToolRun none = runTables("--view 15 " + clubData);
+  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_NE(none.out.find("マイクラブがありません"), std::string::npos) << none.out;
 }
 
 TEST(Cli, MessagesOfTheParseGoToStandardErrorWithoutStopping) {

@@ -9,6 +9,7 @@
 #include "RecordingSink.h"
 #include "platform/Text.h"
 #include "platform/TextMeasure.h"
+#include "views/ViewTable.h"
 
 namespace talvernix {
 namespace {
@@ -102,6 +103,32 @@ TEST(SeasonOnShow, BuildSimulatesOnlyForChancesNotYetKept) {
   f.season.build();
   f.season.setCategory(kCategoryJ1);
   EXPECT_TRUE(f.season.buildSimulates());
+}
+
+// A click finds a row's club in the grid model, as the builder wrote it beside the label: every
+// row of a club's view names its club, and a row of games or of one club's page names none.
+TEST(SeasonOnShow, EveryClubRowKnowsItsClub) {
+  SeasonFixture f;
+  ASSERT_TRUE(f.season.loadFile(kSample, f.sink).loaded());
+  f.season.setMyClub(cp932("仙台"));
+  for (const ViewRow& view : viewRows()) {
+    SCOPED_TRACE(view.code);
+    f.season.setView(view.code);
+    f.season.build();
+    const bool clubRows = view.code != kViewGameChances && view.code != kViewClub;
+    const int panels = view.usesOverallGrid() ? 1 : f.season.panelCount();
+    for (int k = 1; k <= panels; ++k) {
+      const GridModel& grid = f.season.tableGrid(k);
+      for (int r = 1; r < grid.rowCount(); ++r) {
+        const std::string& club = grid.clubOfRow(r);
+        EXPECT_EQ(club.empty(), !clubRows) << "panel " << k << " row " << r;
+        if (!club.empty()) {
+          EXPECT_TRUE(grid.cell(0, r).ends_with(club)) << "panel " << k << " row " << r;
+          EXPECT_EQ(grid.rowOfClub(club), r);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
