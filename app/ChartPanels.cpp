@@ -79,10 +79,32 @@ void TForm1::showRaceCharts() {
   }
 }
 
+void TForm1::showClubChart() {
+  const RaceChart& race = season_.cache().raceCharts[0];
+  const bool shown = hasClubChart(view.viewMode) && !race.lines.empty();
+  if (clubChart_ == nullptr) {
+    if (!shown) return;
+    clubChart_ = new RaceChartView(Panel6);
+    clubChart_->setObjectName(QStringLiteral("ClubChart"));
+    connect(clubChart_, &RaceChartView::clubClicked, this, [this](const std::string& club) {
+      season_.toggleHighlight(club);
+      showChartHighlight();
+    });
+    Panel6->setBottomChild(clubChart_);
+  }
+  clubChart_->setVisible(shown);
+  Panel6->relayout();
+  if (shown) {
+    clubChart_->setRace(race, StringGrid5->cellFont());
+    clubChart_->setHighlightedClub(season_.highlightedClub());
+  }
+}
+
 // A click on a club marks it in every chart; a click on it again, or away from every club, clears.
 void TForm1::showChartHighlight() {
   for (RaceChartView* chart : raceCharts)
     if (chart != nullptr) chart->setHighlightedClub(season_.highlightedClub());
+  if (clubChart_ != nullptr) clubChart_->setHighlightedClub(season_.highlightedClub());
 }
 
 void TForm1::SaveTableImageClick() {
@@ -107,7 +129,7 @@ void TForm1::SaveTableImageClick() {
   image.state.markedOverallRow = markedOverallRow;
   image.state.myClub = season_.myClub();
   if (const RaceChartView* chart =
-          overall ? nullptr : raceCharts[static_cast<size_t>(selectedGroupPanel - 1)];
+          overall ? clubChart_ : raceCharts[static_cast<size_t>(selectedGroupPanel - 1)];
       chart != nullptr && chart->isVisible()) {
     image.chartWidth = chart->width();
     image.chartHeight = chart->height();

@@ -61,7 +61,12 @@ void DockPanel::relayout() {
     top_->setGeometry(0, 0, width(), top_->height());
     top = top_->height();
   }
-  if (client_ != nullptr) client_->setGeometry(0, top, width(), std::max(0, height() - top));
+  int bottom = height();
+  if (bottom_ != nullptr && bottom_->isVisibleTo(this)) {
+    bottom = top + (height() - top) * 3 / 5;
+    bottom_->setGeometry(0, bottom, width(), std::max(0, height() - bottom));
+  }
+  if (client_ != nullptr) client_->setGeometry(0, top, width(), std::max(0, bottom - top));
 }
 
 void DockPanel::resizeEvent(QResizeEvent* event) {

@@ -50,6 +50,8 @@ class DockPanel : public QFrame {
   explicit DockPanel(QWidget* parent = nullptr) : QFrame(parent) {}
   void setTopChild(QWidget* w) { top_ = w; }
   void setClientChild(QWidget* w) { client_ = w; }
+  // Below the client while shown: a share of the panel's height.
+  void setBottomChild(QWidget* w) { bottom_ = w; }
   void relayout();
 
  protected:
@@ -58,6 +60,7 @@ class DockPanel : public QFrame {
  private:
   QWidget* top_ = nullptr;
   QWidget* client_ = nullptr;
+  QWidget* bottom_ = nullptr;
 };
 
 class TForm1 : public QMainWindow {
@@ -251,6 +254,7 @@ class TForm1 : public QMainWindow {
   std::array<StringGrid*, 4> groupGrids{};
   // The charts of views 24 and 25, made when first shown; they stand in for the grids.
   std::array<RaceChartView*, 4> raceCharts{};
+  RaceChartView* clubChart_ = nullptr;  // the club page's race, below its table
 
   // --- State ---
   int debugLevel = 0;
@@ -304,6 +308,7 @@ class TForm1 : public QMainWindow {
   // The charts in the group panels in a chart view, the grids otherwise; see ChartPanels.cpp.
   void showRaceCharts();
   RaceChartView* raceChartOf(size_t panel);
+  void showClubChart();
   void showChartHighlight();
   // The notice strip and the status line name a file just written, with its folder.
   void showWrittenFile(const std::filesystem::path& file);

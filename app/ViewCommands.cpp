@@ -36,6 +36,7 @@ void TForm1::showView() {
   if (view.outcome.lastGroup > 0)
     currentGrid = groupGridOf(view.groupGrids, view.category, view.outcome.lastGroup);
   showRaceCharts();
+  showClubChart();
   layoutGroupPanels();
   applyViewOutcome(true);
 }

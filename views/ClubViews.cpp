@@ -106,6 +106,7 @@ void writeMessage(GridModel& grid, std::string text) {
 BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, BuildCache& cache) {
   const ClubTexts& t = clubTexts();
   grid.clearCells(0, kClearTo, 0, kClearTo);
+  for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
   // The club and its group.
   int group = 0;
   int index = -1;
@@ -135,6 +136,13 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
   int last = 0;
   const auto race = raceStandings(season, cache, last);
   const auto ownRace = race.find(team.clubName);
+  // Its race: the group's places after each matchday, which the faces draw with the club's line
+  // over the others.
+  RaceChart& chart = cache.raceCharts[0];
+  chart.lastMatchday = last;
+  for (size_t i = 0; i < list.size(); ++i)
+    chart.lines.push_back(
+        raceLineOf(season, cache, race, *list[i], static_cast<int>(i) + 1, last, true));
 
   // Every game, played or to play, in date order.
   std::vector<ClubGame> games;

@@ -96,6 +96,21 @@ int lastMatchdayOf(const Season& season) {
 
 }  // namespace
 
+RaceLine raceLineOf(const Season& season, BuildCache& cache, const RaceTable& table,
+                    const TeamRecord& team, int row, int last, bool places) {
+  RaceLine line;
+  line.clubName = team.clubName;
+  line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
+  const auto found = table.find(team.clubName);
+  for (int m = 1; m <= last; ++m) {
+    // A club the tables of matchday m do not hold yet has no game entered by then.
+    const Standing s =
+        found == table.end() ? Standing{row, 0} : found->second[static_cast<size_t>(m - 1)];
+    line.values.push_back(places ? s.place : s.points);
+  }
+  return line;
+}
+
 RaceTable raceStandings(const Season& season, BuildCache& cache, int& last) {
   last = lastMatchdayOf(season);
   return raceTable(season, last, cache.raceHistory);
@@ -112,17 +127,10 @@ BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& g
       season, grids, cache,
       [&](GridModel& grid, int row, const TeamRecord& team) {
         RaceChart& chart = cache.raceCharts[static_cast<size_t>(g)];
-        RaceLine& line = chart.lines.emplace_back();
-        line.clubName = team.clubName;
-        line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
-        const auto found = table.find(team.clubName);
-        for (int m = 1; m <= last; ++m) {
-          // A club the tables of matchday m do not hold yet has no game entered by then.
-          const Standing s =
-              found == table.end() ? Standing{row, 0} : found->second[static_cast<size_t>(m - 1)];
-          line.values.push_back(places ? s.place : s.points);
-          writeNumber(grid, kFirstMatchdayCol + m - 1, row, line.values.back());
-        }
+        const RaceLine& line =
+            chart.lines.emplace_back(raceLineOf(season, cache, table, team, row, last, places));
+        for (int m = 1; m <= last; ++m)
+          writeNumber(grid, kFirstMatchdayCol + m - 1, row, line.values[static_cast<size_t>(m - 1)]);
         writeNumber(grid, 2, row, last > 0 ? line.values.back() : places ? row : team.points[0]);
       },
       [&](GridModel& grid, const GroupList& list) {

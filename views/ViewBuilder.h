@@ -49,6 +49,10 @@ BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& g
 std::unordered_map<std::string, std::vector<RaceStanding>> raceStandings(const Season& season,
                                                                          BuildCache& cache,
                                                                          int& last);
+// The line of a club at row (1..) of its group in a race chart of places or points.
+RaceLine raceLineOf(const Season& season, BuildCache& cache,
+                    const std::unordered_map<std::string, std::vector<RaceStanding>>& table,
+                    const TeamRecord& team, int row, int last, bool places);
 BuildResult buildClubView(ViewModeCode code, const Season& season, GridModel& overall,
                           BuildCache& cache);  // 15
 BuildResult buildResultsView(ViewModeCode code, const Season& season, GroupGrids& grids,
