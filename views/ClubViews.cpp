@@ -107,6 +107,10 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
   const ClubTexts& t = clubTexts();
   grid.clearCells(0, kClearTo, 0, kClearTo);
   for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
+  if (groupCount(season.category) == 0) {
+    grid.setRowCount(1);
+    return {.legendShown = false, .overallShown = true};
+  }
   // The club and its group.
   int group = 0;
   int index = -1;

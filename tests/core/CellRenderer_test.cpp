@@ -262,7 +262,7 @@ TEST(CellRendererSelection, SelectedCellsStartFromTheSelectionColours) {
 // club each row stands for and not by its text.
 TEST(CellRenderer, MyClubsRowsAreMarkedInEveryGrid) {
   CellDrawState state;
-  state.viewMode = kViewLatest;
+  state.viewMode = kViewNoData;  // no view's own steps after the mark
   state.windowColor = kWindow;
   state.myClub = cp932("札幌");
   for (const int tag : {1, 4, 5}) {

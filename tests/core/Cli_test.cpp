@@ -338,7 +338,8 @@ TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
       for (const auto& row : rows) blank += row.empty() ? 1 : 0;
       const bool overall = row.usesOverallGrid();
       EXPECT_EQ(blank, overall ? 0 : groups - 1) << args;
-      if (view == talvernix::kViewGameChances) continue;  // a row per game left, not per club
+      // A row per game left, not per club; one club's page.
+      if (view == talvernix::kViewGameChances || view == talvernix::kViewClub) continue;
       const size_t clubs = overall ? groups * 10 : 10;
       EXPECT_EQ(rows.size(), overall ? clubs + 1 : groups * 11 + groups - 1) << args;
     }
