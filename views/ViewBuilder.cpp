@@ -64,7 +64,6 @@ void applyShape(GridModel& grid, const ViewRow& row, int dw) {
   const GridShape& shape = row.shape;
   if (shape.fixedCols > 0) grid.setFixedCols(shape.fixedCols);  // kept by every later view
   grid.setColCount(shape.cols);
-  grid.clearRowClubs();  // the builder names each row's club again
   grid.setDefaultColWidth(dw * shape.defaultTenths / 10);
   grid.setColWidth(0, 10 * dw);
   grid.setColWidth(1, 0);
@@ -130,6 +129,11 @@ void showView(ViewContext& ctx, BuildCache& cache) {
   // Then act: the one builder of the view shown.
   const Season season = ctx.season();
   const auto code = static_cast<ViewModeCode>(shown);
+  // The builder names each row's club again, in the grids it writes.
+  if (row->usesOverallGrid())
+    ctx.overallGrid.clearRowClubs();
+  else
+    for (GridModel& grid : ctx.groupGrids) grid.clearRowClubs();
   const BuildResult result = row->usesOverallGrid()
                                  ? row->buildOverall(code, season, ctx.overallGrid, cache)
                                  : row->buildGroups(code, season, ctx.groupGrids, cache);

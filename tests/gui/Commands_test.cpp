@@ -382,13 +382,14 @@ TEST_F(CommandsTest, ADoubleClickMakesTheRowsClubMyClub) {
                       Qt::NoModifier);
     QApplication::sendEvent(sg->viewport(), &event);
   };
-  send(QEvent::MouseButtonPress, 3, 2);  // the current row is another club's
-  send(QEvent::MouseButtonRelease, 3, 2);
-  send(QEvent::MouseButtonDblClick, 0, 4);
-  send(QEvent::MouseButtonRelease, 0, 4);
-  const std::string club = sg->model().clubOfRow(4);
+  send(QEvent::MouseButtonPress, 3, 1);  // the current row is another club's
+  send(QEvent::MouseButtonRelease, 3, 1);
+  send(QEvent::MouseButtonDblClick, 0, 2);
+  send(QEvent::MouseButtonRelease, 0, 2);
+  const std::string club = sg->model().clubOfRow(2);
   ASSERT_FALSE(club.empty());
-  EXPECT_EQ(sg->model().currentRow(), 2);
+  EXPECT_NE(club, sg->model().clubOfRow(1));
+  EXPECT_EQ(sg->model().currentRow(), 1);
   EXPECT_EQ(f.season().myClub(), club);
   EXPECT_EQ(f.markedRow, -1);  // marked by its club, not by a row number
   EXPECT_NE(settingsText().find("\r\nFontStep=0\r\nMyClub=" + club + "\r\n"), std::string::npos);
