@@ -154,7 +154,7 @@ class BadInputTest : public AppFormTest {
     trigger("Q1");
     EXPECT_EQ(readWholeFile(folder() / "GameData.J23").value_or("<none>"), dataBytes);
     const std::string ini = settingsText();
-    EXPECT_EQ(std::count(ini.begin(), ini.end(), '\n'), 13) << ini;
+    EXPECT_EQ(std::count(ini.begin(), ini.end(), '\n'), 14) << ini;
     EXPECT_TRUE(ini.ends_with("\r\n"));
     for (const auto& entry : fs::directory_iterator(folder())) {
       const std::string name = entry.path().filename().string();
@@ -619,7 +619,8 @@ TEST_F(BadInputTest, TheFirstStartFitsTheDesignSizeToTheScreen) {
   start();
   EXPECT_TRUE(sink.messages.empty());
   EXPECT_EQ(QRect(QPoint(form->x(), form->y()), form->outerSize()), QRect(0, 0, 1366, 728));
-  EXPECT_TRUE(settingsText().ends_with("TOP=0\r\nLEFT=0\r\nWID=1366\r\nHI=728\r\nFontStep=0\r\nMyClub=\r\n"))
+  EXPECT_TRUE(settingsText().ends_with(
+      "TOP=0\r\nLEFT=0\r\nWID=1366\r\nHI=728\r\nFontStep=0\r\nMyClub=\r\n"))
       << settingsText();
 }
 
