@@ -135,7 +135,10 @@ void BM_ClubPage(benchmark::State& state) {
   }
   state.SetLabel(ctx.category == kCategoryJ1 ? "J1" : "J2J3");
 }
-BENCHMARK(BM_ClubPage)->ArgName("category")->Arg(kCategoryJ1)->Arg(kCategoryJ2J3)->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(BM_ClubPage)
+    ->ArgName("category")
+    ->Arg(kCategoryJ1)
+    ->Arg(kCategoryJ2J3)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

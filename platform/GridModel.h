@@ -74,7 +74,7 @@ class GridModel {
 
   int tag_;
   std::vector<std::vector<std::string>> cells_;  // [row][col]
-  std::vector<std::string> rowClubs_;             // [row]
+  std::vector<std::string> rowClubs_;            // [row]
   int colCount_ = 5;
   int rowCount_ = 5;
   int defaultColWidth_ = 64;

@@ -23,8 +23,8 @@ constexpr TColor kNameText = rgbColor(0, 0, 255);
 constexpr int kTitleHeight = 34;
 constexpr int kNameHeight = 22;
 constexpr int kTextLeft = 6;
-constexpr int kCellTextInset = 2;
-constexpr int kClubChartHeight = 300;  // the club page's race under its table  // the grid's own text, as the string grid draws it
+constexpr int kCellTextInset = 2;      // the grid's own text, as the string grid draws it
+constexpr int kClubChartHeight = 300;  // the club page's race under its table
 
 // The whole grid, nothing scrolled away.
 GridGeometry wholeGrid(const GridModel& grid) {
@@ -98,8 +98,8 @@ TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group) {
     image.overallGrid = true;
     image.panels.push_back(ImagePanel{std::string(), &ctx.overallGrid, nullptr});
     if (hasClubChart(ctx.viewMode) && !cache.raceCharts[0].lines.empty()) {
-      image.panels.push_back(ImagePanel{cp932(viewTitle(kViewRacePlaces)), nullptr,
-                                        &cache.raceCharts[0]});
+      image.panels.push_back(
+          ImagePanel{cp932(viewTitle(kViewRacePlaces)), nullptr, &cache.raceCharts[0]});
       image.chartHeight = kClubChartHeight;
     }
     return image;

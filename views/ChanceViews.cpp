@@ -113,7 +113,8 @@ BuildResult buildGameChancesView(ViewModeCode, const Season& season, GroupGrids&
       grid.setCell(3, row, std::string_view(list[static_cast<size_t>(game.home)]->clubName));
       grid.setCell(4, row, std::string_view(list[static_cast<size_t>(game.away)]->clubName));
       const double outcomes[4] = {c.outcome.win, c.outcome.pkWin, c.outcome.pkLoss, c.outcome.loss};
-      for (int k = 0; k < 4; ++k) grid.setCell(kFirstOutcomeCol + k, row, chancePercentText(outcomes[k]));
+      for (int k = 0; k < 4; ++k)
+        grid.setCell(kFirstOutcomeCol + k, row, chancePercentText(outcomes[k]));
       grid.setCell(kScoreCol, row,
                    std::to_string(c.likelyHomeGoals) + "-" + std::to_string(c.likelyAwayGoals));
     }

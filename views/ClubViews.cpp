@@ -50,8 +50,8 @@ struct ClubTexts {
   std::string share = cp932("確率");
   std::string placeUnit = cp932("位");
   std::array<std::string, kClubCols> gameHeaders{
-      cp932("節"),   cp932("日付"),   cp932("H/A"),  cp932("相手"), cp932("スコア"), cp932("結果"),
-      cp932("勝点"), cp932("順位"),   cp932("〇%"), cp932("△%"), cp932("▲%"),     cp932("◆%")};
+      cp932("節"),   cp932("日付"), cp932("H/A"), cp932("相手"), cp932("スコア"), cp932("結果"),
+      cp932("勝点"), cp932("順位"), cp932("〇%"), cp932("△%"),   cp932("▲%"),     cp932("◆%")};
 };
 
 const ClubTexts& clubTexts() {
@@ -135,8 +135,7 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
   const ChanceTables& tables = chanceTables(season, cache);
   const ChanceGroup& chanceGroup = tables.groups[static_cast<size_t>(group - 1)];
   const GroupChances& chances = tables.chances.groups[static_cast<size_t>(group - 1)];
-  const PlaceRange range =
-      computePlaceRanges(groupStateOf(list))[static_cast<size_t>(index)];
+  const PlaceRange range = computePlaceRanges(groupStateOf(list))[static_cast<size_t>(index)];
   int last = 0;
   const auto race = raceStandings(season, cache, last);
   const auto ownRace = race.find(team.clubName);
@@ -156,7 +155,8 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
   for (size_t i = 0; i < chanceGroup.left.size(); ++i) {
     const ChanceGame& game = chanceGroup.left[i];
     if (game.home != index && game.away != index) continue;
-    games.push_back({game.date, game.matchday, 0, &game, chances.shown ? &chances.games[i] : nullptr});
+    games.push_back(
+        {game.date, game.matchday, 0, &game, chances.shown ? &chances.games[i] : nullptr});
   }
   std::stable_sort(games.begin(), games.end(), comesBefore);
 
@@ -225,11 +225,12 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
     }
     const bool home = game.left->home == index;
     grid.setCell(2, row, home ? "H" : "A");
-    grid.setCell(3, row, list[static_cast<size_t>(home ? game.left->away : game.left->home)]->clubName);
+    grid.setCell(3, row,
+                 list[static_cast<size_t>(home ? game.left->away : game.left->home)]->clubName);
     if (game.chances == nullptr) continue;
     const OutcomeChances& o = game.chances->outcome;
     const std::array<double, 4> own = home ? std::array{o.win, o.pkWin, o.pkLoss, o.loss}
-                                            : std::array{o.loss, o.pkLoss, o.pkWin, o.win};
+                                           : std::array{o.loss, o.pkLoss, o.pkWin, o.win};
     for (size_t k = 0; k < own.size(); ++k)
       grid.setCell(kFirstOutcomeCol + static_cast<int>(k), row, chancePercentText(own[k]));
   }

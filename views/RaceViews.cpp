@@ -130,7 +130,8 @@ BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& g
         const RaceLine& line =
             chart.lines.emplace_back(raceLineOf(season, cache, table, team, row, last, places));
         for (int m = 1; m <= last; ++m)
-          writeNumber(grid, kFirstMatchdayCol + m - 1, row, line.values[static_cast<size_t>(m - 1)]);
+          writeNumber(grid, kFirstMatchdayCol + m - 1, row,
+                      line.values[static_cast<size_t>(m - 1)]);
         writeNumber(grid, 2, row, last > 0 ? line.values.back() : places ? row : team.points[0]);
       },
       [&](GridModel& grid, const GroupList& list) {

@@ -342,9 +342,9 @@ EMSCRIPTEN_KEEPALIVE int tx_chart_click(int panel, double x, double y, int chart
   if (race == nullptr) return 0;
   const CanvasFont font = TableImage{}.gridFont;
   SvgCanvas measure(1, 1, page().measure, font);
-  const RaceChartGeometry geometry = layoutRaceChart(*race, CellRect{0, 0, chartWidth, chartHeight},
-                                                     font, page().season.highlightedClub(),
-                                                     measure);
+  const RaceChartGeometry geometry =
+      layoutRaceChart(*race, CellRect{0, 0, chartWidth, chartHeight}, font,
+                      page().season.highlightedClub(), measure);
   const std::string club = clubAt(geometry, PointF{x, y});
   if (club.empty() && page().season.highlightedClub().empty()) return 0;
   page().season.toggleHighlight(club.empty() ? page().season.highlightedClub() : club);

@@ -118,8 +118,8 @@ TEST(Cli, UsageErrorsExitWithTwo) {
 TEST(Cli, HelpDocumentsTheOptions) {
   const ToolRun run = runTables("--help");
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* word : {"--category", "--view", "--group", "--titles", "--encoding", "--format", "--club",
-                           "92", "Exit status", "not a regular", "standard output"})
+  for (const char* word : {"--category", "--view", "--group", "--titles", "--encoding", "--format",
+                           "--club", "92", "Exit status", "not a regular", "standard output"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 
@@ -284,7 +284,8 @@ TEST(Cli, ClubNamesMyClub) {
   EXPECT_NE(picture.out.find("#ffff96"), std::string::npos);  // the marked row's fill
   EXPECT_EQ(runTables("--format svg " + clubData).out.find("#ffff96"), std::string::npos);
 
-  for (const std::string& args : {"--club 浦和 " + clubData, "--category J1 --club 秋田 " + clubData}) {
+  for (const std::string& args :
+       {"--club 浦和 " + clubData, "--category J1 --club 秋田 " + clubData}) {
     const ToolRun unknown = runTables(args);
     EXPECT_EQ(unknown.exitCode, 2) << args;
     EXPECT_NE(unknown.err.find("no club "), std::string::npos) << unknown.err;

@@ -22,7 +22,8 @@
 namespace talvernix {
 namespace {
 
-const std::filesystem::path kClubData = std::filesystem::path(TALVERNIX_TEST_DATA) / "club_page.J23";
+const std::filesystem::path kClubData =
+    std::filesystem::path(TALVERNIX_TEST_DATA) / "club_page.J23";
 
 struct ClubPage {
   FixedTextMeasure measure;
@@ -58,16 +59,25 @@ struct PageCase {
 
 TEST(ClubPage, HandWorkedClubs) {
   const std::vector<PageCase> cases{
-      {"秋田", "順位|1位|勝点|7|試合|3|残り|3", "最高|1位|最低|4位", "▲〇〇",
+      {"秋田",
+       "順位|1位|勝点|7|試合|3|残り|3",
+       "最高|1位|最低|4位",
+       "▲〇〇",
        {"1|03/07|A|札幌|1-1(PK3-4)|▲|1|2", "3|03/21|H|八戸||||",
         "2|03/25|H|山形|2-0|〇|7|1",  // put off: its points and place are those of matchday 4
         "4|03/28|H|札幌|3-1|〇|7|1", "5|04/04|A|山形||||", "6|04/11|A|八戸||||"},
        {false, true, false, false, true, true}},
-      {"札幌", "順位|3位|勝点|2|試合|3|残り|3", "最高|1位|最低|4位", "△◆◆",
+      {"札幌",
+       "順位|3位|勝点|2|試合|3|残り|3",
+       "最高|1位|最低|4位",
+       "△◆◆",
        {"1|03/07|H|秋田|1-1(PK4-3)|△|2|1", "2|03/14|A|八戸||||", "3|03/21|H|山形|0-2|◆|2|2",
         "4|03/28|A|秋田|1-3|◆|2|3", "5|04/04|H|八戸||||", "6|04/11|A|山形||||"},
        {false, true, false, false, true, true}},
-      {"八戸", "順位|4位|勝点|0|試合|0|残り|6", "最高|1位|最低|4位", "",
+      {"八戸",
+       "順位|4位|勝点|0|試合|0|残り|6",
+       "最高|1位|最低|4位",
+       "",
        {"1|03/07|A|山形||||", "2|03/14|H|札幌||||", "3|03/21|A|秋田||||", "4|03/28|H|山形||||",
         "5|04/04|A|札幌||||", "6|04/11|H|秋田||||"},
        {true, true, true, true, true, true}},
@@ -136,7 +146,8 @@ TEST(ClubPage, WithoutMyClubItSaysWhy) {
             "マイクラブがありません。表のクラブの行をダブルクリックしてください");
   EXPECT_EQ(none.grid().rowCount(), 2);
   ClubPage other("浦和");
-  EXPECT_EQ(utf8(other.grid().cell(0, 1)), "マイクラブはこのカテゴリーのグループにありません：浦和");
+  EXPECT_EQ(utf8(other.grid().cell(0, 1)),
+            "マイクラブはこのカテゴリーのグループにありません：浦和");
   other.season.setMyClub(cp932("山形"));
   other.season.build();
   EXPECT_EQ(other.row(1, 0, 3), "順位|2位|勝点|3");

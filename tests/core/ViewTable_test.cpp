@@ -65,9 +65,9 @@ TEST(ViewTable, LookUpByCode) {
   EXPECT_EQ(viewTitleAsOf(99, 3), "");
   EXPECT_EQ(viewLegend(kViewPointsScore), viewLegend(kViewPoints));
   for (const ViewRow& row : viewRows())
-    EXPECT_EQ(isOverallView(row.code),
-              row.code == kViewOverall || row.code == kViewAllClubsAttendance ||
-                  row.code == kViewClub)
+    EXPECT_EQ(isOverallView(row.code), row.code == kViewOverall ||
+                                           row.code == kViewAllClubsAttendance ||
+                                           row.code == kViewClub)
         << row.code;
 }
 

@@ -1,5 +1,6 @@
 // Command routing: the menu table, every view command, the pop-up enabling, the category
 // switch, the cross-group panel, row marks, panel selection, the layout and sizing commands.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -7,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <set>
@@ -90,11 +90,11 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   std::vector<std::string> popup;
   for (QAction* a : child<QMenu>("PopupMenu1")->actions())
     popup.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-  EXPECT_EQ(popup,
-            (std::vector<std::string>{"総合順位", "順位の可能性", "順位予想", "試合予想",
-                                      "クラブ成績", "相手クラブ名表示", "得失点+相手名", "節順対戦表示",
-                                      "順位推移", "勝点推移", "勝敗マーク表示", "得失点差別試合数",
-                                      "入場者数：全クラブ", "-", "表のCOPY", "表を画像で保存…"}));
+  EXPECT_EQ(popup, (std::vector<std::string>{
+                       "総合順位", "順位の可能性", "順位予想", "試合予想", "クラブ成績",
+                       "相手クラブ名表示", "得失点+相手名", "節順対戦表示", "順位推移", "勝点推移",
+                       "勝敗マーク表示", "得失点差別試合数", "入場者数：全クラブ", "-", "表のCOPY",
+                       "表を画像で保存…"}));
   for (StringGrid* g :
        {grid("SG001"), grid("SG002"), grid("SG003"), grid("SG004"), grid("StringGrid5")})
     EXPECT_EQ(g->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -377,8 +377,8 @@ TEST_F(CommandsTest, ADoubleClickMakesTheRowsClubMyClub) {
   StringGrid* sg = grid("SG002");
   const auto send = [sg](QEvent::Type type, int col, int row) {
     const QPoint pos = sg->cellRect(col, row).center();
-    QMouseEvent event(type, QPointF(pos), QPointF(sg->viewport()->mapToGlobal(pos)),
-                      Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+    QMouseEvent event(type, QPointF(pos), QPointF(sg->viewport()->mapToGlobal(pos)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(sg->viewport(), &event);
   };
