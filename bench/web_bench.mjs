@@ -95,12 +95,25 @@ const args = ['--disable-background-networking', '--disable-component-update', '
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const stored = fs.readFileSync(samplePath).toString('latin1');
 
-// A browser of its own for each page, its storage holding the sample season.
-async function openPage(pagePath) {
+// The page on a desktop, and on a phone: 390x844 at 3x with touch, its CPU a quarter as fast
+// (the DevTools protocol's throttling), where a view switch is to show the panel in sight within
+// 50 ms.
+const devices = {
+  desktop: { label: '1400x1000', viewport: { width: 1400, height: 1000 }, throttle: 1, goal: '' },
+  phone: {
+    label: 'phone 390x844 3x, CPU 4x slower',
+    viewport: { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 },
+    throttle: 4,
+    goal: 'under 50 ms',
+  },
+};
+
+// A browser of its own for each page and device, its storage holding the sample season.
+async function openPage(pagePath, device) {
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
                                            headless: true, args });
   const page = await browser.newPage();
-  await page.setViewport({ width: 1400, height: 1000 });
+  await page.setViewport(devices[device].viewport);
   const url = pathToFileURL(path.resolve(pagePath)).href;
   await page.goto(url);
   await page.waitForSelector('body[data-ready]');
@@ -108,7 +121,11 @@ async function openPage(pagePath) {
     localStorage.clear();
     localStorage.setItem('talvernix.data', s);
   }, stored);
-  return { pagePath, browser, page, url, firstTable: [], switches: [] };
+  if (devices[device].throttle > 1) {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: devices[device].throttle });
+  }
+  return { pagePath, device, browser, page, url, firstTable: [], switches: [] };
 }
 
 // From the start of the page's navigation to the frame after its first table was painted.
@@ -161,7 +178,8 @@ async function switchRound(p, category) {
 }
 
 const pages = [];
-for (const pagePath of pagePaths) pages.push(await openPage(pagePath));
+for (const device of Object.keys(devices))
+  for (const pagePath of pagePaths) pages.push(await openPage(pagePath, device));
 for (let r = 0; r < repetitions + 1; ++r) {
   for (const p of pages) {
     const time = await openAgain(p);
@@ -202,13 +220,15 @@ for (const p of pages) {
   const views = [...byView.entries()].map(([k, v]) => [k, median(v)]);
   const slowest = [...views].sort((a, b) => b[1] - a[1]);
   console.log('');
-  if (pages.length > 1) console.log(p.pagePath);
-  console.log('| Page (headless chromium, 1400x1000) | Median | Max | Goal |');
+  if (pagePaths.length > 1) console.log(p.pagePath);
+  const { label, goal } = devices[p.device];
+  const desktop = p.device === 'desktop';
+  console.log(`| Page (headless chromium, ${label}) | Median | Max | Goal |`);
   console.log('|---|---|---|---|');
-  console.log(`| opening with the sample stored, to the first table painted | ${ms(median(firstTable))} | ${ms(Math.max(...firstTable))} | under 300 ms |`);
+  console.log(`| opening with the sample stored, to the first table painted | ${ms(median(firstTable))} | ${ms(Math.max(...firstTable))} | ${desktop ? 'under 300 ms' : ''} |`);
   console.log(`| view switch: the page's work (build, drawing, canvases) | ${ms(median(works))} | ${ms(Math.max(...works))} | |`);
-  console.log(`| view switch: to the next frame | ${ms(median(frames))} | ${ms(Math.max(...frames))} | |`);
-  console.log(`| view switch: main thread's CPU time to the next frame | ${ms(median(cpus))} | ${ms(Math.max(...cpus))} | under 16 ms |`);
+  console.log(`| view switch: to the next frame, the panel in sight shown | ${ms(median(frames))} | ${ms(Math.max(...frames))} | ${goal} |`);
+  console.log(`| view switch: main thread's CPU time to the next frame | ${ms(median(cpus))} | ${ms(Math.max(...cpus))} | ${desktop ? 'under 16 ms' : ''} |`);
   console.log(`slowest views (median CPU time): ${slowest.slice(0, 5).map(([k, v]) => `${k} ${ms(v)}`).join(', ')}`);
   console.log(`every view (median CPU time, ms): ${views.map(([k, v]) => `${k} ${v.toFixed(1)}`).join(', ')}`);
 }

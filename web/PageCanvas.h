@@ -15,7 +15,7 @@
 
 namespace talvernix {
 
-// The commands' codes, as the page's replay reads them (web/page.js).
+// The commands' codes, as the page's replay reads them (web/page/drawing.js).
 enum class PageOp : int {
   FillRect = 1,  // colour, left, top, right, bottom
   Text = 2,      // colour, x, baseline, clipped, clip left, top, right, bottom, text

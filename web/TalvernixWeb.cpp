@@ -19,6 +19,7 @@
 #include "platform/SvgCanvas.h"
 #include "platform/Text.h"
 #include "platform/TextMeasure.h"
+#include "presentation/CellRenderer.h"
 #include "presentation/ChartPainter.h"
 #include "presentation/TableImage.h"
 #include "season/SeasonOnShow.h"
@@ -161,6 +162,31 @@ std::string panelSvg(int k, int chartWidth, int chartHeight, bool whole) {
          "\" viewBox=\"0 0 " + width + " " + height + "\">" + svg + "</svg>";
 }
 
+// How far from the left the leading columns of panel k reach (the grid's line after them
+// included), which stay in sight while a narrow screen scrolls the table sideways: the rank and
+// club, or a game's round, category, date and clubs; 0 for a chart.
+int leadingWidth(const TableImage& image) {
+  if (image.panels.empty() || image.panels.front().grid == nullptr ||
+      image.panels.front().chart != nullptr)
+    return 0;
+  GridGeometry g = GridGeometry::fromModel(*image.panels.front().grid);
+  g.setLeftCol(g.cols().fixedCount());
+  const int leading = std::min(page().season.view() == kViewGameChances ? 5 : 1, g.cols().count());
+  int width = 0;
+  for (int c = 0; c < leading; ++c)
+    if (g.cols().size(c) > 0) width = g.cols().start(c) + g.cols().size(c) + 1;
+  return width;
+}
+
+// The view's own name, which tells apart the views under one title (勝点一覧 and its variants):
+// its name in the exporter's list, else its menu caption, else its title.
+std::string viewName(int view) {
+  const ViewRow* row = findView(view);
+  if (row != nullptr && *row->helpName != '\0') return row->helpName;
+  if (row != nullptr && *row->menu.caption != '\0') return row->menu.caption;
+  return viewTitle(view);
+}
+
 void writeMenuItem(Json& json, const ViewRow& row) {
   json.object();
   json.field("code", row.code);
@@ -262,8 +288,11 @@ EMSCRIPTEN_KEEPALIVE const char* tx_state() {
   json.field("date", season.dateText());
   json.field("status", season.statusText());
   json.field("title", viewTitle(view));
+  json.field("viewName", viewName(view));
   const ViewOutcome& outcome = season.context().outcome;
   json.field("legend", outcome.legendSet ? outcome.legend : std::string());
+  json.field("key", viewKeyText(view));
+  json.field("games", static_cast<int>(season.games().size()));
   json.field("overall", overall);
   json.field("chart", isChartView(view));
   json.field("myClub", utf8(season.myClub()));
@@ -278,11 +307,17 @@ EMSCRIPTEN_KEEPALIVE const char* tx_state() {
   if (season.hasGames())
     for (int k = 1; k <= (overall ? 1 : season.panelCount()); ++k) json.value(season.tableTitle(k));
   json.end();
+  json.key("groups");
+  json.array();
+  if (season.hasGames() && !overall)
+    for (int k = 1; k <= season.panelCount(); ++k) json.value(groupPanelName(season.category(), k));
+  json.end();
   json.key("popup");
   json.array();
-  const PopupEnabled popup = popupEnabledFor(view);
+  // As the build left them: under a J1 fallback the items of the view asked for stay enabled.
   for (const ViewRow& row : viewRows())
-    if (popupItemName(row) != nullptr && popupItemEnabled(popup, row.code)) json.value(row.code);
+    if (popupItemName(row) != nullptr && popupItemEnabled(outcome.popup, row.code))
+      json.value(row.code);
   json.end();
   json.key("messages");
   json.array();
@@ -323,6 +358,7 @@ EMSCRIPTEN_KEEPALIVE const char* tx_panel_paint(int panel, int chartWidth, int c
   json.field("width", size.width);
   json.field("height", size.height);
   json.field("top", bandAbove(whole != 0));
+  json.field("leading", leadingWidth(image));
   json.field("commands",
              static_cast<int>(reinterpret_cast<std::uintptr_t>(drawn.commands().data())));
   json.field("count", static_cast<int>(drawn.commands().size()));

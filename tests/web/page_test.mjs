@@ -1,4 +1,5 @@
-// The built talvernix.html in the system's chromium, headless, opened from file://: a fan's paste,
+// The built talvernix.html in the system's chromium (or Firefox ESR with TALVERNIX_BROWSER=firefox),
+// headless, opened from file://: a fan's paste,
 // every view of both categories against talvernix-tables, the boxes, keys and menus, storage
 // across a reload, "元に戻す", bad pastes, files, pictures, and no request leaving the page.
 //
@@ -27,8 +28,9 @@ const expectedStored = fs.readFileSync(path.join(dataDir, 'e2e_expected.J23'));
 const sampleFile = path.join(samplesDir, 'GameData.J23');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'talvernix-web-'));
 const desktop = { width: 1400, height: 1000 };
-const phone = { width: 390, height: 844, isMobile: true, hasTouch: true };
+const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
 
+const browserName = process.env.TALVERNIX_BROWSER === 'firefox' ? 'firefox' : 'chrome';
 let browser;
 let page;
 const requests = [];
@@ -41,12 +43,28 @@ function launchArgs() {
   return args;
 }
 
-before(async () => {
-  browser = await puppeteer.launch({
+// Chromium, or with TALVERNIX_BROWSER=firefox Firefox ESR over WebDriver BiDi.
+function launch() {
+  if (browserName === 'firefox') {
+    return puppeteer.launch({
+      browser: 'firefox',
+      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+      headless: true,
+    });
+  }
+  return puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: launchArgs(),
   });
+}
+
+// What Firefox cannot be asked through the WebDriver protocol: a test that needs it is skipped
+// there, with the reason printed.
+const notInFirefox = (reason) => (browserName === 'firefox' ? `Firefox: ${reason}` : false);
+
+before(async () => {
+  browser = await launch();
   page = await watchedPage();
   await open();
 });
@@ -92,9 +110,19 @@ async function dropFile(file, name) {
   }, base64, name);
 }
 
+// The stored value, whole, and the data on show in it (its CP932 bytes one per character).
+function storedValue(tab = page) {
+  return tab.evaluate(() => localStorage.getItem('talvernix.v2'));
+}
+
+async function storedData(tab = page) {
+  const value = await storedValue(tab);
+  return value === null ? null : JSON.parse(value).data;
+}
+
 // The stored data's bytes, as the exporter reads them from a file.
 async function storedFile(name) {
-  const stored = await page.evaluate(() => localStorage.getItem('talvernix.data'));
+  const stored = await storedData();
   assert.ok(stored, 'nothing is stored');
   const file = path.join(work, name);
   fs.writeFileSync(file, Buffer.from(stored, 'latin1'));
@@ -176,58 +204,81 @@ test('a paste of the copied match list fills the tables and is stored as the win
   await paste(clipboardText);
   assert.equal(await notice(), '');
   assert.equal(await panelCount(), 4);
+  assert.match(await page.$eval('#legend', (e) => e.textContent), /^\d+試合を読み込みました（.+現在）$/);
+  // Two tables side by side fit a desktop's width: the groups stand two by two.
+  assert.equal(await page.$eval('#panels', (e) => e.className.split(' ')[0]), 'tiled');
   const file = await storedFile('pasted.J23');
   assert.ok(fs.readFileSync(file).equals(expectedStored), 'the stored data differs from the window\'s');
 });
 
-// Every view reached from the menus as a fan reaches it: the main menu (F-keys), then the pop-up
-// items each view enables; the copy of every table equals the exporter's on the stored data.
+// A worker started from the page's one file, under the page's own security policy, runs a
+// second core.
+test('a Web Worker started from the page answers from a core of its own', async () => {
+  const limit = await page.evaluate(() => window.talvernixPage.askWorker('textLimit'));
+  assert.equal(limit, 16 * 1024 * 1024);
+});
+
+// Every view reached from the menus as a fan reaches them: each main-menu item, then breadth first
+// the pop-up items that each view reached enables. choose(row) picks an item; popupItems() lists
+// the codes the pop-up enables on the view on show; reached(trail) is told of each new view.
+async function reachEveryView({ choose, popupItems, reached }) {
+  const menu = await page.evaluate(() => window.talvernixPage.menu);
+  const checked = new Set();
+  const paths = [];
+  const check = async (trail) => {
+    const view = await viewOnShow();
+    if (checked.has(view)) return;
+    checked.add(view);
+    paths.push(trail);
+    await reached(view);
+  };
+  const replay = async (trail) => { for (const row of trail) await choose(row); };
+  for (const row of menu.filter((r) => r.place === 1)) {
+    const enabled = await page.$eval(`#view-menu [data-view="${row.code}"]`, (e) => !e.disabled);
+    if (!enabled) continue;
+    await choose(row);
+    await check([row]);
+  }
+  for (let i = 0; i < paths.length; ++i) {
+    await replay(paths[i]);
+    const view = await viewOnShow();
+    const enabled = await popupItems();
+    for (const row of menu.filter((r) => r.inPopup && enabled.includes(r.code))) {
+      if ((await viewOnShow()) !== view) await replay(paths[i]);
+      await choose(row);
+      if ((await viewOnShow()) !== view) await check([...paths[i], row]);
+    }
+  }
+  return { menu, reached: [...checked].sort() };
+}
+
+// The copy of every table of every view equals the exporter's on the stored data.
 for (const category of [1, 0]) {
   test(`every view of ${category === 0 ? 'J1' : 'J2J3'} copies as talvernix-tables prints it`, async () => {
     await chooseCategory(category);
     const file = await storedFile(`views-${category}.J23`);
-    const menu = await page.evaluate(() => window.talvernixPage.menu);
-    const main = menu.filter((r) => r.place === 1);
-    const popup = menu.filter((r) => r.inPopup);
-    const checked = new Set();
-    const paths = [];
-    const check = async (trail) => {
-      const view = await viewOnShow();
-      if (checked.has(view)) return;
-      checked.add(view);
-      paths.push(trail);
-      const overall = menu.find((r) => r.code === view).overall;
-      const panels = await panelCount();
-      assert.equal(panels, overall ? 1 : category === 0 ? 2 : 4, `view ${view}`);
-      for (let k = 1; k <= panels; ++k) {
-        const args = ['--category', category === 0 ? 'J1' : 'J2J3', '--view', String(view)];
-        if (!overall) args.push('--group', String(k));
-        assert.equal(await copyPanel(k), tables(file, args), `view ${view} panel ${k}`);
-      }
-    };
-    const replay = async (trail) => { for (const row of trail) await chooseItem(row); };
-    for (const row of main) {
-      const enabled = await page.$eval(`#view-menu [data-view="${row.code}"]`, (e) => !e.disabled);
-      if (!enabled) continue;
-      await chooseItem(row);
-      await check([row]);
-    }
-    // Breadth first through the pop-up items that each view reached enables.
-    for (let i = 0; i < paths.length; ++i) {
-      await replay(paths[i]);
-      const view = await viewOnShow();
-      await clickTitle(1, { button: 'right' });
-      const enabled = await page.$$eval('#popup button[data-view]:not(:disabled)',
-                                        (items) => items.map((e) => Number(e.dataset.view)));
-      await page.keyboard.press('Escape');
-      for (const row of popup.filter((r) => enabled.includes(r.code))) {
-        if ((await viewOnShow()) !== view) await replay(paths[i]);
-        await chooseItem(row);
-        if ((await viewOnShow()) !== view) await check([...paths[i], row]);
-      }
-    }
+    const { menu, reached } = await reachEveryView({
+      choose: chooseItem,
+      popupItems: async () => {
+        await clickTitle(1, { button: 'right' });
+        const enabled = await page.$$eval('#popup button[data-view]:not(:disabled)',
+                                          (items) => items.map((e) => Number(e.dataset.view)));
+        await page.keyboard.press('Escape');
+        return enabled;
+      },
+      reached: async (view) => {
+        const overall = (await page.evaluate(() => window.talvernixPage.menu)).find((r) => r.code === view).overall;
+        const panels = await panelCount();
+        assert.equal(panels, overall ? 1 : category === 0 ? 2 : 4, `view ${view}`);
+        for (let k = 1; k <= panels; ++k) {
+          const args = ['--category', category === 0 ? 'J1' : 'J2J3', '--view', String(view)];
+          if (!overall) args.push('--group', String(k));
+          assert.equal(await copyPanel(k), tables(file, args), `view ${view} panel ${k}`);
+        }
+      },
+    });
     const expected = menu.filter((r) => category === 1 || !r.j1Fallback).map((r) => r.code);
-    assert.deepEqual([...checked].sort(), expected.sort(), 'views reached from the menus');
+    assert.deepEqual(reached, expected.sort(), 'views reached from the menus');
   });
 }
 
@@ -255,6 +306,21 @@ test('the matchday box shows the tables as of a matchday; the category box switc
   await page.keyboard.press('F1');
 });
 
+// The build decides the pop-up's items: switched to J1 from 勝敗マーク表示, the view falls back
+// and the items of the view asked for stay enabled, as in the window.
+test('the pop-up after a switch to J1 enables what the build left enabled', async () => {
+  await chooseCategory(1);
+  const menu = await page.evaluate(() => window.talvernixPage.menu);
+  await chooseItem(menu.find((r) => r.code === 60));
+  await chooseItem(menu.find((r) => r.code === 61));
+  await chooseCategory(0);
+  await clickTitle(1, { button: 'right' });
+  assert.equal(await page.$eval('#popup [data-view="61"]', (e) => e.disabled), false);
+  await page.keyboard.press('Escape');
+  await chooseCategory(1);
+  await page.keyboard.press('F1');
+});
+
 test('"表のCOPY" copies the selected table and says so', async () => {
   const file = await storedFile('button.J23');
   await clickTitle(3);
@@ -268,7 +334,7 @@ test('"表のCOPY" copies the selected table and says so', async () => {
 });
 
 test('a paste without games and a text over the limit change nothing and say so', async () => {
-  const before = await page.evaluate(() => localStorage.getItem('talvernix.data'));
+  const before = await storedData();
   const table = await copyPanel(1);
   for (const [text, message] of [['ただのテキスト\r\nhello', '試合データ（2026特別）がありません'],
                                  ['', '貼り付けるテキストがありません']]) {
@@ -283,7 +349,7 @@ test('a paste without games and a text over the limit change nothing and say so'
   });
   assert.match(await notice(), /テキストが大きすぎます（16 MB まで）/);
   await dismissNotice();
-  assert.equal(await page.evaluate(() => localStorage.getItem('talvernix.data')), before);
+  assert.equal(await storedData(), before);
   assert.equal(await copyPanel(1), table);
 });
 
@@ -300,14 +366,14 @@ test('the data survives a reload with its category and layout', async () => {
 });
 
 test('a dropped data file loads, and "元に戻す" brings the pasted data back', async () => {
-  const pasted = await page.evaluate(() => localStorage.getItem('talvernix.data'));
+  const pasted = await storedData();
   await dropFile(sampleFile, 'GameData.J23');
   assert.equal(await notice(), '');
   const dropped = await storedFile('dropped.J23');
   assert.ok(fs.readFileSync(dropped).equals(fs.readFileSync(sampleFile)), 'the file is stored as it is');
   assert.equal(await copyPanel(1), tables(sampleFile, ['--view', '10', '--group', '1']));
   await page.click('#undo-button');
-  assert.equal(await page.evaluate(() => localStorage.getItem('talvernix.data')), pasted);
+  assert.equal(await storedData(), pasted);
   assert.equal(await copyPanel(1), tables(await storedFile('undone.J23'), ['--view', '10', '--group', '1']));
   assert.ok(fs.readFileSync(path.join(work, 'undone.J23')).equals(expectedStored));
   // A file without games replaces nothing.
@@ -318,7 +384,120 @@ test('a dropped data file loads, and "元に戻す" brings the pasted data back'
   await page.waitForFunction(() => !document.getElementById('notice').hidden);
   assert.match(await notice(), /ファイル「junk.J23」に試合データ（2026特別）がありません/);
   await dismissNotice();
-  assert.equal(await page.evaluate(() => localStorage.getItem('talvernix.data')), pasted);
+  assert.equal(await storedData(), pasted);
+});
+
+// The copied list with J1's games left out (a game's line may go on over the next lines).
+function j2j3GamesOnly(text) {
+  let keep = true;
+  return text.split(/\r?\n/).filter((line) => {
+    if (line.startsWith('2026特別\t')) keep = line.includes('J2･J3');
+    return keep;
+  }).join('\r\n');
+}
+
+test('a save the storage cannot take leaves it as it was; storage turned off is told as off', async () => {
+  const before = await storedValue();
+  const pasted = await storedData();
+  await page.evaluate(() => {
+    window.realSetItem = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {
+      if (key === 'talvernix.v2') throw new DOMException('full', 'QuotaExceededError');
+      return window.realSetItem.call(this, key, value);
+    };
+  });
+  try {
+    await dropFile(sampleFile, 'GameData.J23');
+    await page.waitForFunction(() => !document.getElementById('notice').hidden);
+    assert.match(await notice(), /保存できません（保存できる容量を超えています）/);
+    await dismissNotice();
+  } finally {
+    await page.evaluate(() => { Storage.prototype.setItem = window.realSetItem; });
+  }
+  assert.equal(await storedValue(), before, 'the stored data and the step back changed');
+  assert.equal(await copyPanel(1), tables(sampleFile, ['--view', '10', '--group', '1']));
+  await page.click('#undo-button');
+  assert.equal(await storedData(), pasted);
+
+  const desktopPage = page;
+  page = await watchedPage();
+  try {
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+      });
+    });
+    await open();
+    // J2･J3's games only on a page without data: the core's word on the groups without clubs
+    // comes once, however many groups it names.
+    await paste(j2j3GamesOnly(clipboardText));
+    assert.equal(await panelCount(), 4);
+    const said = await notice();
+    assert.match(said, /ストレージが無効/);
+    assert.doesNotMatch(said, /容量/);
+    const paragraphs = said.split('\n\n');
+    assert.ok(paragraphs.length > 2, said);
+    assert.deepEqual(paragraphs, [...new Set(paragraphs)]);
+  } finally {
+    await page.close();
+    page = desktopPage;
+    await page.bringToFront();
+  }
+});
+
+test('a tab shows what another tab stored, and its "元に戻す" goes back to what it showed', async () => {
+  await page.keyboard.press('F1');
+  const other = await watchedPage();
+  const thisTab = page;
+  try {
+    page = other;
+    await open();
+    await dropFile(sampleFile, 'GameData.J23');
+    await page.waitForFunction((n) => JSON.parse(localStorage.getItem('talvernix.v2')).data.length === n, {},
+                               fs.statSync(sampleFile).size);
+  } finally {
+    page = thisTab;
+  }
+  try {
+    await page.waitForFunction(() => document.getElementById('legend').textContent ===
+                               '別のタブで保存されたデータを表示しています');
+  } finally {
+    await other.close();
+    await page.bringToFront();
+  }
+  assert.equal(await copyPanel(1), tables(sampleFile, ['--view', '10', '--group', '1']));
+  await paste(clipboardText);
+  await page.click('#undo-button');
+  assert.ok(fs.readFileSync(await storedFile('followed.J23')).equals(fs.readFileSync(sampleFile)),
+            'undo did not bring back what this tab showed');
+});
+
+test('a stored value that is not the page\'s is reported and not shown; data stored by earlier versions is read', async () => {
+  const kept = await storedValue();
+  const damaged = JSON.parse(kept);
+  damaged.data = damaged.data.slice(0, -10);
+  for (const value of ['hello', JSON.stringify(damaged)]) {
+    await page.evaluate((v) => localStorage.setItem('talvernix.v2', v), value);
+    await open();
+    assert.match(await notice(), /このページのものでないか壊れています/, value.slice(0, 20));
+    assert.equal(await panelCount(), 0);
+    await dismissNotice();
+  }
+  await page.evaluate((data, previous) => {
+    localStorage.removeItem('talvernix.v2');
+    localStorage.setItem('talvernix.data', data);
+    localStorage.setItem('talvernix.previous', previous);
+  }, expectedStored.toString('latin1'), fs.readFileSync(sampleFile).toString('latin1'));
+  await open();
+  assert.equal(await notice(), '');
+  assert.equal(await panelCount(), 4);
+  assert.equal(await storedData(), expectedStored.toString('latin1'));
+  assert.deepEqual(await page.evaluate(() => [localStorage.getItem('talvernix.data'),
+                                              localStorage.getItem('talvernix.previous')]), [null, null]);
+  await page.click('#undo-button');
+  assert.equal(await storedData(), fs.readFileSync(sampleFile).toString('latin1'));
+  await page.evaluate((v) => localStorage.setItem('talvernix.v2', v), kept);
+  await open();
 });
 
 // Puppeteer asks the browser to intercept file choosers with the first wait and does not wait for
@@ -341,12 +520,14 @@ test('a data file chosen in the open dialog loads: CP932 as stored, or UTF-8 as 
   fs.writeFileSync(utf8File, clipboardText);
   for (const [file, stored] of [[sampleFile, fs.readFileSync(sampleFile)], [utf8File, expectedStored]]) {
     await (await fileChooserFromCtrlR()).accept([file]);
-    await page.waitForFunction((n) => localStorage.getItem('talvernix.data').length === n, {}, stored.length);
+    await page.waitForFunction((n) => JSON.parse(localStorage.getItem('talvernix.v2')).data.length === n, {},
+                               stored.length);
     assert.ok(fs.readFileSync(await storedFile('chosen.J23')).equals(stored), file);
   }
 });
 
-test('"表を画像で保存" saves the selected table as PNG and SVG', async () => {
+test('"表を画像で保存" saves the selected table as PNG and SVG',
+     { skip: notInFirefox('where downloads go is set through the DevTools protocol') }, async () => {
   const downloads = path.join(work, 'downloads');
   fs.mkdirSync(downloads);
   const session = await page.createCDPSession();
@@ -367,6 +548,45 @@ test('"表を画像で保存" saves the selected table as PNG and SVG', async ()
     const head = fs.readFileSync(path.join(downloads, saved[0])).subarray(0, 200).toString('latin1');
     assert.ok(head.includes(signature), `${saved[0]} starts ${JSON.stringify(head.slice(0, 20))}`);
   }
+});
+
+test('a saved picture\'s name says the view, the group and the matchday', async () => {
+  await page.evaluate(() => {
+    window.savedNames = [];
+    window.realClick = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (this.download) window.savedNames.push(this.download); else window.realClick.call(this);
+    };
+  });
+  const menu = await page.evaluate(() => window.talvernixPage.menu);
+  let matchday = '';
+  const save = async () => {
+    await clickTitle(2);
+    const n = await page.evaluate(() => window.savedNames.length);
+    await page.click('#menus .menu:nth-child(3) .menu-title');
+    await page.click('#menus [data-command="save-png"]');
+    await page.waitForFunction((count) => window.savedNames.length > count, {}, n);
+  };
+  try {
+    await chooseCategory(1);
+    await page.keyboard.press('F2');
+    await save();
+    await chooseItem(menu.find((r) => r.code === 21));
+    await save();
+    matchday = await page.$eval('#as-of', (e) => e.options[e.options.length - 1].value);
+    await page.select('#as-of', matchday);
+    await settled();
+    await save();
+    await page.select('#as-of', '0');
+    await settled();
+  } finally {
+    await page.evaluate(() => { HTMLAnchorElement.prototype.click = window.realClick; });
+  }
+  const names = await page.evaluate(() => window.savedNames);
+  assert.match(names[0], /^Talvernix_勝点一覧_EAST-B_\d\d_\d\d_\d\d\(.\)現在\.png$/);
+  assert.match(names[1], /^Talvernix_相手クラブ名表示_EAST-B_.*現在\.png$/);
+  assert.equal(names[2], `Talvernix_相手クラブ名表示_EAST-B_第${matchday}節終了時.png`);
+  await page.keyboard.press('F1');
 });
 
 test('a click on a club in a race chart marks it; a second click clears the mark', async () => {
@@ -394,6 +614,157 @@ test('a click on a club in a race chart marks it; a second click clears the mark
   await page.keyboard.press('F1');
 });
 
+// --- A phone: 390x844 at 3x, a touch screen ---
+
+// body() run in a tab of its own at the phone's size, sharing the stored data.
+async function onPhone(body) {
+  const desktopPage = page;
+  page = await watchedPage();
+  try {
+    await page.setViewport(phone);
+    await open();
+    await body();
+  } finally {
+    await page.close();
+    page = desktopPage;
+    await page.bringToFront();
+  }
+}
+
+async function tap(selector) {
+  await page.waitForSelector(selector, { visible: true });
+  await page.tap(selector);
+}
+
+// A view item by taps alone: the main menu, or the pop-up menu of the first table's button.
+async function tapItem(row) {
+  if (row.place === 1) {
+    await tap('#menus .menu:nth-child(2) .menu-title');
+  } else {
+    await tap('#panels .panel[data-panel="1"] .panel-menu');
+  }
+  await tap(`${row.place === 1 ? '#view-menu' : '#popup'} [data-view="${row.code}"]`);
+  await settled();
+}
+
+// A finger's sideways swipe on the element.
+async function swipeLeft(selector, distance) {
+  const at = await page.$eval(selector, (e) => {
+    e.scrollIntoView({ block: 'center' });
+    const r = e.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + Math.min(r.height / 2, 100) };
+  });
+  const steps = 10;
+  await page.touchscreen.touchStart(at.x + distance / 2, at.y);
+  for (let i = 1; i <= steps; ++i) await page.touchscreen.touchMove(at.x + distance / 2 - distance * i / steps, at.y);
+  await page.touchscreen.touchEnd();
+}
+
+test('on a phone the club column stays in sight after a swipe, and a new view opens at its left edge and top', async () => {
+  await onPhone(async () => {
+    const menu = await page.evaluate(() => window.talvernixPage.menu);
+    await tapItem(menu.find((r) => r.code === 10));
+    const picture = '#panels .panel[data-panel="1"] .picture';
+    const tops = await page.$$eval('#panels .panel', (ps) => ps.map((p) => p.getBoundingClientRect().top));
+    assert.ok(tops[1] > tops[0] && tops[2] > tops[1], 'the groups stand one under another');
+    await swipeLeft(picture, 250);
+    const after = await page.$eval(picture, (e) => {
+      const leading = e.querySelector('canvas.leading').getBoundingClientRect();
+      return { scrolled: e.scrollLeft, left: e.getBoundingClientRect().left, leadingLeft: leading.left,
+               leadingWidth: leading.width };
+    });
+    assert.ok(after.scrolled > 50, `the swipe scrolled the table ${after.scrolled} px`);
+    assert.ok(Math.abs(after.leadingLeft - after.left) < 2 && after.leadingWidth > 40,
+              `the club column stands at ${after.leadingLeft}, the table at ${after.left}`);
+    await page.evaluate(() => window.scrollTo(0, 600));
+    await tapItem(menu.find((r) => r.code === 20));
+    assert.equal(await viewOnShow(), 20);
+    assert.equal(await page.evaluate(() => window.scrollY), 0);
+    assert.deepEqual(await page.$$eval('#panels .picture', (ps) => ps.map((p) => p.scrollLeft)), [0, 0, 0, 0]);
+  });
+});
+
+test('on a phone every view of the view table is reached by taps alone', async () => {
+  await onPhone(async () => {
+    const { menu, reached } = await reachEveryView({
+      choose: tapItem,
+      popupItems: async () => {
+        await tap('#panels .panel[data-panel="1"] .panel-menu');
+        const enabled = await page.$$eval('#popup button[data-view]:not(:disabled)',
+                                          (items) => items.map((e) => Number(e.dataset.view)));
+        await tap('#title');
+        return enabled;
+      },
+      reached: async () => {},
+    });
+    assert.deepEqual(reached, menu.map((r) => r.code).sort());
+  });
+});
+
+test('on a phone no touched control is under 44 px, and the key opens from a button', async () => {
+  await onPhone(async () => {
+    // Every control on show that a finger touches: a radio button's or box's label stands for it.
+    const tooSmall = (when) => page.evaluate((w) => {
+      const out = [];
+      for (const e of document.querySelectorAll('button, select, textarea, input, label')) {
+        if (e.tagName === 'INPUT' && e.closest('label')) continue;
+        if (e.tagName === 'LABEL' && !e.querySelector('input')) continue;
+        const r = e.getBoundingClientRect();
+        if (r.width === 0 && r.height === 0) continue;
+        if (r.width < 44 || r.height < 44)
+          out.push(`${w}: ${e.tagName} "${e.textContent.trim().slice(0, 20)}" ${r.width.toFixed(0)}x${r.height.toFixed(0)}`);
+      }
+      return out;
+    }, when);
+    const found = [...await tooSmall('page')];
+    for (const n of [1, 2, 3]) {
+      await tap(`#menus .menu:nth-child(${n}) .menu-title`);
+      found.push(...await tooSmall(`menu ${n}`));
+      await tap('#title');
+    }
+    await tap('#panels .panel[data-panel="1"] .panel-menu');
+    found.push(...await tooSmall('pop-up'));
+    await tap('#title');
+    await tap('#paste-toggle');
+    found.push(...await tooSmall('paste panel'));
+    await tap('#paste-cancel');
+    await tapItem((await page.evaluate(() => window.talvernixPage.menu)).find((r) => r.code === 12));
+    const legend = await page.$eval('#legend', (e) => e.textContent);
+    assert.ok(legend.length > 0, 'view 12 has a legend');
+    await tap('#key-button');
+    assert.ok((await notice()).includes(legend), await notice());
+    found.push(...await tooSmall('key'));
+    await tap('#notice-ok');
+    assert.deepEqual(found, []);
+  });
+});
+
+// A phone's picture has the screen's pixels: "共有" hands a 3x PNG to the share sheet.
+test('on a 3x phone "共有" hands the system a 3x picture', async () => {
+  await onPhone(async () => {
+    await page.evaluate(() => {
+      navigator.canShare = (data) => Boolean(data && data.files);
+      navigator.share = async (data) => {
+        const file = data.files[0];
+        window.shared = { name: file.name, type: file.type,
+                          bytes: Array.from(new Uint8Array(await file.arrayBuffer()).subarray(0, 24)) };
+      };
+    });
+    await tapItem((await page.evaluate(() => window.talvernixPage.menu)).find((r) => r.code === 10));
+    await tap('#panels .panel[data-panel="2"] .panel-title');
+    await tap('#share-button');
+    await page.waitForFunction(() => window.shared);
+    const { name, type, bytes } = await page.evaluate(() => window.shared);
+    const drawn = await page.evaluate(() => window.talvernixPage.lastPicture);
+    assert.equal(type, 'image/png');
+    assert.match(name, /EAST-B/);
+    const png = Buffer.from(bytes);
+    assert.equal(png.subarray(1, 4).toString('latin1'), 'PNG');
+    assert.equal(drawn.ratio, 3);
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [drawn.width * 3, drawn.height * 3]);
+  });
+});
+
 // Pictures of the standings, a race chart and the places view at a desktop's and a phone's width.
 test('screenshots at a desktop and a phone width', async () => {
   fs.mkdirSync(screensDir, { recursive: true });
@@ -410,6 +781,16 @@ test('screenshots at a desktop and a phone width', async () => {
       }
       assert.equal(await viewOnShow(), code);
       await panelsDrawn();
+      // A panel is drawn when it comes near the screen: the whole page is brought past it first.
+      if (size === 'phone') {
+        for (const k of [1, 2, 3, 4]) {
+          const panel = await page.$(`#panels .panel[data-panel="${k}"]`);
+          if (!panel) break;
+          await panel.evaluate((e) => e.scrollIntoView());
+          await panelsDrawn();
+        }
+        await page.evaluate(() => window.scrollTo(0, 0));
+      }
       await page.screenshot({ path: path.join(screensDir, `web-${name}-${size}.png`),
                               fullPage: size === 'phone' });
     }

@@ -1,0 +1,65 @@
+// Every call into the core, in one place: the page and the worker reach the core only through
+// these functions. Answers come back as copies and parsed JSON, never as views of the core's
+// memory, which the next call may move or overwrite.
+const kTaken = 0;
+const kNoGames = 1;
+const kTooLarge = 2;
+
+function coreCalls(module) {
+  const utf8 = (at) => module.UTF8ToString(at);
+  const json = (at) => JSON.parse(utf8(at));
+
+  // Bytes handed to the core for one call, in memory of its own that the call gives back.
+  function withBytes(bytes, call) {
+    const at = module._malloc(Math.max(bytes.length, 1));
+    module.HEAPU8.set(bytes, at);
+    try {
+      return call(at, bytes.length);
+    } finally {
+      module._free(at);
+    }
+  }
+
+  return {
+    textLimit: () => module._tx_text_limit(),
+    // A pasted text's UTF-8 bytes; kTaken, kNoGames or kTooLarge.
+    paste: (bytes) => withBytes(bytes, (at, n) => module._tx_paste(at, n)),
+    // A file's bytes, or (stored) the data as the page stored it; answers as paste.
+    load: (bytes, stored) => withBytes(bytes, (at, n) => module._tx_load(at, n, stored ? 1 : 0)),
+    // The data on show as stored (CP932 bytes).
+    gameBytes: () => {
+      const at = module._tx_game_text();
+      return module.HEAPU8.slice(at, at + module._tx_game_text_size());
+    },
+    setCategory: (category) => module._tx_set_category(category),
+    chooseMatchday: (matchday) => module._tx_choose_matchday(matchday),
+    chooseViewItem: (code) => module._tx_choose_view_item(code) !== 0,
+    build: () => module._tx_build(),
+    buildSimulates: () => module._tx_build_simulates() !== 0,
+    menu: () => json(module._tx_menu()),
+    state: () => json(module._tx_state()),
+    tableText: (panel) => utf8(module._tx_table_text(panel)),
+    panelSvg: (panel, width, height, whole) =>
+      utf8(module._tx_panel_svg(panel, width, height, whole ? 1 : 0)),
+    // Panel k painted as drawing commands (web/PageCanvas.h): its size, the band above the table
+    // left out on screen, the width of the table's leading columns, the commands and their texts;
+    // null for no picture.
+    panelPaint: (panel, width, height, whole) => {
+      const drawing = json(module._tx_panel_paint(panel, width, height, whole ? 1 : 0));
+      if (!drawing) return null;
+      const heap = module.HEAPU8;
+      return {
+        width: drawing.width,
+        height: drawing.height,
+        top: drawing.top,
+        leading: drawing.leading,
+        commands: new Float64Array(heap.buffer.slice(drawing.commands,
+                                                     drawing.commands + 8 * drawing.count)),
+        texts: new TextDecoder().decode(heap.subarray(drawing.texts,
+                                                      drawing.texts + drawing.textBytes)),
+      };
+    },
+    chartClick: (panel, x, y, width, height) =>
+      module._tx_chart_click(panel, x, y, width, height) !== 0,
+  };
+}
