@@ -420,6 +420,11 @@ TEST_F(CommandsTest, ADoubleClickMakesTheRowsClubMyClub) {
   EXPECT_TRUE(shown(panel("Panel6")));
   EXPECT_EQ(grid("StringGrid5")->model().cell(0, 0), club);
   EXPECT_EQ(text(label("Label8")), "クラブ成績");
+  // Its group's race stands below the table.
+  const QWidget* chart = child<QWidget>("ClubChart");
+  EXPECT_TRUE(shown(chart));
+  EXPECT_GE(chart->y(), grid("StringGrid5")->geometry().bottom());
+  EXPECT_GT(chart->height(), 100);
 
   trigger("ClearMyClub");
   EXPECT_EQ(g.season().myClub(), "");
