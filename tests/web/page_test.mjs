@@ -594,9 +594,12 @@ test('a click on a club in a race chart marks it; a second click clears the mark
   await chooseItem(menu.find((r) => r.code === 25));
   await clickTitle(1);
   const picture = () => page.$eval('#panels .panel[data-panel="1"] canvas', (c) => c.toDataURL());
+  // The canvas only grows: a larger picture drawn before leaves it wider than the chart.
   const box = await page.$eval('#panels .panel[data-panel="1"] canvas', (c) => {
     const r = c.getBoundingClientRect();
-    return { x: r.left, y: r.top, width: r.width, height: r.height };
+    const drawn = c.closest('.picture').dataset;
+    return { x: r.left, y: r.top, width: Math.min(r.width, Number(drawn.width)),
+             height: Math.min(r.height, Number(drawn.height)) };
   });
   const plain = await picture();
   // The clubs' names stand at the right end of their lines: down that column to the first name.
