@@ -51,7 +51,8 @@ RaceChartView* TForm1::raceChartOf(size_t panel) {
   StringGrid* grid = groupGrids[panel];
   connect(chart, &RaceChartView::clubClicked, this, [this, grid](const std::string& club) {
     SG001Click(grid);  // as a click on the table: "表のCOPY" copies this panel's numbers
-    highlightClub(club);
+    season_.toggleHighlight(club);
+    showChartHighlight();
   });
   chart->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(chart, &QWidget::customContextMenuRequested, this,
@@ -59,7 +60,7 @@ RaceChartView* TForm1::raceChartOf(size_t panel) {
             SG001Click(grid);
             PopupMenu1->popup(chart->mapToGlobal(pos));
           });
-  chart->setHighlightedClub(highlightedClub_);
+  chart->setHighlightedClub(season_.highlightedClub());
   raceCharts[panel] = chart;
   return chart;
 }
@@ -79,11 +80,32 @@ void TForm1::showRaceCharts() {
   }
 }
 
+void TForm1::showClubChart() {
+  const RaceChart& race = season_.cache().raceCharts[0];
+  const bool shown = hasClubChart(view.viewMode) && !race.lines.empty();
+  if (clubChart_ == nullptr) {
+    if (!shown) return;
+    clubChart_ = new RaceChartView(Panel6);
+    clubChart_->setObjectName(QStringLiteral("ClubChart"));
+    connect(clubChart_, &RaceChartView::clubClicked, this, [this](const std::string& club) {
+      season_.toggleHighlight(club);
+      showChartHighlight();
+    });
+    Panel6->setBottomChild(clubChart_);
+  }
+  clubChart_->setVisible(shown);
+  Panel6->relayout();
+  if (shown) {
+    clubChart_->setRace(race, StringGrid5->cellFont());
+    clubChart_->setHighlightedClub(season_.highlightedClub());
+  }
+}
+
 // A click on a club marks it in every chart; a click on it again, or away from every club, clears.
-void TForm1::highlightClub(const std::string& clubName) {
-  highlightedClub_ = clubName == highlightedClub_ ? std::string() : clubName;
+void TForm1::showChartHighlight() {
   for (RaceChartView* chart : raceCharts)
-    if (chart != nullptr) chart->setHighlightedClub(highlightedClub_);
+    if (chart != nullptr) chart->setHighlightedClub(season_.highlightedClub());
+  if (clubChart_ != nullptr) clubChart_->setHighlightedClub(season_.highlightedClub());
 }
 
 void TForm1::SaveTableImageClick() {
@@ -106,12 +128,13 @@ void TForm1::SaveTableImageClick() {
   image.state.markedGrid = markedGrid;
   image.state.markedRow = markedRow;
   image.state.markedOverallRow = markedOverallRow;
+  image.state.myClub = season_.myClub();
   if (const RaceChartView* chart =
-          overall ? nullptr : raceCharts[static_cast<size_t>(selectedGroupPanel - 1)];
+          overall ? clubChart_ : raceCharts[static_cast<size_t>(selectedGroupPanel - 1)];
       chart != nullptr && chart->isVisible()) {
     image.chartWidth = chart->width();
     image.chartHeight = chart->height();
-    image.highlightedClub = highlightedClub_;
+    image.highlightedClub = season_.highlightedClub();
   }
 
   SaveFileRequest request;

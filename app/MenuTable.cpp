@@ -31,6 +31,8 @@ const std::array kCommands{
     MenuCommand{P::Item, "N11", "文字：小 (&S)", "Ctrl+-", &F::N11Click},
     MenuCommand{P::Item, "N18", "行選択を解除(&L)", "Ctrl+L", &F::N18Click,
                 "行が選択されている時、それを消す"},
+    MenuCommand{P::Item, "ClearMyClub", "マイクラブの解除", "", &F::ClearMyClubClick,
+                "マイクラブの印を消す"},
     MenuCommand{P::Item, "N19", "-", "", nullptr},
     MenuCommand{P::Item, "N12", "画面キャプチャJPG.OUT", "", &F::N12Click},
     MenuCommand{P::Item, "N17", "画面サイズ最適化(&W)", "Ctrl+W", &F::N17Click},

@@ -214,8 +214,6 @@ void TForm1::fitTablesToScreen() {
 void TForm1::N18Click() {
   markedRow = -1;
   markedOverallRow = -1;
-  markedClub_.clear();
-  markedOverallClub_.clear();
   for (int k = 1; k <= groupCount(view); ++k) {
     currentGrid = groupGridOf(view.groupGrids, view.category, k);
     if (StringGrid* grid = gridOf(currentGrid)) grid->refresh();

@@ -57,7 +57,12 @@ void DockPanel::relayout() {
     top_->setGeometry(0, 0, width(), top_->height());
     top = top_->height();
   }
-  if (client_ != nullptr) client_->setGeometry(0, top, width(), std::max(0, height() - top));
+  int bottom = height();
+  if (bottom_ != nullptr && bottom_->isVisibleTo(this)) {
+    bottom = top + (height() - top) * 3 / 5;
+    bottom_->setGeometry(0, bottom, width(), std::max(0, height() - bottom));
+  }
+  if (client_ != nullptr) client_->setGeometry(0, top, width(), std::max(0, bottom - top));
 }
 
 void DockPanel::resizeEvent(QResizeEvent* event) {
@@ -287,7 +292,8 @@ void TForm1::createGrids() {
     grid->setFont(gridFont);
     groupPanels[k]->setClientChild(grid);
     connect(grid, &StringGrid::cellClicked, this, [this, grid] { SG001Click(grid); });
-    connect(grid, &StringGrid::cellDoubleClicked, this, [this, grid] { SG001DblClick(grid); });
+    connect(grid, &StringGrid::cellDoubleClicked, this,
+            [this, grid](int row) { SG001DblClick(grid, row); });
     groupGrids[k] = grid;
   }
   SG001 = groupGrids[0];
@@ -298,7 +304,8 @@ void TForm1::createGrids() {
   StringGrid5 = named(new StringGrid(&view.overallGrid, Panel6), "StringGrid5");
   StringGrid5->setFont(gridFont);
   Panel6->setClientChild(StringGrid5);
-  connect(StringGrid5, &StringGrid::cellDoubleClicked, this, [this] { StringGrid5DblClick(); });
+  connect(StringGrid5, &StringGrid::cellDoubleClicked, this,
+          [this](int row) { StringGrid5DblClick(row); });
 
   // The grid reports the position in its viewport's coordinates.
   const std::array<StringGrid*, 5> all{SG001, SG002, SG003, SG004, StringGrid5};
@@ -323,6 +330,7 @@ void TForm1::installCellDrawing() {
     s.markedGrid = markedGrid;
     s.markedRow = markedRow;
     s.markedOverallRow = markedOverallRow;
+    s.myClub = season_.myClub();
     return s;
   };
   // Only a dragged range is shown: the single cell a click selects has never been drawn.
@@ -479,6 +487,7 @@ SettingsState TForm1::currentSettings() const {
   s.width = outer.width();
   s.height = outer.height();
   s.fontStep = gridFontStep_;
+  s.myClub = season_.myClub();
   return s;
 }
 
@@ -504,6 +513,7 @@ void TForm1::applySettings(const SettingsState& s) {
   setRadioChecked(RadioButton1, s.verticalLayout);
   setRadioChecked(RadioButton2, s.squareLayout);
   setGroupGridFontStep(s.fontStep, false);
+  season_.setMyClub(s.myClub);
   // A stored place off every screen, or a size no screen holds, would leave the window unusable.
   const ScreenRect placed =
       fitWindowToScreens({s.left, s.top, s.width, s.height}, screensSource_());

@@ -52,6 +52,8 @@ class DockPanel : public QFrame {
   explicit DockPanel(QWidget* parent = nullptr) : QFrame(parent) {}
   void setTopChild(QWidget* w) { top_ = w; }
   void setClientChild(QWidget* w) { client_ = w; }
+  // Below the client while shown: a share of the panel's height.
+  void setBottomChild(QWidget* w) { bottom_ = w; }
   void relayout();
 
  protected:
@@ -60,6 +62,7 @@ class DockPanel : public QFrame {
  private:
   QWidget* top_ = nullptr;
   QWidget* client_ = nullptr;
+  QWidget* bottom_ = nullptr;
 };
 
 class TForm1 : public QMainWindow {
@@ -146,8 +149,12 @@ class TForm1 : public QMainWindow {
   void CheckBox4Click();
   void Button3Click();
   void SG001Click(StringGrid* sender);
-  void SG001DblClick(StringGrid* sender);
-  void StringGrid5DblClick();
+  // A double click on a row of a grid: the club the row stands for becomes my club; a row that
+  // stands for no club is marked on its own.
+  void SG001DblClick(StringGrid* sender, int row);
+  void StringGrid5DblClick(int row);
+  // "マイクラブの解除".
+  void ClearMyClubClick();
 
   // Results page, paste and file commands; table copy and capture.
   void Web1Click();
@@ -252,11 +259,7 @@ class TForm1 : public QMainWindow {
   std::array<StringGrid*, 4> groupGrids{};
   // The charts of views 24 and 25, made when first shown; they stand in for the grids.
   std::array<RaceChartView*, 4> raceCharts{};
-  std::string highlightedClub_;  // CP932; the club every chart draws above the others
-  // The clubs a double click marked (CP932), followed from view to view; empty: a row without a
-  // club stays marked only where it was.
-  std::string markedClub_;
-  std::string markedOverallClub_;
+  RaceChartView* clubChart_ = nullptr;  // the club page's race, below its table
 
   // --- State ---
   int debugLevel = 0;
@@ -306,7 +309,8 @@ class TForm1 : public QMainWindow {
   int toolStripDesignRight() const;
   static std::string pathText(const std::filesystem::path& path);  // CP932, for messages
   void refreshGroupGrids();
-  void followMarkedClubs();
+  // My club (CP932; empty: none) into the season, the settings file, the grids and charts.
+  void setMyClub(std::string club);
   void setRadioChecked(QRadioButton* button, bool checked);
   SettingsState currentSettings() const;
   void applySettings(const SettingsState& state);
@@ -318,7 +322,8 @@ class TForm1 : public QMainWindow {
   // The charts in the group panels in a chart view, the grids otherwise; see ChartPanels.cpp.
   void showRaceCharts();
   RaceChartView* raceChartOf(size_t panel);
-  void highlightClub(const std::string& clubName);
+  void showClubChart();
+  void showChartHighlight();
   // The notice strip and the status line name a file just written, with its folder.
   void showWrittenFile(const std::filesystem::path& file);
   void setShownDataFile(const std::filesystem::path& path);

@@ -24,34 +24,6 @@ namespace talvernix {
 
 using namespace form;
 
-namespace {
-
-// The club a row stands for: the season's club whose name ends the row's first cell after a
-// place or number ("01 札幌"); empty when none does. The longest name wins.
-std::string clubOfRow(const GridModel& model, int row, const GroupLists& groups) {
-  if (row < 1 || row >= model.rowCount()) return {};
-  const std::string& first = model.cell(0, row);
-  std::string found;
-  for (const GroupList& list : groups.lists) {
-    for (const auto& team : list) {
-      const std::string& name = team->clubName;
-      if (name.empty() || name.size() <= found.size() || !first.ends_with(name)) continue;
-      const size_t at = first.size() - name.size();
-      const char before = at > 0 ? first[at - 1] : ' ';
-      if (before == ' ' || before == '.' || (before >= '0' && before <= '9')) found = name;
-    }
-  }
-  return found;
-}
-
-int rowOfClub(const GridModel& model, const std::string& club, const GroupLists& groups) {
-  for (int r = 1; r < model.rowCount(); ++r)
-    if (clubOfRow(model, r, groups) == club) return r;
-  return -1;
-}
-
-}  // namespace
-
 void TForm1::showView() {
   season_.setDebugLevel(debugLevel);
   // The chances' seasons take a moment when first built; the cursor says so meanwhile.
@@ -64,6 +36,7 @@ void TForm1::showView() {
   if (view.outcome.lastGroup > 0)
     currentGrid = groupGridOf(view.groupGrids, view.category, view.outcome.lastGroup);
   showRaceCharts();
+  showClubChart();
   layoutGroupPanels();
   applyViewOutcome(true);
 }
@@ -94,7 +67,6 @@ void TForm1::applyViewOutcome(bool afterShowView) {
         ->setEnabled(out.categoryViewEnabled && view.category == kCategoryJ2J3);
     if (out.overallShown) showOverallPanel();
   }
-  followMarkedClubs();
   refreshGroupGrids();
   StringGrid5->refresh();
 }
@@ -108,18 +80,6 @@ void TForm1::showOverallPanel() {
 void TForm1::Legend1Click() {
   KeyWindow key(view.viewMode, Lmess->text(), this);
   runDialog_(key);
-}
-
-// A marked club stays marked through another view, matchday or layout: its row is found again.
-void TForm1::followMarkedClubs() {
-  if (!markedClub_.empty()) {
-    markedRow = -1;
-    for (const StringGrid* grid : groupGrids)
-      if (grid->model().tag() == markedGrid)
-        markedRow = rowOfClub(grid->model(), markedClub_, season_.groups());
-  }
-  if (!markedOverallClub_.empty())
-    markedOverallRow = rowOfClub(StringGrid5->model(), markedOverallClub_, season_.groups());
 }
 
 void TForm1::refreshGroupGrids() {
@@ -163,7 +123,6 @@ void TForm1::applyCategoryCaptions(bool setChecks) {
 
 void TForm1::ComboBox1Select() {
   markedRow = -1;
-  markedClub_.clear();
   selectedGroupPanel = 0;
   applyCategoryCaptions(true);
   season_.setCategory(ComboBox1->currentIndex());
@@ -199,16 +158,35 @@ void TForm1::SG001Click(StringGrid* sender) {
   paintGroupHeaders();
 }
 
-void TForm1::SG001DblClick(StringGrid* sender) {
+void TForm1::SG001DblClick(StringGrid* sender, int row) {
+  if (row < sender->model().fixedRows()) return;
   markedGrid = sender->model().tag();
-  markedRow = sender->model().currentRow();
-  markedClub_ = clubOfRow(sender->model(), markedRow, season_.groups());
+  const std::string& club = sender->model().clubOfRow(row);
+  markedRow = club.empty() ? row : -1;
+  if (!club.empty()) setMyClub(club);
   refreshGroupGrids();
 }
 
-void TForm1::StringGrid5DblClick() {
-  markedOverallRow = StringGrid5->model().currentRow();
-  markedOverallClub_ = clubOfRow(StringGrid5->model(), markedOverallRow, season_.groups());
+void TForm1::StringGrid5DblClick(int row) {
+  if (row < StringGrid5->model().fixedRows()) return;
+  const std::string& club = StringGrid5->model().clubOfRow(row);
+  markedOverallRow = club.empty() ? row : -1;
+  if (!club.empty()) setMyClub(club);
+  StringGrid5->refresh();
+}
+
+void TForm1::ClearMyClubClick() {
+  setMyClub(std::string());
+}
+
+void TForm1::setMyClub(std::string club) {
+  if (club == season_.myClub()) return;
+  season_.setMyClub(std::move(club));
+  writeSettings();
+  showChartHighlight();
+  // The club page follows the club chosen.
+  if (view.viewMode == kViewClub && season_.hasGames()) showView();
+  refreshGroupGrids();
   StringGrid5->refresh();
 }
 

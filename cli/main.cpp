@@ -46,7 +46,8 @@ constexpr int kExitUsage = 2;
 
 constexpr std::string_view kUsage =
     "usage: talvernix-tables [--category J1|J2J3] [--view CODE] [--group K] [--titles]\n"
-    "                        [--as-of N] [--encoding utf8|cp932] [--format text|svg] FILE\n"
+    "                        [--as-of N] [--club NAME] [--encoding utf8|cp932]\n"
+    "                        [--format text|svg] FILE\n"
     "       talvernix-tables --list-views\n";
 
 constexpr std::string_view kHelpHead =
@@ -75,6 +76,10 @@ constexpr std::string_view kHelpGroup =
     "                         go down from one matchday to the next. Every other game shows as\n"
     "                         still to be played. With --titles each title ends in\n"
     "                         \"（第N節終了時）\".\n"
+    "  --club NAME            my club, as the window keeps it: its rows are marked in the SVG\n"
+    "                         image and its line drawn over the others, and view 15 shows its\n"
+    "                         season. NAME is a club of the category's groups, as the data\n"
+    "                         spells it (UTF-8).\n"
     "  --titles               a line with the group's name (EAST-A, J1 EAST, ...) before each\n"
     "                         table; for views 11 and 92 the title of their one table. Off by\n"
     "                         default, so the text is what \"表のCOPY\" gives.\n"
@@ -109,6 +114,7 @@ struct Options {
   bool cp932Output = false;
   bool titles = false;
   bool svg = false;
+  std::string club;  // UTF-8, as given
   std::filesystem::path file;
 };
 
@@ -340,7 +346,7 @@ std::filesystem::path pathOf(const std::string& arg) {
 
 // Returns an exit code when the command line is not to be run.
 std::optional<int> parseArguments(const std::vector<std::string>& args, Options& options) {
-  std::optional<std::string> category, view, group, encoding, asOf, format;
+  std::optional<std::string> category, view, group, encoding, asOf, format, club;
   bool haveFile = false;
   bool onlyFiles = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -379,6 +385,7 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
                                        : name == "--encoding" ? &encoding
                                        : name == "--as-of"    ? &asOf
                                        : name == "--format"   ? &format
+                                       : name == "--club"     ? &club
                                                               : nullptr;
     if (slot == nullptr) return usageError("unknown option " + name);
     if (!value) {
@@ -434,7 +441,19 @@ std::optional<int> parseArguments(const std::vector<std::string>& args, Options&
       return usageError("matchday " + *asOf + " out of range (1 to 18)");
     options.asOf = *n;
   }
+  if (club) {
+    if (club->empty()) return usageError("--club needs a club's name");
+    options.club = *club;
+  }
   return std::nullopt;
+}
+
+bool hasClub(const SeasonOnShow& season, const std::string& cp932Name) {
+  for (int k = 1; k <= season.panelCount(); ++k)
+    if (const GroupList* list = groupListOf(season.groups(), season.category(), k))
+      for (const auto& team : *list)
+        if (team->clubName == cp932Name) return true;
+  return false;
 }
 
 }  // namespace
@@ -459,6 +478,14 @@ int main(int argc, char** argv) {
     return dataError(options.file.string(), reasonText(load.error));
   if (!load.loaded())
     return dataError(options.file.string(), "fewer than two games of the season; nothing to print");
+  if (!options.club.empty()) {
+    const std::string name = cp932(options.club);
+    if (!hasClub(season, name))
+      return usageError("no club " + options.club + " in the " +
+                        (options.category == kCategoryJ1 ? "J1" : "J2J3") + " groups of " +
+                        options.file.string());
+    season.setMyClub(name);
+  }
   season.chooseMatchday(options.asOf);
   season.setView(options.view);
   season.build();
@@ -466,9 +493,12 @@ int main(int argc, char** argv) {
   const int panels = isOverallView(season.view()) ? 1 : season.panelCount();
   std::string text;
   // The SVG text as CP932, which the output turns back into UTF-8.
-  if (options.svg)
-    text =
-        cp932(tableImageSvg(viewImage(season.context(), season.cache(), options.group), measure));
+  if (options.svg) {
+    TableImage image = viewImage(season.context(), season.cache(), options.group);
+    image.state.myClub = season.myClub();
+    image.highlightedClub = season.highlightedClub();
+    text = cp932(tableImageSvg(image, measure));
+  }
   for (int k = 1; k <= panels && !options.svg; ++k) {
     if (options.group != 0 && k != options.group) continue;
     if (!text.empty()) text += "\r\n";

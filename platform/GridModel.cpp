@@ -52,6 +52,33 @@ void GridModel::clearCells(int colFrom, int colTo, int rowFrom, int rowTo) {
   ++revision_;
 }
 
+const std::string& GridModel::clubOfRow(int row) const {
+  if (row < 1 || row >= rowCount_ || static_cast<size_t>(row) >= rowClubs_.size()) return kEmpty;
+  return rowClubs_[static_cast<size_t>(row)];
+}
+
+void GridModel::setClubOfRow(int row, std::string_view club) {
+  if (row < 0) return;
+  if (static_cast<size_t>(row) >= rowClubs_.size()) {
+    if (club.empty()) return;
+    rowClubs_.resize(static_cast<size_t>(row) + 1);
+  }
+  rowClubs_[static_cast<size_t>(row)].assign(club);
+  ++revision_;
+}
+
+int GridModel::rowOfClub(std::string_view club) const {
+  if (club.empty()) return -1;
+  for (int row = 1; row < rowCount_ && static_cast<size_t>(row) < rowClubs_.size(); ++row)
+    if (rowClubs_[static_cast<size_t>(row)] == club) return row;
+  return -1;
+}
+
+void GridModel::clearRowClubs() {
+  for (std::string& club : rowClubs_) club.clear();
+  ++revision_;
+}
+
 void GridModel::setColCount(int n) {
   colCount_ = n < 0 ? 0 : n;
   ++revision_;

@@ -58,6 +58,14 @@ class GridModel {
   void setSelection(const GridRect& r) { selection_ = r; }
   int currentRow() const { return selection_.top; }
 
+  // The club a row stands for (CP932), as its builder wrote it beside the label; empty when the
+  // row stands for no club. A click finds its club here, never by reading the shown text.
+  const std::string& clubOfRow(int row) const;
+  void setClubOfRow(int row, std::string_view club);
+  // The row of a club; -1 when no row stands for it.
+  int rowOfClub(std::string_view club) const;
+  void clearRowClubs();
+
   // Bumped by every change, so a widget knows when to repaint.
   unsigned revision() const { return revision_; }
 
@@ -66,6 +74,7 @@ class GridModel {
 
   int tag_;
   std::vector<std::vector<std::string>> cells_;  // [row][col]
+  std::vector<std::string> rowClubs_;            // [row]
   int colCount_ = 5;
   int rowCount_ = 5;
   int defaultColWidth_ = 64;

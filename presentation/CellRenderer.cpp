@@ -237,6 +237,7 @@ void drawGroupViewSteps(CellPainter& p, CellStyle style, int col, int row) {
       break;
     case CellStyle::OverallRanking:  // the cross-group views hide the group grids
     case CellStyle::AllClubsAttendance:
+    case CellStyle::Club:
     case CellStyle::None:
       break;
   }
@@ -255,6 +256,11 @@ void drawOverallViewSteps(CellPainter& p, Canvas& canvas, CellStyle style, int c
         p.rightAlignedRedraw();
       }
       if (col == 1 || col == 2) p.redRightRule();
+      break;
+    case CellStyle::Club:
+      // The played games' columns, then the chances of the games to play.
+      if (col >= 5 && row >= 1) p.centredRedraw();
+      if (col == 7) p.redRightRule();
       break;
     default:  // the group views leave the cross-group grid as it is
       break;
@@ -292,7 +298,7 @@ std::vector<KeyEntry> viewKey(int viewMode) {
   key.push_back({"クラブ名", overall ? kDivisionTwoOverallFill : kDivisionTwoGroupFill, kClBlack,
                  "灰色のクラブ名: J2のクラブ"});
   key.push_back({"行", kMarkedFill, kMarkedText,
-                 "ダブルクリックで印を付けたクラブ（[行選択を解除]で消えます）"});
+                 "マイクラブ: ダブルクリックで選んだクラブ（[マイクラブの解除]で消えます）"});
   if (style != CellStyle::None) key.push_back({"｜", kPlainFill, kRule, "赤い縦線: 列の区切り"});
   switch (style) {
     case CellStyle::Places:
@@ -312,6 +318,7 @@ std::vector<KeyEntry> viewKey(int viewMode) {
       break;
     case CellStyle::HomeAway:
     case CellStyle::CategoryMarks:
+    case CellStyle::Club:
       addResultMarks(key);
       break;
     case CellStyle::HeadToHead:
@@ -340,11 +347,18 @@ std::string viewKeyText(int viewMode) {
   return text;
 }
 
+namespace {
+bool isMyClubRow(const GridModel& model, int row, const CellDrawState& state) {
+  return !state.myClub.empty() && model.clubOfRow(row) == state.myClub;
+}
+}  // namespace
+
 void drawGroupCell(Canvas& canvas, const GridModel& model, int col, int row, const CellRect& rect,
                    const CellDrawState& state) {
   CellPainter p(canvas, model, col, row, rect);
   if (col >= 1) p.normalCell(state);
-  if (row == state.markedRow && model.tag() == state.markedGrid) p.markedCell();
+  if ((row == state.markedRow && model.tag() == state.markedGrid) || isMyClubRow(model, row, state))
+    p.markedCell();
   // The text colour stays as it is: the grid's own, or the marked row's.
   if (col == 0 && p.divisionTwo()) {
     canvas.setFillColor(kDivisionTwoGroupFill);
@@ -361,7 +375,9 @@ void drawOverallCell(Canvas& canvas, const GridModel& model, int col, int row, c
     canvas.setFillColor(kDivisionTwoOverallFill);
     p.plainRedraw(2);
   }
-  if (state.markedOverallRow > 0 && row == state.markedOverallRow) p.markedCell();
+  if ((state.markedOverallRow > 0 && row == state.markedOverallRow) ||
+      isMyClubRow(model, row, state))
+    p.markedCell();
   drawOverallViewSteps(p, canvas, cellStyleOf(state.viewMode), col, row);
 }
 

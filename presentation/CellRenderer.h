@@ -16,6 +16,7 @@ struct CellDrawState {
   int markedGrid = 0;             // Tag of the group grid with the marked row; 0 none
   int markedRow = -1;             // marked row of that grid; -1 none
   int markedOverallRow = -1;      // marked row of the cross-group grid; -1 none
+  std::string myClub;             // CP932: its rows are marked in every grid; empty none
   TColor windowColor = kClWhite;  // the grid's own colour (the platform's window colour)
   bool selected = false;          // the cell lies in a selected range
   TColor selectedFill = kClBlue;

@@ -30,7 +30,8 @@ constexpr TColor kNameText = rgbColor(0, 0, 255);
 constexpr int kTitleHeight = 34;  // the empty strip of a picture without a title
 constexpr int kNameHeight = 22;
 constexpr int kTextLeft = 6;
-constexpr int kCellTextInset = 2;  // the grid's own text, as the string grid draws it
+constexpr int kCellTextInset = 2;      // the grid's own text, as the string grid draws it
+constexpr int kClubChartHeight = 300;  // the club page's race under its table
 
 // The band: the competition, category and group on a first line with the program's name at its
 // right, the view's title and its matchday or date on a second; whole pixels, so texts stay sharp.
@@ -171,11 +172,7 @@ void paintPictureBand(Canvas& canvas, const TableImage& image, int width) {
 }
 
 std::string groupPanelName(int category, int k) {
-  static constexpr std::array<const char*, 4> kJ2J3{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
-  static constexpr std::array<const char*, 2> kJ1{"J1 EAST", "J1 WEST"};
-  if (k < 1 || k > groupCount(category)) return {};
-  const auto i = static_cast<size_t>(k - 1);
-  return category == kCategoryJ1 ? kJ1[i] : kJ2J3[i];
+  return groupName(category, k);
 }
 
 PictureBand pictureBand(const ViewContext& ctx, int group) {
@@ -197,6 +194,11 @@ TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group) {
   if (isOverallView(ctx.viewMode)) {
     image.overallGrid = true;
     image.panels.push_back(ImagePanel{std::string(), &ctx.overallGrid, nullptr});
+    if (hasClubChart(ctx.viewMode) && !cache.raceCharts[0].lines.empty()) {
+      image.panels.push_back(
+          ImagePanel{cp932(viewTitle(kViewRacePlaces)), nullptr, &cache.raceCharts[0]});
+      image.chartHeight = kClubChartHeight;
+    }
     return image;
   }
   const bool charts = isChartView(ctx.viewMode);

@@ -155,4 +155,13 @@ const RaceChart* SeasonOnShow::chart(int panel) const {
   return &cache_.raceCharts[static_cast<size_t>(panel - 1)];
 }
 
+void SeasonOnShow::setMyClub(std::string cp932Name) {
+  view_.myClub = std::move(cp932Name);
+  highlightedClub_ = view_.myClub;
+}
+
+void SeasonOnShow::toggleHighlight(const std::string& cp932Name) {
+  highlightedClub_ = cp932Name == highlightedClub_ ? std::string() : cp932Name;
+}
+
 }  // namespace talvernix

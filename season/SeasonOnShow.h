@@ -104,6 +104,17 @@ class SeasonOnShow {
   ViewContext& context() { return view_; }
   BuildCache& cache() { return cache_; }
 
+  // --- My club ---
+  // The club a fan follows (CP932; empty: none): its rows are marked in every table and picture,
+  // the club page shows it, and the charts draw it over the others. Kept by each face in its own
+  // store; any name is kept, shown where the data has it.
+  const std::string& myClub() const { return view_.myClub; }
+  void setMyClub(std::string cp932Name);
+  // The club the charts draw over the others: my club, until a click on a chart picks another
+  // (or, on my club's line again, none).
+  const std::string& highlightedClub() const { return highlightedClub_; }
+  void toggleHighlight(const std::string& cp932Name);
+
   // --- What the faces show ---
   int panelCount() const;  // the group panels of the category
   // The grid of group panel k (1..panelCount()), or the cross-group grid when the view fills it.
@@ -126,6 +137,7 @@ class SeasonOnShow {
   std::string dateText_;
   int asOfMatchday_ = 0;
   std::vector<int> offered_;
+  std::string highlightedClub_;
   ViewContext view_;  // after the fields it refers to
   BuildCache cache_;
 };

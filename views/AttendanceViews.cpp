@@ -105,6 +105,7 @@ BuildResult buildAllClubsAttendanceView(ViewModeCode, const Season& season, Grid
     const AttendanceRow& summary = *cache.attendanceRows[static_cast<size_t>(p)];
     const int row = p + 1;
     grid.setCell(0, row, rankLabel(p + 1, summary.clubName));
+    grid.setClubOfRow(row, summary.clubName);
     grid.setCell(1, row, std::to_string(season.clubs.divisionOf(summary.clubName)));
     grid.setCell(2, row, formatThousands(summary.averageAttendance));
     // The listing stops at the first game without a given attendance.

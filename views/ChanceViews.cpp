@@ -1,13 +1,13 @@
 // Views 13 (the chance of every final place, with the expected final points) and 14 (the chances
 // of every game still to play), from the chances of the category (standings/Chances.h), which the
 // build cache keeps while the games as of the matchday on show stay the same.
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Text.h"
 #include "standings/Chances.h"
+#include "views/Formats.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewFrame.h"
 
@@ -39,6 +39,8 @@ std::uint64_t chanceInputOf(const Season& season, std::vector<ChanceGroup>& grou
   return key == 0 ? 1 : key;
 }
 
+}  // namespace
+
 // The chances of the category on show, computed again only when what they are computed from
 // changes.
 const ChanceTables& chanceTables(const Season& season, BuildCache& cache) {
@@ -52,25 +54,6 @@ const ChanceTables& chanceTables(const Season& season, BuildCache& cache) {
   }
   return tables;
 }
-
-// A share as a whole percent: "" for none, "<1" below one half, ">99" short of certain, "100"
-// only when certain.
-std::string percentText(double share) {
-  if (share <= 0) return {};
-  if (share >= 1) return "100";
-  const double percent = share * 100;
-  if (percent < 0.5) return "<1";
-  if (percent >= 99.5) return ">99";
-  return std::to_string(static_cast<int>(std::floor(percent + 0.5)));
-}
-
-// "45.3": one decimal, without the C library's locale.
-std::string tenthsText(double value) {
-  const auto tenths = static_cast<long long>(std::floor(value * 10 + 0.5));
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
-}  // namespace
 
 bool chancesKept(const Season& season, const BuildCache& cache) {
   std::vector<ChanceGroup> groups;
@@ -98,7 +81,7 @@ BuildResult buildPlaceChancesView(ViewModeCode, const Season& season, GroupGrids
       if (!chances.shown) continue;
       grid.setCell(kExpectedCol, row, tenthsText(chances.expectedPoints[static_cast<size_t>(t)]));
       for (int p = 1; p <= placeCols; ++p)
-        grid.setCell(kFirstPlaceCol - 1 + p, row, percentText(chances.placeShare(t, p)));
+        grid.setCell(kFirstPlaceCol - 1 + p, row, chancePercentText(chances.placeShare(t, p)));
     }
     grid.setRowCount(clubs + 1);
     grid.setColCount(kFirstPlaceCol + placeCols);
@@ -130,7 +113,8 @@ BuildResult buildGameChancesView(ViewModeCode, const Season& season, GroupGrids&
       grid.setCell(3, row, std::string_view(list[static_cast<size_t>(game.home)]->clubName));
       grid.setCell(4, row, std::string_view(list[static_cast<size_t>(game.away)]->clubName));
       const double outcomes[4] = {c.outcome.win, c.outcome.pkWin, c.outcome.pkLoss, c.outcome.loss};
-      for (int k = 0; k < 4; ++k) grid.setCell(kFirstOutcomeCol + k, row, percentText(outcomes[k]));
+      for (int k = 0; k < 4; ++k)
+        grid.setCell(kFirstOutcomeCol + k, row, chancePercentText(outcomes[k]));
       grid.setCell(kScoreCol, row,
                    std::to_string(c.likelyHomeGoals) + "-" + std::to_string(c.likelyAwayGoals));
     }

@@ -2,6 +2,7 @@
 #include "views/Formats.h"
 
 #include <array>
+#include <cmath>
 
 #include "platform/Text.h"
 
@@ -28,6 +29,20 @@ const std::string& resultMark(int code) {
   static const std::string kNone;
   if (code < 0 || code > 3) return kNone;
   return kMarks[static_cast<size_t>(code)];
+}
+
+std::string chancePercentText(double share) {
+  if (share <= 0) return {};
+  if (share >= 1) return "100";
+  const double percent = share * 100;
+  if (percent < 0.5) return "<1";
+  if (percent >= 99.5) return ">99";
+  return std::to_string(static_cast<int>(std::floor(percent + 0.5)));
+}
+
+std::string tenthsText(double value) {
+  const auto tenths = static_cast<long long>(std::floor(value * 10 + 0.5));
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 }  // namespace talvernix

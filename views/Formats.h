@@ -12,4 +12,11 @@ std::string formatThousands(long long value);
 // empty for any other code.
 const std::string& resultMark(int code);
 
+// A share of the simulated seasons as a whole percent: "" for none, "<1" below one half, ">99"
+// short of certain, "100" only when certain.
+std::string chancePercentText(double share);
+
+// "45.3": one decimal, without the C library's locale.
+std::string tenthsText(double value);
+
 }  // namespace talvernix

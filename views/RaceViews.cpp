@@ -27,7 +27,11 @@ void noteStandings(const GroupLists& groups, int category, int m, int last, Race
     for (size_t t = 0; t < list.size(); ++t) {
       auto& standings = table[list[t]->clubName];
       standings.resize(static_cast<size_t>(last));
-      standings[static_cast<size_t>(m - 1)] = {static_cast<int>(t) + 1, list[t]->points[0]};
+      std::uint32_t counted = 0;
+      for (int d = 1; d <= kMatchdayCount; ++d)
+        if (list[t]->result[static_cast<size_t>(d)] >= 0) counted |= 1u << d;
+      standings[static_cast<size_t>(m - 1)] = {static_cast<int>(t) + 1, list[t]->points[0],
+                                               counted};
     }
   }
 }
@@ -92,28 +96,42 @@ int lastMatchdayOf(const Season& season) {
 
 }  // namespace
 
+RaceLine raceLineOf(const Season& season, BuildCache& cache, const RaceTable& table,
+                    const TeamRecord& team, int row, int last, bool places) {
+  RaceLine line;
+  line.clubName = team.clubName;
+  line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
+  const auto found = table.find(team.clubName);
+  for (int m = 1; m <= last; ++m) {
+    // A club the tables of matchday m do not hold yet has no game entered by then.
+    const Standing s =
+        found == table.end() ? Standing{row, 0} : found->second[static_cast<size_t>(m - 1)];
+    line.values.push_back(places ? s.place : s.points);
+  }
+  return line;
+}
+
+RaceTable raceStandings(const Season& season, BuildCache& cache, int& last) {
+  last = lastMatchdayOf(season);
+  return raceTable(season, last, cache.raceHistory);
+}
+
 BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,
                           BuildCache& cache) {
   const bool places = code == kViewRacePlaces;
-  const int last = lastMatchdayOf(season);
-  const RaceTable table = raceTable(season, last, cache.raceHistory);
+  int last = 0;
+  const RaceTable table = raceStandings(season, cache, last);
   for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
   int g = 0;
   forEachClubRow(
       season, grids, cache,
       [&](GridModel& grid, int row, const TeamRecord& team) {
         RaceChart& chart = cache.raceCharts[static_cast<size_t>(g)];
-        RaceLine& line = chart.lines.emplace_back();
-        line.clubName = team.clubName;
-        line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
-        const auto found = table.find(team.clubName);
-        for (int m = 1; m <= last; ++m) {
-          // A club the tables of matchday m do not hold yet has no game entered by then.
-          const Standing s =
-              found == table.end() ? Standing{row, 0} : found->second[static_cast<size_t>(m - 1)];
-          line.values.push_back(places ? s.place : s.points);
-          writeNumber(grid, kFirstMatchdayCol + m - 1, row, line.values.back());
-        }
+        const RaceLine& line =
+            chart.lines.emplace_back(raceLineOf(season, cache, table, team, row, last, places));
+        for (int m = 1; m <= last; ++m)
+          writeNumber(grid, kFirstMatchdayCol + m - 1, row,
+                      line.values[static_cast<size_t>(m - 1)]);
         writeNumber(grid, 2, row, last > 0 ? line.values.back() : places ? row : team.points[0]);
       },
       [&](GridModel& grid, const GroupList& list) {

@@ -162,6 +162,7 @@ BuildResult buildOverallRanking(ViewModeCode, const Season& season, GridModel& g
     appendNumber(label, y, 2, '0');  // "%02d %s"
     label.append(1, ' ').append(row.clubName);
     grid.setCell(0, y, std::string_view(label));
+    grid.setClubOfRow(y, row.clubName);
     writeNumber(grid, 1, y, season.clubs.divisionOf(row.clubName));
     writeNumber(grid, 2, y, row.points);
     writeNumber(grid, 3, y, row.gamesPlayed);

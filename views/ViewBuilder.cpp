@@ -129,6 +129,11 @@ void showView(ViewContext& ctx, BuildCache& cache) {
   // Then act: the one builder of the view shown.
   const Season season = ctx.season();
   const auto code = static_cast<ViewModeCode>(shown);
+  // The builder names each row's club again, in the grids it writes.
+  if (row->usesOverallGrid())
+    ctx.overallGrid.clearRowClubs();
+  else
+    for (GridModel& grid : ctx.groupGrids) grid.clearRowClubs();
   const BuildResult result = row->usesOverallGrid()
                                  ? row->buildOverall(code, season, ctx.overallGrid, cache)
                                  : row->buildGroups(code, season, ctx.groupGrids, cache);
@@ -144,7 +149,8 @@ void showView(ViewContext& ctx, BuildCache& cache) {
 
 bool showViewSimulates(const ViewContext& ctx, const BuildCache& cache) {
   const int shown = viewShownFor(ctx.viewMode, ctx.category);
-  if (shown != kViewPlaceChances && shown != kViewGameChances) return false;
+  if (shown != kViewPlaceChances && shown != kViewGameChances && shown != kViewClub) return false;
+  if (shown == kViewClub && ctx.myClub.empty()) return false;  // the page says to choose a club
   return !chancesKept(ctx.season(), cache);
 }
 

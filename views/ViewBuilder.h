@@ -1,6 +1,10 @@
 // The view dispatcher, the grid shaping, and the builder of every view.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "views/ViewContext.h"
 
 namespace talvernix {
@@ -33,10 +37,24 @@ BuildResult buildGameChancesView(ViewModeCode code, const Season& season, GroupG
                                  BuildCache& cache);  // 14
 // Whether the chances of the category on show are kept for the games they would be computed from.
 bool chancesKept(const Season& season, const BuildCache& cache);
+// The chances of the category on show from the cache, computed first when the cache holds none
+// for the games on show (views 13, 14 and 15).
+const ChanceTables& chanceTables(const Season& season, BuildCache& cache);
 BuildResult buildPointsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                             BuildCache& cache);  // 20, 21, 22, 23
 BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,
                           BuildCache& cache);  // 24, 25
+// Club name (CP932) -> its standing after each matchday 1..last (index m - 1), the last being the
+// tables on show; last is the latest matchday played up to the matchday on show (0: none).
+std::unordered_map<std::string, std::vector<RaceStanding>> raceStandings(const Season& season,
+                                                                         BuildCache& cache,
+                                                                         int& last);
+// The line of a club at row (1..) of its group in a race chart of places or points.
+RaceLine raceLineOf(const Season& season, BuildCache& cache,
+                    const std::unordered_map<std::string, std::vector<RaceStanding>>& table,
+                    const TeamRecord& team, int row, int last, bool places);
+BuildResult buildClubView(ViewModeCode code, const Season& season, GridModel& overall,
+                          BuildCache& cache);  // 15
 BuildResult buildResultsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                              BuildCache& cache);  // 30
 BuildResult buildStreakView(ViewModeCode code, const Season& season, GroupGrids& grids,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,7 @@ enum ViewModeCode : int {
   kViewPlaces = 12,
   kViewPlaceChances = 13,
   kViewGameChances = 14,
+  kViewClub = 15,
   kViewPoints = 20,
   kViewPointsOpponent = 21,
   kViewPointsScore = 22,
@@ -101,11 +103,13 @@ struct Season {
   int category = kCategoryJ2J3;
   const std::vector<GameRecord>* games = nullptr;
   int asOfMatchday = 0;
+  std::string_view myClub;  // CP932; the club page shows it; empty: none
 };
 
 struct RaceStanding {
   int place = 0;
   int points = 0;
+  std::uint32_t counted = 0;  // bit d: the club's game of matchday d counts in these tables
 };
 
 // Club name (CP932) -> its place and points after matchday m (index m - 1), for the matchdays
@@ -188,10 +192,13 @@ struct ViewContext {
   const std::vector<GameRecord>* games = nullptr;
   int asOfMatchday = 0;
   std::string dateText;
+  std::string myClub;  // CP932; empty: none
 
   ViewOutcome outcome;
 
-  Season season() const { return Season{groups, clubs, measure, category, games, asOfMatchday}; }
+  Season season() const {
+    return Season{groups, clubs, measure, category, games, asOfMatchday, myClub};
+  }
 };
 
 }  // namespace talvernix

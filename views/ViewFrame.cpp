@@ -3,6 +3,7 @@
 #include "views/ViewFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -57,6 +58,14 @@ const GridModel* groupGridOf(const GroupGrids& grids, int category, int k) {
   return &grids[static_cast<size_t>(k - 1)];
 }
 
+std::string groupName(int category, int k) {
+  static constexpr std::array<const char*, 4> kJ2J3{"EAST-A", "EAST-B", "WEST-A", "WEST-B"};
+  static constexpr std::array<const char*, 2> kJ1{"J1 EAST", "J1 WEST"};
+  if (k < 1 || k > groupCount(category)) return {};
+  const auto i = static_cast<size_t>(k - 1);
+  return category == kCategoryJ1 ? kJ1[i] : kJ2J3[i];
+}
+
 void writeClubLabel(GridModel& grid, const ClubDirectory& clubs, BuildCache& cache, int t,
                     const TeamRecord& team) {
   std::string& label = cache.cellText;
@@ -64,6 +73,7 @@ void writeClubLabel(GridModel& grid, const ClubDirectory& clubs, BuildCache& cac
   appendNumber(label, t + 1, 2, '0');
   label.append(1, ' ').append(team.clubName);
   grid.setCell(0, t + 1, std::string_view(label));
+  grid.setClubOfRow(t + 1, team.clubName);
   writeNumber(grid, 1, t + 1, cachedDivisionOf(clubs, cache, team.clubName));
 }
 

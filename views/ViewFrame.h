@@ -2,6 +2,8 @@
 // entries, clearing and column fitting.
 #pragma once
 
+#include <string>
+
 #include "views/ViewContext.h"
 
 namespace talvernix {
@@ -14,6 +16,10 @@ int groupCount(const ViewContext& ctx);
 const GroupList* groupListOf(const GroupLists& groups, int category, int k);
 GridModel* groupGridOf(GroupGrids& grids, int category, int k);
 const GridModel* groupGridOf(const GroupGrids& grids, int category, int k);
+
+// The name of group k (1-based) of the category as the window's group header shows it:
+// "EAST-A".."WEST-B", "J1 EAST", "J1 WEST"; empty when the category has no group k.
+std::string groupName(int category, int k);
 
 // The club's division, looked up in the directory once per name.
 int cachedDivisionOf(const ClubDirectory& clubs, BuildCache& cache, const std::string& name);

@@ -26,11 +26,14 @@ constexpr const char* kPlaceChancesLegend =
 constexpr const char* kGameChancesLegend =
     " 14 試合予想：残り試合の結果の確率（%、ホーム側）　〇勝　△PK勝　▲PK敗　◆敗　"
     "今季の結果だけから40,000回試算　予想スコア：最も起こりやすいスコア　";
+constexpr const char* kClubLegend =
+    " 15 クラブ成績：マイクラブ（表の行をダブルクリックで選ぶ）の全試合を日付順に　〇勝　△PK勝　"
+    "▲PK敗　◆敗　勝点・順位：その試合を数えた節の終了時　〇%～◆%：残り試合の結果の確率　";
 constexpr const char* kStandingsHeaders = "試合数|勝数|PK勝|PK敗|敗数|得点|失点|差";
 
 // clang-format off
 // 12 follows 11 so that its items come right after 最新順位 and 総合順位 in their menus; 13 and
-// 14 follow 12.
+// 14 follow 12, and 15 follows them.
 const ViewRow kViewRows[] = {
     {
         .code = kViewLatest,
@@ -98,6 +101,18 @@ const ViewRow kViewRows[] = {
         .buildGroups = buildGameChancesView,
         .cellStyle = S::GameChances,
         .enablesPopup = {kViewPlaceChances},
+    },
+    {
+        .code = kViewClub,
+        .menu = {.place = M::Main, .objectName = "ClubPage", .caption = "クラブ成績",
+                 .popupObjectName = "ClubPagePopup"},
+        .helpName = "クラブ成績",
+        .title = "クラブ成績",
+        .legend = kClubLegend,
+        .shape = {.cols = 12, .defaultTenths = 45, .thirdHeader = "", .headers = ""},
+        .buildOverall = buildClubView,
+        .cellStyle = S::Club,
+        .popupAlwaysEnabled = true,
     },
     {
         .code = kViewPoints,

@@ -56,6 +56,7 @@ enum class CellStyle {
   Attendance,          // 90
   AttendanceOpponent,  // 91
   AllClubsAttendance,  // 92
+  Club,                // 15
 };
 
 // The matchday headers of a grid shape: "%02d", "  %02d\n累計.当節", "  %02d節\n得失点.相手".
@@ -124,6 +125,11 @@ bool isKnownView(int viewMode);
 bool isOverallView(int viewMode);  // the view fills the cross-group grid
 // The window draws the view's group grids as charts (BuildCache::raceCharts) in their place.
 bool isChartView(int viewMode);
+// The club page: its table, and below it the race of the club's group (BuildCache::raceCharts[0])
+// with the club's line over the others.
+inline bool hasClubChart(int viewMode) {
+  return viewMode == kViewClub;
+}
 
 // The view that is shown when viewMode is asked for under the category (its J1 fallback).
 int viewShownFor(int viewMode, int category);

@@ -51,7 +51,6 @@ struct Page {
   FixedTextMeasure measure;
   SeasonOnShow season{measure};
   CollectingSink messages;
-  std::string highlightedClub;          // CP932: marked in every race chart; empty for none
   std::unique_ptr<PageCanvas> drawing;  // the last panel painted for the page
   std::string answer;
   std::string reason;  // why the last text offered was refused (UTF-8); empty when it was read
@@ -99,7 +98,8 @@ TableImage panelImage(int k, int chartWidth, int chartHeight, bool whole) {
       viewImage(season.context(), season.cache(), isOverallView(season.view()) ? 0 : k);
   image.chartWidth = std::max(chartWidth, 1);
   image.chartHeight = std::max(chartHeight, 1);
-  image.highlightedClub = page().highlightedClub;
+  image.highlightedClub = season.highlightedClub();
+  image.state.myClub = season.myClub();
   if (!whole) {
     image.title.clear();
     for (ImagePanel& panel : image.panels) panel.name.clear();
@@ -262,6 +262,7 @@ EMSCRIPTEN_KEEPALIVE const char* tx_state() {
   json.field("games", static_cast<int>(season.games().size()));
   json.field("overall", overall);
   json.field("chart", isChartView(view));
+  json.field("myClub", utf8(season.myClub()));
   // Main-menu items not to be chosen now: the opponent-category view exists for J2･J3 only.
   json.key("disabledItems");
   json.array();
@@ -344,14 +345,45 @@ EMSCRIPTEN_KEEPALIVE int tx_chart_click(int panel, double x, double y, int chart
   if (race == nullptr) return 0;
   const CanvasFont font = TableImage{}.gridFont;
   SvgCanvas measure(1, 1, page().measure, font);
-  const RaceChartGeometry geometry = layoutRaceChart(*race, CellRect{0, 0, chartWidth, chartHeight},
-                                                     font, page().highlightedClub, measure);
+  const RaceChartGeometry geometry =
+      layoutRaceChart(*race, CellRect{0, 0, chartWidth, chartHeight}, font,
+                      page().season.highlightedClub(), measure);
   const std::string club = clubAt(geometry, PointF{x, y});
-  std::string& marked = page().highlightedClub;
-  const std::string next = club == marked ? std::string() : club;
-  if (next == marked) return 0;
-  marked = next;
+  if (club.empty() && page().season.highlightedClub().empty()) return 0;
+  page().season.toggleHighlight(club.empty() ? page().season.highlightedClub() : club);
   return 1;
+}
+
+// The club a row of a panel's table stands for (UTF-8), as its builder recorded it; empty for a
+// row that stands for none.
+EMSCRIPTEN_KEEPALIVE const char* tx_club_of_row(int panel, int row) {
+  if (panel < 1 || panel > panelsOnShow()) return answer(std::string());
+  return answer(utf8(page().season.tableGrid(panel).clubOfRow(row)));
+}
+
+// A tap at (x, y) on a panel's table, from the table's top-left corner at the picture's own
+// scale: the club of that row, any column, becomes my club. Its name (UTF-8) for the page's
+// storage; empty when the row stands for no club, and nothing changes.
+EMSCRIPTEN_KEEPALIVE const char* tx_tap_club(int panel, int x, int y) {
+  if (panel < 1 || panel > panelsOnShow()) return answer(std::string());
+  const GridModel& grid = page().season.tableGrid(panel);
+  GridGeometry geometry = GridGeometry::fromModel(grid);
+  geometry.setLeftCol(geometry.cols().fixedCount());
+  geometry.setTopRow(geometry.rows().fixedCount());
+  const GridCell cell = geometry.hitTest(x, y);
+  if (!cell.valid()) return answer(std::string());
+  const std::string& club = grid.clubOfRow(cell.row);
+  if (!club.empty()) page().season.setMyClub(club);
+  return answer(utf8(club));
+}
+
+// My club (UTF-8), as the page's storage keeps it: empty for none. The charts draw it over the
+// others and the club page (view 15) shows it.
+EMSCRIPTEN_KEEPALIVE void tx_set_my_club(const char* name, std::size_t size) {
+  page().season.setMyClub(cp932(bytesOf(name, size)));
+}
+EMSCRIPTEN_KEEPALIVE const char* tx_my_club() {
+  return answer(utf8(page().season.myClub()));
 }
 
 }  // extern "C"

@@ -402,7 +402,10 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   if (drag_ == Drag::Sizing) return;
   // The release that ends a double click is no click of its own.
   clickPending_ = false;
-  emit cellDoubleClicked();
+  // The row under the pointer: a fixed cell moves no selection, so the current row is not it.
+  const QPoint pos = event->position().toPoint();
+  const GridCell cell = geometry_.hitTest(pos.x(), pos.y());
+  emit cellDoubleClicked(cell.valid() ? cell.row : -1);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {

@@ -58,8 +58,10 @@ class StringGrid : public QAbstractScrollArea {
   QString cutHeaderText(int col) const;
 
  signals:
-  void cellClicked();        // a click in the grid (after the selection moved)
-  void cellDoubleClicked();  // a double click in the grid
+  void cellClicked();  // a click in the grid (after the selection moved)
+  // A double click in the grid, on a cell of this row (any column, the fixed ones included); -1
+  // off the cells.
+  void cellDoubleClicked(int row);
   void columnResized(int col);
   void fontStepRequested(int direction);  // Ctrl + wheel: +1 larger, -1 smaller
 

@@ -258,6 +258,35 @@ TEST(CellRendererSelection, SelectedCellsStartFromTheSelectionColours) {
   EXPECT_EQ(draw(4, false), selected + marked("12"));
 }
 
+// My club's rows are marked wherever they stand, in any group grid and across the groups, by the
+// club each row stands for and not by its text.
+TEST(CellRenderer, MyClubsRowsAreMarkedInEveryGrid) {
+  CellDrawState state;
+  state.viewMode = kViewNoData;  // no view's own steps after the mark
+  state.windowColor = kWindow;
+  state.myClub = cp932("札幌");
+  for (const int tag : {1, 4, 5}) {
+    GridModel model(tag);
+    model.setColCount(5);
+    model.setRowCount(4);
+    model.setDefaultColWidth(40);
+    model.setCell(4, 2, "12");
+    model.setCell(4, 3, "12");
+    model.setCell(0, 2, cp932("02 札幌"));  // the text alone marks nothing
+    model.setClubOfRow(3, cp932("札幌"));
+    const auto draw = [&](int row) {
+      RecordingCanvas canvas;
+      if (tag == 5)
+        drawOverallCell(canvas, model, 4, row, kRect, state);
+      else
+        drawGroupCell(canvas, model, 4, row, kRect, state);
+      return canvas.log;
+    };
+    EXPECT_EQ(draw(3), normal("12") + marked("12")) << tag;
+    EXPECT_EQ(draw(2), normal("12")) << tag;
+  }
+}
+
 }  // namespace
 }  // namespace talvernix
 

@@ -93,7 +93,7 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(Cli, UsageErrorsExitWithTwo) {
   const std::vector<std::string> cases = {
       "",
-      "--view 15 " + kSeason,
+      "--view 16 " + kSeason,
       "--view ten " + kSeason,
       "--view=0 " + kSeason,
       "--category J3 " + kSeason,
@@ -106,6 +106,8 @@ TEST(Cli, UsageErrorsExitWithTwo) {
       "--bogus " + kSeason,
       kSeason + " " + kSeason,
       kSeason + " --view",
+      kSeason + " --club",
+      "--club= " + kSeason,
   };
   for (const auto& args : cases) {
     const ToolRun run = runTables(args);
@@ -119,7 +121,7 @@ TEST(Cli, HelpDocumentsTheOptions) {
   const ToolRun run = runTables("--help");
   EXPECT_EQ(run.exitCode, 0);
   for (const char* word : {"--category", "--view", "--group", "--titles", "--encoding", "--format",
-                           "92", "Exit status", "not a regular", "standard output",
+                           "--club", "92", "Exit status", "not a regular", "standard output",
                            "larger than 16 MB", "UTF-16 with a BOM"})
     EXPECT_NE(run.out.find(word), std::string::npos) << word;
   EXPECT_EQ(run.out.find("256"), std::string::npos);
@@ -311,6 +313,33 @@ TEST(Cli, FormatSvgWritesTheViewAsAnImage) {
   EXPECT_EQ(asOf.find("現在</text>"), std::string::npos);
 }
 
+// My club: the club page prints it, the picture marks its rows; a name the data lacks is refused.
+TEST(Cli, ClubNamesMyClub) {
+  const std::string clubData = quoted(kData + "/club_page.J23");
+  const ToolRun page = runTables("--view 15 --club 秋田 " + clubData);
+  EXPECT_EQ(page.exitCode, 0) << page.err;
+  const std::vector<std::string> rows = lines(page.out);
+  ASSERT_GE(rows.size(), 9u);
+  EXPECT_EQ(rows[0].substr(0, rows[0].find("\t\t")), "秋田\tEAST-A");
+  EXPECT_TRUE(rows[8].starts_with("1\t03/07\tA\t札幌\t1-1(PK3-4)\t▲\t1\t2\t")) << rows[8];
+
+  const ToolRun picture = runTables("--format svg --club 札幌 " + clubData);
+  EXPECT_EQ(picture.exitCode, 0);
+  EXPECT_NE(picture.out.find("#ffff96"), std::string::npos);  // the marked row's fill
+  EXPECT_EQ(runTables("--format svg " + clubData).out.find("#ffff96"), std::string::npos);
+
+  for (const std::string& args :
+       {"--club 浦和 " + clubData, "--category J1 --club 秋田 " + clubData}) {
+    const ToolRun unknown = runTables(args);
+    EXPECT_EQ(unknown.exitCode, 2) << args;
+    EXPECT_NE(unknown.err.find("no club "), std::string::npos) << unknown.err;
+    EXPECT_EQ(unknown.out, "");
+  }
+  const ToolRun none = runTables("--view 15 " + clubData);
+  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_NE(none.out.find("マイクラブがありません"), std::string::npos) << none.out;
+}
+
 // A group of sixteen clubs prints sixteen rows under the header, as text and in the image.
 TEST(Cli, ALargeGroupPrintsEveryClub) {
   const std::string bigGroup = quoted(kData + "/big_group.J23");
@@ -371,7 +400,8 @@ TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
       for (const auto& row : rows) blank += row.empty() ? 1 : 0;
       const bool overall = row.usesOverallGrid();
       EXPECT_EQ(blank, overall ? 0 : groups - 1) << args;
-      if (view == talvernix::kViewGameChances) continue;  // a row per game left, not per club
+      // A row per game left, not per club; one club's page.
+      if (view == talvernix::kViewGameChances || view == talvernix::kViewClub) continue;
       const size_t clubs = overall ? groups * 10 : 10;
       EXPECT_EQ(rows.size(), overall ? clubs + 1 : groups * 11 + groups - 1) << args;
     }

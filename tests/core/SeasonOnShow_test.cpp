@@ -156,5 +156,31 @@ TEST(SeasonOnShow, HeadToHeadOfALargeGroupHasEveryOpponent) {
   EXPECT_EQ(f.season.tableGrid(2).colCount(), 14);  // ten clubs keep the usual columns
 }
 
+// A click finds a row's club in the grid model, as the builder wrote it beside the label: every
+// row of a club's view names its club, and a row of games or of one club's page names none.
+TEST(SeasonOnShow, EveryClubRowKnowsItsClub) {
+  SeasonFixture f;
+  ASSERT_TRUE(f.season.loadFile(kSample, f.sink).loaded());
+  f.season.setMyClub(cp932("仙台"));
+  for (const ViewRow& view : viewRows()) {
+    SCOPED_TRACE(view.code);
+    f.season.setView(view.code);
+    f.season.build();
+    const bool clubRows = view.code != kViewGameChances && view.code != kViewClub;
+    const int panels = view.usesOverallGrid() ? 1 : f.season.panelCount();
+    for (int k = 1; k <= panels; ++k) {
+      const GridModel& grid = f.season.tableGrid(k);
+      for (int r = 1; r < grid.rowCount(); ++r) {
+        const std::string& club = grid.clubOfRow(r);
+        EXPECT_EQ(club.empty(), !clubRows) << "panel " << k << " row " << r;
+        if (!club.empty()) {
+          EXPECT_TRUE(grid.cell(0, r).ends_with(club)) << "panel " << k << " row " << r;
+          EXPECT_EQ(grid.rowOfClub(club), r);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace talvernix

@@ -54,8 +54,8 @@ TEST(ViewTable, EveryRowIsComplete) {
 
 TEST(ViewTable, LookUpByCode) {
   EXPECT_FALSE(isKnownView(kViewNoData));
-  EXPECT_FALSE(isKnownView(15));
-  EXPECT_EQ(findView(15), nullptr);
+  EXPECT_FALSE(isKnownView(16));
+  EXPECT_EQ(findView(16), nullptr);
   EXPECT_EQ(viewTitle(99), "");
   EXPECT_EQ(viewLegend(kViewOverall), "");  // view 11 leaves the status line alone
   EXPECT_FALSE(hasLegend(kViewOverall));
@@ -65,8 +65,9 @@ TEST(ViewTable, LookUpByCode) {
   EXPECT_EQ(viewTitleAsOf(99, 3), "");
   EXPECT_EQ(viewLegend(kViewPointsScore), viewLegend(kViewPoints));
   for (const ViewRow& row : viewRows())
-    EXPECT_EQ(isOverallView(row.code),
-              row.code == kViewOverall || row.code == kViewAllClubsAttendance)
+    EXPECT_EQ(isOverallView(row.code), row.code == kViewOverall ||
+                                           row.code == kViewAllClubsAttendance ||
+                                           row.code == kViewClub)
         << row.code;
 }
 

@@ -1,11 +1,13 @@
 // Command routing: the menu table, every view command, the pop-up enabling, the category
 // switch, the cross-group panel, row marks, panel selection, the layout and sizing commands.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <set>
@@ -54,6 +56,9 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
                                 {"PlaceChancesPopup", "順位予想", ""},
                                 {"GameChances", "試合予想", ""},
                                 {"GameChancesPopup", "試合予想", ""},
+                                {"ClubPage", "クラブ成績", ""},
+                                {"ClubPagePopup", "クラブ成績", ""},
+                                {"ClearMyClub", "マイクラブの解除", ""},
                                 {"AiteTeam", "相手クラブ名表示", ""},
                                 {"GetLostTeam", "得失点+相手名", ""},
                                 {"N21", "節順対戦表示", ""},
@@ -86,11 +91,11 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   std::vector<std::string> popup;
   for (QAction* a : child<QMenu>("PopupMenu1")->actions())
     popup.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-  EXPECT_EQ(popup,
-            (std::vector<std::string>{"総合順位", "順位の可能性", "順位予想", "試合予想",
-                                      "相手クラブ名表示", "得失点+相手名", "節順対戦表示",
-                                      "順位推移", "勝点推移", "勝敗マーク表示", "得失点差別試合数",
-                                      "入場者数：全クラブ", "-", "表のCOPY", "表を画像で保存…"}));
+  EXPECT_EQ(popup, (std::vector<std::string>{
+                       "総合順位", "順位の可能性", "順位予想", "試合予想", "クラブ成績",
+                       "相手クラブ名表示", "得失点+相手名", "節順対戦表示", "順位推移", "勝点推移",
+                       "勝敗マーク表示", "得失点差別試合数", "入場者数：全クラブ", "-", "表のCOPY",
+                       "表を画像で保存…"}));
   for (StringGrid* g :
        {grid("SG001"), grid("SG002"), grid("SG003"), grid("SG004"), grid("StringGrid5")})
     EXPECT_EQ(g->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -337,21 +342,24 @@ TEST_F(CommandsTest, CrossGroupViewsReplaceTheGroupPanels) {
   EXPECT_TRUE(shown(panel("P001")));
 }
 
+// A row that stands for no club (a game of view 14) is marked on its own, and "行選択を解除"
+// clears such marks; a club's row makes its club my club instead, which that command keeps.
 TEST_F(CommandsTest, RowMarksAndTheirClearing) {
   TForm1& f = startWithSeason();
-  grid("SG002")->model().setSelection({2, 2, 2, 2});
-  emit grid("SG002")->cellDoubleClicked();
+  trigger("GameChances");
+  emit grid("SG002")->cellDoubleClicked(2);
   EXPECT_EQ(f.markedGrid, 2);
   EXPECT_EQ(f.markedRow, 2);
-
-  trigger("AllRank");
-  grid("StringGrid5")->model().setSelection({1, 5, 1, 5});
-  emit grid("StringGrid5")->cellDoubleClicked();
-  EXPECT_EQ(f.markedOverallRow, 5);
-
-  trigger("N2");  // a view change keeps the marks
+  EXPECT_EQ(f.season().myClub(), "");
+  emit grid("SG002")->cellDoubleClicked(0);  // the header row is no row to mark
   EXPECT_EQ(f.markedRow, 2);
-  EXPECT_EQ(f.markedOverallRow, 5);
+
+  trigger("N1");  // a view change keeps the mark
+  EXPECT_EQ(f.markedRow, 2);
+  trigger("AllRank");
+  emit grid("StringGrid5")->cellDoubleClicked(5);
+  EXPECT_EQ(f.markedOverallRow, -1);
+  EXPECT_EQ(f.season().myClub(), grid("StringGrid5")->model().clubOfRow(5));
 
   QAction* clear = f.action("N18");
   EXPECT_EQ(clear->text().toStdString(), "行選択を解除(&L)");
@@ -359,38 +367,78 @@ TEST_F(CommandsTest, RowMarksAndTheirClearing) {
   EXPECT_EQ(f.markedRow, -1);
   EXPECT_EQ(f.markedOverallRow, -1);
   EXPECT_EQ(f.markedGrid, 2);
+  EXPECT_FALSE(f.season().myClub().empty());
 }
 
-// The mark goes with the club, not the row: another view, matchday or layout sorts the clubs
-// differently.
-TEST_F(CommandsTest, AMarkedClubStaysMarkedByName) {
+// A double click on any cell of a club's row, the fixed name column included, makes that club my
+// club, whichever row was current; it is marked wherever its row stands, kept in the settings
+// file over a restart, and shown by the club page. One command clears it.
+TEST_F(CommandsTest, ADoubleClickMakesTheRowsClubMyClub) {
   TForm1& f = startWithSeason();
-  const auto clubAt = [this](const char* name, int row) {
-    const std::string c = cell(grid(name), 0, row);
-    return c.substr(c.find(' ') + 1);
+  StringGrid* sg = grid("SG002");
+  const auto send = [sg](QEvent::Type type, int col, int row) {
+    const QPoint pos = sg->cellRect(col, row).center();
+    QMouseEvent event(type, QPointF(pos), QPointF(sg->viewport()->mapToGlobal(pos)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(sg->viewport(), &event);
   };
-  grid("SG002")->model().setSelection({0, 4, 0, 4});
-  emit grid("SG002")->cellDoubleClicked();
-  const std::string club = clubAt("SG002", 4);
-  ASSERT_EQ(f.markedRow, 4);
+  send(QEvent::MouseButtonPress, 3, 1);  // the current row is another club's
+  send(QEvent::MouseButtonRelease, 3, 1);
+  send(QEvent::MouseButtonDblClick, 0, 2);
+  send(QEvent::MouseButtonRelease, 0, 2);
+  const std::string club = sg->model().clubOfRow(2);
+  ASSERT_FALSE(club.empty());
+  EXPECT_NE(club, sg->model().clubOfRow(1));
+  EXPECT_EQ(sg->model().currentRow(), 1);
+  EXPECT_EQ(f.season().myClub(), club);
+  EXPECT_EQ(f.markedRow, -1);  // marked by its club, not by a row number
+  EXPECT_NE(settingsText().find("\r\nFontStep=0\r\nMyClub=" + club + "\r\n"), std::string::npos);
 
+  // Another view, matchday or layout puts the club on another row: it stays marked.
   const std::vector<std::function<void()>> changes{
-      [&] { trigger("N3"); },  // 勝敗一覧
+      [&] { trigger("N3"); },
       [&] {
         comboBox("AsOfBox")->setCurrentIndex(1);  // the first matchday
         emit comboBox("AsOfBox")->activated(1);
       },
-      [&] { radioButton("RadioButton2")->click(); }, [&] { trigger("N1"); }};
+      [&] { radioButton("RadioButton2")->click(); }, [&] { trigger("AllRank"); }};
   for (size_t i = 0; i < changes.size(); ++i) {
     SCOPED_TRACE(i);
     changes[i]();
-    ASSERT_GE(f.markedRow, 1);
-    EXPECT_EQ(f.markedGrid, 2);
-    EXPECT_EQ(clubAt("SG002", f.markedRow), club);
+    const GridModel& model =
+        f.viewMode() == kViewOverall ? grid("StringGrid5")->model() : sg->model();
+    const int row = model.rowOfClub(club);
+    ASSERT_GE(row, 1);
+    EXPECT_TRUE(model.cell(0, row).ends_with(club));
   }
-  trigger("N18");
-  trigger("N2");
-  EXPECT_EQ(f.markedRow, -1);
+
+  form.reset();
+  TForm1& g = start();
+  EXPECT_EQ(g.season().myClub(), club);
+  trigger("ClubPage");
+  EXPECT_EQ(g.viewMode(), kViewClub);
+  EXPECT_TRUE(shown(panel("Panel6")));
+  EXPECT_EQ(grid("StringGrid5")->model().cell(0, 0), club);
+  EXPECT_EQ(text(label("Label8")), "クラブ成績");
+  // Its group's race stands below the table.
+  const QWidget* chart = child<QWidget>("ClubChart");
+  EXPECT_TRUE(shown(chart));
+  EXPECT_GE(chart->y(), grid("StringGrid5")->geometry().bottom());
+  EXPECT_GT(chart->height(), 100);
+
+  trigger("ClearMyClub");
+  EXPECT_EQ(g.season().myClub(), "");
+  EXPECT_NE(settingsText().find("\r\nMyClub=\r\n"), std::string::npos);
+  EXPECT_EQ(cell(grid("StringGrid5"), 0, 1),
+            "マイクラブがありません。表のクラブの行をダブルクリックしてください");
+  // A double click on the page's rows chooses no club; one on a table's row shows its page.
+  emit grid("StringGrid5")->cellDoubleClicked(1);
+  EXPECT_EQ(g.season().myClub(), "");
+  trigger("N1");
+  emit grid("SG001")->cellDoubleClicked(1);
+  trigger("ClubPage");
+  EXPECT_EQ(grid("StringGrid5")->model().cell(0, 0), grid("SG001")->model().clubOfRow(1));
 }
 
 // "凡例" shows the view's own legend and a line per mark and colour; the legend line's tooltip

@@ -57,7 +57,10 @@ class StringGridTest : public ::testing::Test {
     grid.show();
     QApplication::processEvents();
     QObject::connect(&grid, &StringGrid::cellClicked, [this] { ++clicks; });
-    QObject::connect(&grid, &StringGrid::cellDoubleClicked, [this] { ++doubleClicks; });
+    QObject::connect(&grid, &StringGrid::cellDoubleClicked, [this](int row) {
+      ++doubleClicks;
+      doubleClickedRow = row;
+    });
   }
 
   QWidget* view() { return grid.viewport(); }
@@ -77,6 +80,7 @@ class StringGridTest : public ::testing::Test {
   StringGrid grid;
   int clicks = 0;
   int doubleClicks = 0;
+  int doubleClickedRow = -2;
 };
 
 TEST_F(StringGridTest, ClickSelectsOneCellAndSetsTheCurrentRow) {
@@ -127,6 +131,19 @@ TEST_F(StringGridTest, DoubleClickSignalsOnceAndIsNoSecondClick) {
   EXPECT_EQ(doubleClicks, 1);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(model.currentRow(), 5);
+  EXPECT_EQ(doubleClickedRow, 5);
+}
+
+// A fixed cell moves no selection: the double click names the row under the pointer, not the
+// current one.
+TEST_F(StringGridTest, DoubleClickOnAFixedCellNamesItsRow) {
+  click(centre(3, 5));
+  for (const int row : {2, 0}) {
+    mouse(view(), QEvent::MouseButtonDblClick, centre(0, row), Qt::LeftButton);
+    mouse(view(), QEvent::MouseButtonRelease, centre(0, row), Qt::NoButton);
+    EXPECT_EQ(doubleClickedRow, row);
+    EXPECT_EQ(model.currentRow(), 5);
+  }
 }
 
 TEST_F(StringGridTest, DraggingAHeaderBorderSizesTheColumn) {

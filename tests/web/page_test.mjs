@@ -600,7 +600,9 @@ test('a click on a club in a race chart marks it; a second click clears the mark
   // The sheet shows the chart; its canvas may be larger, kept from larger pictures before.
   const box = await page.$eval('#panels .panel[data-panel="1"] .sheet', (c) => {
     const r = c.getBoundingClientRect();
-    return { x: r.left, y: r.top, width: r.width, height: r.height };
+    const drawn = c.closest('.picture').dataset;
+    return { x: r.left, y: r.top, width: Math.min(r.width, Number(drawn.width)),
+             height: Math.min(r.height, Number(drawn.height)) };
   });
   const plain = await picture();
   // The clubs' names stand at the right end of their lines: down that column to the first name.
@@ -779,6 +781,42 @@ test('on a 3x phone "共有" hands the system a 3x picture', async () => {
 });
 
 // Pictures of the standings, a race chart and the places view at a desktop's and a phone's width.
+test('on a phone a tap on a club\'s name makes it my club, kept over a reload and shown by the club page', async () => {
+  const settings = () => page.evaluate(() => JSON.parse(localStorage.getItem('talvernix.settings') || '{}'));
+  await onPhone(async () => {
+    const menu = await page.evaluate(() => window.talvernixPage.menu);
+    await tapItem(menu.find((r) => r.code === 10));
+    const rows = (await copyPanel(1)).split('\r\n').filter((r) => r !== '');
+    const club = rows[2].split('\t')[0].replace(/^\d+ /, '');
+    const canvas = '#panels .panel[data-panel="1"] canvas.whole';
+    const picture = () => page.$eval(canvas, (c) => c.toDataURL());
+    const before = await picture();
+    // The name of the table's second club: the middle of the leading column's third row.
+    const at = await page.$eval(canvas, (c, count) => {
+      c.scrollIntoView({ block: 'center' });
+      const r = c.getBoundingClientRect();
+      return { x: r.left + 12, y: r.top + (2.5 * r.height) / count };
+    }, rows.length);
+    await page.touchscreen.tap(at.x, at.y);
+    await settled();
+    assert.equal((await settings()).myClub, club);
+    assert.notEqual(await picture(), before, 'the club\'s row is marked');
+
+    await open();
+    assert.equal((await settings()).myClub, club);
+    await tapItem(menu.find((r) => r.code === 15));
+    assert.equal(await viewOnShow(), 15);
+    assert.ok((await copyPanel(1)).startsWith(`${club}\t`), 'the club page shows my club');
+
+    await tap('#menus .menu:nth-child(3) .menu-title');
+    await tap('[data-command="clear-my-club"]');
+    await settled();
+    assert.equal((await settings()).myClub, '');
+    assert.ok((await copyPanel(1)).includes('マイクラブがありません'));
+    await tapItem(menu.find((r) => r.code === 10));
+  });
+});
+
 test('screenshots at a desktop and a phone width', async () => {
   fs.mkdirSync(screensDir, { recursive: true });
   await dropFile(sampleFile, 'GameData.J23');  // a season well under way

@@ -61,5 +61,12 @@ function coreCalls(module) {
     },
     chartClick: (panel, x, y, width, height) =>
       module._tx_chart_click(panel, x, y, width, height) !== 0,
+    // A tap at (x, y) on panel k's table, from its top left corner: the club of that row becomes
+    // my club. Its name, or '' when the row stands for no club (nothing changes).
+    tapClub: (panel, x, y) => utf8(module._tx_tap_club(panel, Math.floor(x), Math.floor(y))),
+    // My club by name ('' for none), as the page's storage keeps it.
+    setMyClub: (name) =>
+      withBytes(new TextEncoder().encode(name), (at, n) => module._tx_set_my_club(at, n)),
+    myClub: () => utf8(module._tx_my_club()),
   };
 }

@@ -123,6 +123,7 @@ const commands = {
   'save-svg': () => savePicture('svg'),
   key: showKey,
   share: sharePicture,
+  'clear-my-club': () => core && chooseMyClub(''),
 };
 
 // The view's key in a box of its own: on a phone the status line is far below the tables.
@@ -162,7 +163,12 @@ function wireEvents() {
     if (section) {
       selectPanel(Number(section.dataset.panel));
       chartClick(event);
+      // A finger taps a club's name; a mouse double-clicks any cell of its row, as in the window.
+      if (isTouch()) tableTap(event, true);
     }
+  });
+  $('panels').addEventListener('dblclick', (event) => {
+    if (!isTouch()) tableTap(event, false);
   });
 
   $('panels').addEventListener('contextmenu', (event) => {

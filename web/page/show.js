@@ -160,6 +160,7 @@ function drawPanel(section, k, size) {
   const picture = section.querySelector('.picture');
   picture.dataset.width = String(size.width);
   picture.dataset.height = String(size.height);
+  picture.dataset.leading = '0';
   let canvas = picture.querySelector('canvas.whole');
   if (!canvas) {
     picture.innerHTML = '<div class="sheet"><canvas class="whole"></canvas>' +
@@ -171,6 +172,7 @@ function drawPanel(section, k, size) {
   if (!shown) return;
   canvas.parentElement.style.width = `${shown.width}px`;
   canvas.parentElement.style.height = `${shown.height}px`;
+  picture.dataset.leading = String(shown.leading || 0);
   const leading = picture.querySelector('canvas.leading');
   leading.hidden = !(shown.leading > 0 && shown.leading < shown.width);
   if (leading.hidden) return;
@@ -253,6 +255,27 @@ function chartClick(event) {
   if (core.chartClick(k, event.clientX - box.left, event.clientY - box.top,
                       Number(picture.dataset.width), Number(picture.dataset.height)))
     drawCharts();
+}
+
+// A tap on a table's row (on its leading columns only, nameOnly) makes the row's club my club.
+function tableTap(event, nameOnly) {
+  if (!state || !state.hasGames || state.chart) return;
+  const picture = event.target.closest('.picture');
+  const canvas = picture && picture.querySelector('canvas.whole');
+  if (!canvas) return;
+  const box = canvas.getBoundingClientRect();
+  const onLeading = event.target.classList.contains('leading') ||
+      event.clientX - box.left < Number(picture.dataset.leading || 0);
+  if (nameOnly && !onLeading) return;
+  const k = Number(picture.parentElement.dataset.panel);
+  if (core.tapClub(k, event.clientX - box.left, event.clientY - box.top)) chooseMyClub(null);
+}
+
+// My club chosen (null: the core has it already) or cleared (''): kept in the page's storage
+// and marked in every table.
+function chooseMyClub(name) {
+  if (name !== null) core.setMyClub(name);
+  showAnnounced(saveSettings);
 }
 
 function selectPanel(k) {

@@ -32,6 +32,7 @@ function start() {
     const settings = loadSettings();
     document.querySelector(`input[name="layout"][value="${settings.layout}"]`).checked = true;
     core.setCategory(settings.category);
+    core.setMyClub(settings.myClub);
     loadStored();
     show();
     firstPaint();

@@ -154,14 +154,17 @@ function loadSettings() {
   try {
     const s = JSON.parse(storageItem(kStore.settings) || '{}');
     const layout = s.layout === 'tiled' || s.layout === 'vertical' ? s.layout : fitting;
-    return { category: s.category === 0 ? 0 : 1, layout };
+    const myClub = typeof s.myClub === 'string' ? s.myClub : '';
+    return { category: s.category === 0 ? 0 : 1, layout, myClub };
   } catch (e) {
-    return { category: 1, layout: fitting };
+    return { category: 1, layout: fitting, myClub: '' };
   }
 }
 
 function saveSettings() {
   try {
-    localStorage.setItem(kStore.settings, JSON.stringify({ category: state.category, layout: layout() }));
+    localStorage.setItem(kStore.settings, JSON.stringify({
+      category: state.category, layout: layout(), myClub: core ? core.myClub() : '',
+    }));
   } catch (e) { /* the settings are a convenience */ }
 }
