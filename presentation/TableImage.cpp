@@ -91,7 +91,7 @@ std::string groupPanelName(int category, int k) {
   return category == kCategoryJ1 ? kJ1[i] : kJ2J3[i];
 }
 
-TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group) {
+TableImage viewImage(const ViewContext& ctx, const BuildCache& cache, int group) {
   TableImage image;
   image.title = cp932(ctx.outcome.title);
   image.state.viewMode = ctx.viewMode;

@@ -50,7 +50,7 @@ std::string groupPanelName(int category, int k);
 // The view built last in ctx (its titles UTF-8): its title, and the table of group k (0: of every
 // group of the category) or the charts of a chart view; or the title of the one table across the
 // groups and that table.
-TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group);
+TableImage viewImage(const ViewContext& ctx, const BuildCache& cache, int group);
 
 struct ImageSize {
   int width = 0;

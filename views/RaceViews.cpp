@@ -32,6 +32,8 @@ void noteStandings(const GroupLists& groups, int category, int m, int last, Race
   }
 }
 
+}  // namespace
+
 // The category's games only: which games count, and the order of the games of a group, depend on
 // its category alone, and the other category's would double the work of every matchday.
 std::vector<GameRecord> categoryGames(const Season& season) {
@@ -45,9 +47,7 @@ std::vector<GameRecord> categoryGames(const Season& season) {
   return games;
 }
 
-// FNV-1a over what the tables as of a matchday are entered from (a game's fields all come from
-// its line); never 0.
-std::uint64_t gamesKey(const std::vector<GameRecord>& games, int category, int last) {
+std::uint64_t raceGamesKey(const std::vector<GameRecord>& games, int category, int last) {
   std::uint64_t key = 14695981039346656037u;
   const auto add = [&key](std::uint64_t value) { key = (key ^ value) * 1099511628211u; };
   add(static_cast<std::uint64_t>(category));
@@ -61,12 +61,14 @@ std::uint64_t gamesKey(const std::vector<GameRecord>& games, int category, int l
   return key == 0 ? 1 : key;
 }
 
+namespace {
+
 // The last column is the tables on show (so the chart ends where view 10 stands); every earlier
 // matchday m is the tables as of m, entered afresh only when the games differ from the last build.
 RaceTable raceTable(const Season& season, int last, RaceHistory& history) {
   const std::vector<GameRecord> games =
       last > 1 ? categoryGames(season) : std::vector<GameRecord>();
-  const std::uint64_t key = gamesKey(games, season.category, last);
+  const std::uint64_t key = raceGamesKey(games, season.category, last);
   if (history.gamesKey != key) {
     history.standings.clear();
     QuietMessageSink quiet;  // unknown groups were reported when the games were entered
@@ -82,7 +84,9 @@ RaceTable raceTable(const Season& season, int last, RaceHistory& history) {
   return table;
 }
 
-int lastMatchdayOf(const Season& season) {
+}  // namespace
+
+int raceLastMatchday(const Season& season) {
   if (season.games == nullptr || season.category == kCategoryNone) return 0;
   const std::vector<int> played = playedMatchdays(
       *season.games, season.category == kCategoryJ1 ? LeagueCategory::J1 : LeagueCategory::J2J3);
@@ -90,12 +94,10 @@ int lastMatchdayOf(const Season& season) {
   return season.asOfMatchday > 0 ? std::min(season.asOfMatchday, latest) : latest;
 }
 
-}  // namespace
-
 BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,
                           BuildCache& cache) {
   const bool places = code == kViewRacePlaces;
-  const int last = lastMatchdayOf(season);
+  const int last = raceLastMatchday(season);
   const RaceTable table = raceTable(season, last, cache.raceHistory);
   for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
   int g = 0;

@@ -140,12 +140,7 @@ void showView(ViewContext& ctx, BuildCache& cache) {
     ctx.outcome.legend = viewLegend(shown);
   }
   ctx.outcome.overallShown = result.overallShown;
-}
-
-bool showViewSimulates(const ViewContext& ctx, const BuildCache& cache) {
-  const int shown = viewShownFor(ctx.viewMode, ctx.category);
-  if (shown != kViewPlaceChances && shown != kViewGameChances) return false;
-  return !chancesKept(ctx.season(), cache);
+  ctx.outcome.chancesPending = result.chancesPending;
 }
 
 }  // namespace talvernix

@@ -65,4 +65,18 @@ void forEachClubRow(const Season& season, GroupGrids& grids, BuildCache& cache, 
   forEachClubRow(season, grids, cache, fillRow, [](GridModel&, const GroupList&) {});
 }
 
+// What the race views (24, 25 and the race for first) share: the category's games, the last
+// matchday they run to (the one on show, or the latest played), and a key of the games the
+// tables as of a matchday are entered from (FNV-1a over each game's line; never 0).
+std::vector<GameRecord> categoryGames(const Season& season);
+int raceLastMatchday(const Season& season);
+std::uint64_t raceGamesKey(const std::vector<GameRecord>& games, int category, int last);
+
+// A share of simulated seasons as a whole percent: "<1" below one half, ">99" short of certain.
+// Blank and "100" follow what the points alone say: blank where the result cannot happen, "100"
+// where it is sure.
+std::string chancePercentText(double share, bool possible, bool certain);
+// While a view's chances are computed, each of its grids says so in column col under its header.
+BuildResult showChancesComputing(const Season& season, GroupGrids& grids, int col);
+
 }  // namespace talvernix

@@ -84,8 +84,9 @@ TEST(SeasonOnShow, TheCategoryGovernsMatchdaysDateAndView) {
   EXPECT_EQ(f.season.asOfMatchday(), 1);
 }
 
-// The faces announce the simulation before a build of views 13 and 14 that runs it, and only then.
-TEST(SeasonOnShow, BuildSimulatesOnlyForChancesNotYetKept) {
+// The season asks for the chances of views 13 and 14 until it holds them, and only then; the two
+// views share them; another matchday or category asks afresh.
+TEST(SeasonOnShow, ChancesAreAskedForOnlyWhileNotYetKept) {
   SeasonFixture f;
   EXPECT_FALSE(f.season.buildSimulates());  // no games
   ASSERT_TRUE(f.season.loadFile(kData / "asof_postponed.J23", f.sink).loaded());
@@ -93,13 +94,15 @@ TEST(SeasonOnShow, BuildSimulatesOnlyForChancesNotYetKept) {
   EXPECT_FALSE(f.season.buildSimulates());
   f.season.setView(kViewPlaceChances);
   EXPECT_TRUE(f.season.buildSimulates());
-  f.season.build();
+  f.season.build();  // shows "計算中…"; asks still
+  EXPECT_TRUE(f.season.buildSimulates());
+  f.season.settleChances();
   EXPECT_FALSE(f.season.buildSimulates());
   f.season.setView(kViewGameChances);  // the two views share the chances
   EXPECT_FALSE(f.season.buildSimulates());
   f.season.chooseMatchday(1);
   EXPECT_TRUE(f.season.buildSimulates());
-  f.season.build();
+  f.season.settleChances();
   f.season.setCategory(kCategoryJ1);
   EXPECT_TRUE(f.season.buildSimulates());
 }
