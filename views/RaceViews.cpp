@@ -99,33 +99,21 @@ BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& g
   const bool places = code == kViewRacePlaces;
   const int last = raceLastMatchday(season);
   const RaceTable table = raceTable(season, last, cache.raceHistory);
-  for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
-  int g = 0;
-  forEachClubRow(
-      season, grids, cache,
-      [&](GridModel& grid, int row, const TeamRecord& team) {
-        RaceChart& chart = cache.raceCharts[static_cast<size_t>(g)];
-        RaceLine& line = chart.lines.emplace_back();
-        line.clubName = team.clubName;
-        line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
-        const auto found = table.find(team.clubName);
-        for (int m = 1; m <= last; ++m) {
-          // A club the tables of matchday m do not hold yet has no game entered by then.
-          const Standing s =
-              found == table.end() ? Standing{row, 0} : found->second[static_cast<size_t>(m - 1)];
-          line.values.push_back(places ? s.place : s.points);
-          writeNumber(grid, kFirstMatchdayCol + m - 1, row, line.values.back());
-        }
-        writeNumber(grid, 2, row, last > 0 ? line.values.back() : places ? row : team.points[0]);
-      },
-      [&](GridModel& grid, const GroupList& list) {
-        RaceChart& chart = cache.raceCharts[static_cast<size_t>(g++)];
-        chart.places = places;
-        chart.lastMatchday = last;
-        // Every club the chart draws has its row, however many the group holds.
-        grid.setRowCount(static_cast<int>(list.size()) + 1);
-        grid.setColCount(kFirstMatchdayCol + last);
-      });
+  forEachRaceLine(season, grids, cache, RaceChart{.places = places, .lastMatchday = last, .lines = {}},
+                  [&](GridModel& grid, int row, const TeamRecord& team, RaceLine& line) {
+                    const auto found = table.find(team.clubName);
+                    for (int m = 1; m <= last; ++m) {
+                      // A club the tables of matchday m do not hold yet has no game entered by
+                      // then.
+                      const Standing s = found == table.end()
+                                             ? Standing{row, 0}
+                                             : found->second[static_cast<size_t>(m - 1)];
+                      line.values.push_back(places ? s.place : s.points);
+                      writeNumber(grid, kFirstMatchdayCol + m - 1, row, line.values.back());
+                    }
+                    writeNumber(grid, 2, row,
+                                last > 0 ? line.values.back() : places ? row : team.points[0]);
+                  });
   return {};
 }
 

@@ -101,38 +101,28 @@ bool takeTitleRaceAnswer(const Season& season, ChanceAnswer answer, BuildCache& 
 
 BuildResult buildTitleRaceView(ViewModeCode, const Season& season, GroupGrids& grids,
                                BuildCache& cache) {
-  for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
   const int last = raceLastMatchday(season);
   const TitleRaceChances& race = cache.titleRace;
-  if (race.key != titleRaceKey(season, last)) return showChancesComputing(season, grids, 2);
-  int g = 0;
-  forEachClubRow(
-      season, grids, cache,
-      [&](GridModel& grid, int row, const TeamRecord& team) {
-        RaceChart& chart = cache.raceCharts[static_cast<size_t>(g)];
-        RaceLine& line = chart.lines.emplace_back();
-        line.clubName = team.clubName;
-        line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
-        const auto found = race.firsts.find(team.clubName);
-        for (int m = 1; m <= last; ++m) {
-          // A club the tables of matchday m do not hold yet has no chance drawn for it.
-          const TitleRaceChances::First first =
-              found == race.firsts.end() ? TitleRaceChances::First{}
-                                         : found->second[static_cast<size_t>(m - 1)];
-          line.values.push_back(static_cast<int>(first.share * 100 + 0.5));
-          grid.setCell(kFirstMatchdayCol + m - 1, row, first.text);
-        }
-        grid.setCell(2, row,
-                     last > 0 ? grid.cell(kFirstMatchdayCol + last - 1, row) : std::string());
-      },
-      [&](GridModel& grid, const GroupList& list) {
-        RaceChart& chart = cache.raceCharts[static_cast<size_t>(g++)];
-        chart.places = false;
-        chart.percent = true;
-        chart.lastMatchday = last;
-        grid.setRowCount(static_cast<int>(list.size()) + 1);
-        grid.setColCount(kFirstMatchdayCol + last);
-      });
+  if (race.key != titleRaceKey(season, last)) {
+    for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
+    return showChancesComputing(season, grids, 2);
+  }
+  const RaceChart kind{.places = false, .lastMatchday = last, .lines = {}, .percent = true};
+  forEachRaceLine(season, grids, cache, kind,
+                  [&](GridModel& grid, int row, const TeamRecord& team, RaceLine& line) {
+                    const auto found = race.firsts.find(team.clubName);
+                    std::string latest;
+                    for (int m = 1; m <= last; ++m) {
+                      // A club the tables of matchday m do not hold yet has no chance drawn.
+                      const TitleRaceChances::First first =
+                          found == race.firsts.end() ? TitleRaceChances::First{}
+                                                     : found->second[static_cast<size_t>(m - 1)];
+                      line.values.push_back(static_cast<int>(first.share * 100 + 0.5));
+                      grid.setCell(kFirstMatchdayCol + m - 1, row, first.text);
+                      latest = first.text;
+                    }
+                    grid.setCell(2, row, latest);
+                  });
   return {};
 }
 

@@ -79,4 +79,31 @@ std::string chancePercentText(double share, bool possible, bool certain);
 // While a view's chances are computed, each of its grids says so in column col under its header.
 BuildResult showChancesComputing(const Season& season, GroupGrids& grids, int col);
 
+// The rows of a race chart view: the charts of the cache cleared, then each club's line in its
+// group's chart (name and division set) filled with fillLine(grid, row, team, line), and each chart
+// given kind's scale and the columns of matchdays 1..kind.lastMatchday from column 3.
+template <typename FillLine>
+void forEachRaceLine(const Season& season, GroupGrids& grids, BuildCache& cache,
+                     const RaceChart& kind, FillLine fillLine) {
+  for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
+  size_t g = 0;
+  forEachClubRow(
+      season, grids, cache,
+      [&](GridModel& grid, int row, const TeamRecord& team) {
+        RaceLine& line = cache.raceCharts[g].lines.emplace_back();
+        line.clubName = team.clubName;
+        line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
+        fillLine(grid, row, team, line);
+      },
+      [&](GridModel& grid, const GroupList& list) {
+        RaceChart& chart = cache.raceCharts[g++];
+        chart.places = kind.places;
+        chart.percent = kind.percent;
+        chart.lastMatchday = kind.lastMatchday;
+        // Every club the chart draws has its row, however many the group holds.
+        grid.setRowCount(static_cast<int>(list.size()) + 1);
+        grid.setColCount(3 + kind.lastMatchday);
+      });
+}
+
 }  // namespace talvernix

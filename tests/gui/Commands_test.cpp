@@ -93,7 +93,8 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   EXPECT_EQ(popup,
             (std::vector<std::string>{"総合順位", "順位の可能性", "順位予想", "試合予想",
                                       "相手クラブ名表示", "得失点+相手名", "節順対戦表示",
-                                      "順位推移", "勝点推移", "勝敗マーク表示", "得失点差別試合数",
+                                      "順位推移", "勝点推移", "優勝確率推移", "勝敗マーク表示",
+                                      "得失点差別試合数",
                                       "入場者数：全クラブ", "-", "表のCOPY", "表を画像で保存…"}));
   for (StringGrid* g :
        {grid("SG001"), grid("SG002"), grid("SG003"), grid("SG004"), grid("StringGrid5")})
@@ -152,7 +153,11 @@ TEST_F(CommandsTest, EveryViewMenuItemShowsItsView) {
 // firing meanwhile, and the figures then shown are those the season gives on one thread (as the
 // exporter's). A newer command supersedes the work, and its answer never shows.
 TEST_F(CommandsTest, TheChanceViewsComputeWhileTheWindowKeepsAnswering) {
-  TForm1& f = startWithSeason();
+  // The sample season: enough games left that the seasons take a while.
+  std::filesystem::copy_file(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23",
+                             folder() / "GameData.J23");
+  writeSettingsText("");
+  TForm1& f = start();
   const auto chooseMatchday = [&](int matchday) {
     QComboBox* box = comboBox("AsOfBox");
     box->setCurrentIndex(box->findData(matchday));
@@ -168,7 +173,7 @@ TEST_F(CommandsTest, TheChanceViewsComputeWhileTheWindowKeepsAnswering) {
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(10);
+    timer.start(5);
     QElapsedTimer clock;
     clock.start();
     while (f.chancesBusy() && clock.elapsed() < 120000)
