@@ -514,11 +514,11 @@ void ChanceTally::add(const ChanceTally& more) {
     addCounts(groups[i], more.groups[i]);
 }
 
-ChanceTally playChanceBlocks(std::span<const ChanceGroup> groups, int firstBlock, int endBlock,
-                             const ChanceOptions& options, const ChanceStop* stop) {
+namespace {
+
+ChanceTally playPrepared(const Prepared& p, std::span<const ChanceGroup> groups, int firstBlock,
+                         int endBlock, const ChanceOptions& options, const ChanceStop* stop) {
   ChanceTally tally;
-  Prepared p;
-  prepare(groups, options, p);
   firstBlock = std::clamp(firstBlock, 0, kChanceBlocks);
   endBlock = std::clamp(endBlock, firstBlock, kChanceBlocks);
   if (p.simulated.empty() || options.seasons <= 0 || firstBlock == endBlock) return tally;
@@ -560,10 +560,7 @@ ChanceTally playChanceBlocks(std::span<const ChanceGroup> groups, int firstBlock
   return tally;
 }
 
-CategoryChances chancesOfTally(std::span<const ChanceGroup> groups, const ChanceTally& tally,
-                               const ChanceOptions& options) {
-  Prepared p;
-  prepare(groups, options, p);
+CategoryChances figuresOf(Prepared& p, const ChanceTally& tally, const ChanceOptions& options) {
   CategoryChances result = std::move(p.figures);
   if (p.simulated.empty() || tally.seasons <= 0) return result;
   result.seasons = tally.seasons;
@@ -590,9 +587,29 @@ CategoryChances chancesOfTally(std::span<const ChanceGroup> groups, const Chance
   return result;
 }
 
+}  // namespace
+
+ChanceTally playChanceBlocks(std::span<const ChanceGroup> groups, int firstBlock, int endBlock,
+                             const ChanceOptions& options, const ChanceStop* stop) {
+  Prepared p;
+  prepare(groups, options, p);
+  return playPrepared(p, groups, firstBlock, endBlock, options, stop);
+}
+
+CategoryChances chancesOfTally(std::span<const ChanceGroup> groups, const ChanceTally& tally,
+                               const ChanceOptions& options) {
+  Prepared p;
+  prepare(groups, options, p);
+  return figuresOf(p, tally, options);
+}
+
+// One fit serves both the seasons and the figures.
 CategoryChances computeChances(std::span<const ChanceGroup> groups, const ChanceOptions& options,
                                const ChanceStop* stop) {
-  return chancesOfTally(groups, playChanceBlocks(groups, 0, kChanceBlocks, options, stop), options);
+  Prepared p;
+  prepare(groups, options, p);
+  const ChanceTally tally = playPrepared(p, groups, 0, kChanceBlocks, options, stop);
+  return figuresOf(p, tally, options);
 }
 
 std::vector<ChanceTally> playChanceRequest(const ChanceRequest& request, int firstBlock,
@@ -615,8 +632,13 @@ ChanceAnswer chanceAnswerOf(const ChanceRequest& request, std::span<const Chance
 }
 
 ChanceAnswer answerChances(const ChanceRequest& request, const ChanceStop* stop) {
-  const std::vector<ChanceTally> tallies = playChanceRequest(request, 0, kChanceBlocks, stop);
-  return chanceAnswerOf(request, tallies);
+  ChanceAnswer answer;
+  answer.key = request.key;
+  for (const std::vector<ChanceGroup>& input : request.inputs) {
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
+    answer.chances.push_back(computeChances(input, request.options, stop));
+  }
+  return answer;
 }
 
 }  // namespace talvernix
