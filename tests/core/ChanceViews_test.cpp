@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -233,6 +234,35 @@ TEST_F(ChanceViews, AnAnswerIsKeptOnlyForTheStateItWasAskedFor) {
   season.build();
   EXPECT_FALSE(season.context().outcome.chancesPending);
   EXPECT_NE(season.tableGrid(1).cell(3, 1), cp932("計算中…"));
+}
+
+// The race for first after matchday N is the first-place column of view 13 as of N, club by club.
+TEST_F(ChanceViews, TheRaceForFirstIsViewThirteenAsOfEachMatchday) {
+  const auto firstByClub = [&](int k, int col) {
+    std::map<std::string, std::string> first;
+    const GroupList& list = *groupListOf(season.groups(), season.category(), k);
+    for (size_t t = 0; t < list.size(); ++t)
+      first[list[t]->clubName] = season.tableGrid(k).cell(col, static_cast<int>(t) + 1);
+    return first;
+  };
+  const GridModel& race = show(kViewTitleRace, kCategoryJ1, 0);
+  ASSERT_EQ(race.cell(3, 0), "01");
+  const int last = race.colCount() - 3;
+  ASSERT_GE(last, 10);
+  for (const int n : {1, 6, last}) {
+    show(kViewTitleRace, kCategoryJ1, 0);
+    std::vector<std::map<std::string, std::string>> raced;
+    for (int k = 1; k <= season.panelCount(); ++k) raced.push_back(firstByClub(k, 3 + n - 1));
+    show(kViewPlaceChances, kCategoryJ1, n == last ? 0 : n);
+    for (int k = 1; k <= season.panelCount(); ++k)
+      EXPECT_EQ(raced[static_cast<size_t>(k - 1)], firstByClub(k, 4)) << "matchday " << n;
+  }
+  // The chart draws the same numbers, one line per club on a 0..100 scale.
+  show(kViewTitleRace, kCategoryJ1, 0);
+  const RaceChart* chart = season.chart(1);
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->percent);
+  EXPECT_EQ(chart->lines.size(), 10u);
 }
 
 // The words for "<1", ">99", "100", blank, the shading, 予想勝点 and 予想得点 are the same in the
