@@ -227,7 +227,7 @@ void TForm1::N15Click() {
     messages_->messageBox(kSelectTableFirst, kNoTableSelected);
     return;
   } else {
-    if (GridModel* selected = groupGridOf(view.groupGrids, view.category, selectedGroupPanel))
+    if (GridModel* selected = groupGridOf(season_.gridModels(), view.category, selectedGroupPanel))
       currentGrid = selected;
     grid = gridOf(currentGrid);
   }

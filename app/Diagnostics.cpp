@@ -24,7 +24,7 @@ void TForm1::Path1Click() {
 void TForm1::Check1Click() {
   const int w = digitWidth(view);
   for (int k = 1; k <= groupCount(view); ++k) {
-    currentGrid = groupGridOf(view.groupGrids, view.category, k);
+    currentGrid = groupGridOf(season_.gridModels(), view.category, k);
     currentGrid->setColWidth(1, 2 * w);
     if (StringGrid* grid = gridOf(currentGrid)) grid->refresh();
   }

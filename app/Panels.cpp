@@ -215,7 +215,7 @@ void TForm1::N18Click() {
   markedRow = -1;
   markedOverallRow = -1;
   for (int k = 1; k <= groupCount(view); ++k) {
-    currentGrid = groupGridOf(view.groupGrids, view.category, k);
+    currentGrid = groupGridOf(season_.gridModels(), view.category, k);
     if (StringGrid* grid = gridOf(currentGrid)) grid->refresh();
   }
   StringGrid5->refresh();

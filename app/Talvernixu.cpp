@@ -107,7 +107,7 @@ TForm1::TForm1(std::filesystem::path folder, int debug, MessageSink* sink, QWidg
   setFont(pixelFont(kTahoma, 11));
   defaultDataPath = programFolder / "GameData.J23";
   currentDataPath = defaultDataPath;
-  view.debugLevel = debugLevel;
+  season_.setDebugLevel(debugLevel);
 
   createControls();
   createGrids();
@@ -285,7 +285,7 @@ void TForm1::createGrids() {
   const QFont gridFont = pixelFont(kMincho, kGridFontSize, true);
   const std::array<const char*, 4> gridNames{"SG001", "SG002", "SG003", "SG004"};
   for (size_t k = 0; k < 4; ++k) {
-    GridModel& model = view.groupGrids[k];
+    GridModel& model = season_.gridModels()[k];
     model.setDefaultRowHeight(kGridRowHeight);
     model.setFontSize(kGridFontSize);
     auto* grid = named(new StringGrid(&model, groupPanels[k]), gridNames[k]);
@@ -301,7 +301,7 @@ void TForm1::createGrids() {
   SG003 = groupGrids[2];
   SG004 = groupGrids[3];
 
-  StringGrid5 = named(new StringGrid(&view.overallGrid, Panel6), "StringGrid5");
+  StringGrid5 = named(new StringGrid(&season_.overallGridModel(), Panel6), "StringGrid5");
   StringGrid5->setFont(gridFont);
   Panel6->setClientChild(StringGrid5);
   connect(StringGrid5, &StringGrid::cellDoubleClicked, this,
@@ -453,7 +453,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  view.viewMode = kViewLatest;
+  season_.setView(kViewLatest);
   setBackground(Panel1, kPanel1Colour);
   for (QFrame* header : headerPanels) setBackground(header, kHeaderColour);
   setBackground(GroupBox1, kFrameColour);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ChanceWork.h"
 #include "app/core/SettingsFile.h"
 #include "platform/MessageSink.h"
 #include "platform/qt/QtTextMeasure.h"
@@ -89,6 +90,8 @@ class TForm1 : public QMainWindow {
   int viewMode() const { return view.viewMode; }
   // The matchday the tables are shown after; 0 for the latest tables.
   int asOfMatchday() const { return season_.asOfMatchday(); }
+  // The chances of the view on show are being played out on the worker thread.
+  bool chancesBusy() const { return chanceWork_->busy(); }
   void setViewMode(int mode) { season_.setView(mode); }
   const ViewContext& viewContext() const { return view; }
   const SeasonOnShow& season() const { return season_; }
@@ -274,7 +277,9 @@ class TForm1 : public QMainWindow {
   // The data file's text as this window last showed it (nullopt: none), so a paste can tell
   // another window's paste on disk from its own.
   std::optional<std::string> dataFileShown_;
-  ViewContext& view;     // the season's grid models, view, category and outcome
+  const ViewContext& view;  // the season's grid models, view, category and outcome
+  // The chances' seasons off the UI thread; gone (its thread stopped) before the season is.
+  std::unique_ptr<ChanceWork> chanceWork_ = std::make_unique<ChanceWork>();
 
   void createControls();
   void createGrids();

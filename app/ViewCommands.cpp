@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 
+#include "app/ChanceWork.h"
 #include "app/FormDesign.h"
 #include "app/KeyWindow.h"
 #include "platform/qt/StringGrid.h"
@@ -26,15 +27,18 @@ using namespace form;
 
 void TForm1::showView() {
   season_.setDebugLevel(debugLevel);
-  // The chances' seasons take a moment when first built; the cursor says so meanwhile.
-  const bool simulates = season_.buildSimulates();
-  if (simulates) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto restoreCursor = qScopeGuard([simulates] {
-    if (simulates) QGuiApplication::restoreOverrideCursor();
-  });
   season_.build();
+  // The chances' seasons are played out on a worker thread while the view says "計算中…"; a newer
+  // command stops them, and an answer for a state no longer on show is dropped.
+  if (std::optional<ChanceRequest> request = season_.chanceRequest()) {
+    chanceWork_->start(std::move(*request), [this](ChanceAnswer answer) {
+      if (season_.takeChances(std::move(answer))) showView();
+    });
+  } else {
+    chanceWork_->stop();
+  }
   if (view.outcome.lastGroup > 0)
-    currentGrid = groupGridOf(view.groupGrids, view.category, view.outcome.lastGroup);
+    currentGrid = groupGridOf(season_.gridModels(), view.category, view.outcome.lastGroup);
   showRaceCharts();
   showClubChart();
   layoutGroupPanels();

@@ -1,5 +1,7 @@
 // The chances of a category (the fit, then 40,000 simulated seasons of the games left) on the
-// sample season as it stood after matchday 1 (the most games left) and as it stands.
+// sample season as it stood after matchday 1 (the most games left) and as it stands; and the race
+// for first of each category, the chances after every matchday, on two threads (target: under
+// 2 s a category on two cores).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include "matchdata/GameData.h"
 #include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
+#include "platform/TextMeasure.h"
+#include "season/SeasonOnShow.h"
 #include "standings/Accumulation.h"
 #include "standings/Chances.h"
 #include "standings/GamesAsOf.h"
@@ -61,6 +65,37 @@ BENCHMARK(BM_Chances)
     ->Args({1, 1})
     ->Args({0, 0})
     ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The race for first as the window asks for it: the season model's request, its blocks split
+// over two threads.
+void BM_TitleRace(benchmark::State& state) {
+  const FixedTextMeasure measure;
+  SeasonOnShow season(measure);
+  QuietMessageSink sink;
+  if (!season.loadFile(kSample, sink).loaded()) {
+    state.SkipWithError("samples/GameData.J23 cannot be read");
+    return;
+  }
+  season.setCategory(static_cast<int>(state.range(0)));
+  season.setView(kViewTitleRace);
+  std::optional<ChanceRequest> request = season.chanceRequest();
+  if (!request) {
+    state.SkipWithError("no request");
+    return;
+  }
+  request->options.threads = 2;
+  for (auto _ : state) {
+    ChanceAnswer answer = answerChances(*request);
+    benchmark::DoNotOptimize(answer);
+  }
+  state.counters["matchdays"] = static_cast<double>(request->inputs.size());
+}
+BENCHMARK(BM_TitleRace)
+    ->ArgNames({"category"})
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

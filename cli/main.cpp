@@ -488,6 +488,7 @@ int main(int argc, char** argv) {
   }
   season.chooseMatchday(options.asOf);
   season.setView(options.view);
+  season.settleChances();  // the exporter waits for the chances on its one thread
   season.build();
 
   const int panels = isOverallView(season.view()) ? 1 : season.panelCount();

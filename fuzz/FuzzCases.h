@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,10 @@ namespace talvernix::fuzz {
 
 // A data file's bytes through what a start does (the one reader, then the parse), then the
 // no-data code and every view of the view table in both categories, and the table text of every
-// grid.
+// grid. The chance views play out a few hundred seasons
+// (not 40,000), on this thread, so that a run stays quick.
+constexpr int kFuzzChanceSeasons = 200;
+
 inline bool runGameData(std::string_view bytes) {
   const FanText read = readFanText(bytes, TextSource::File);
   if (read.gameText.has_value() == static_cast<bool>(read.reason)) return false;
@@ -39,6 +43,8 @@ inline bool runGameData(std::string_view bytes) {
   static const ClubDirectory clubs;
   const FixedTextMeasure measure;
   ViewContext ctx(groups, clubs, measure);
+  ctx.games = &parsed.games;
+  ctx.chanceSeasons = kFuzzChanceSeasons;
   BuildCache cache;
   std::vector<int> views{kViewNoData};
   for (const ViewRow& row : viewRows()) views.push_back(row.code);
@@ -47,7 +53,12 @@ inline bool runGameData(std::string_view bytes) {
     ctx.category = category;
     for (int view : views) {
       ctx.viewMode = view;
+      if (std::optional<ChanceRequest> request = chanceRequestFor(ctx.season(), cache)) {
+        request->options.threads = 1;
+        if (!takeChanceAnswer(ctx.season(), answerChances(*request), cache)) return false;
+      }
       showView(ctx, cache);
+      if (ctx.outcome.chancesPending) return false;
       for (const GridModel& grid : ctx.groupGrids) {
         const std::string copy = copyGridText(grid, wholeGrid);
         if (grid.rowCount() > 0 && copy.empty()) return false;

@@ -282,6 +282,17 @@ void addResultMarks(std::vector<KeyEntry>& key) {
   key.push_back({"◆", kPlainFill, kClBlack, "負け（勝点0）"});
 }
 
+// The chance views' figures, in the words of their legends.
+void addChanceFigures(std::vector<KeyEntry>& key, bool placesToo) {
+  key.push_back({"<1", chanceFill(chancePercentOf("<1")), kClBlack, "0.5%未満（可能性あり）"});
+  key.push_back({">99", chanceFill(chancePercentOf(">99")), kClBlack, "99.5%以上（確定ではない）"});
+  if (placesToo) {
+    key.push_back({"100", chanceFill(100), kClBlack, "確定"});
+    key.push_back({"空欄", kPlainFill, kClBlack, "可能性なし"});
+  }
+  key.push_back({"青の濃さ", chanceFill(50), kClBlack, "確率の高さ"});
+}
+
 void addGameOrderColumns(std::vector<KeyEntry>& key) {
   key.push_back({"01～18", kPlainFill, kClBlack,
                  "列の番号: そのクラブが試合を行った順（第N節の番号ではありません）"});
@@ -304,6 +315,15 @@ std::vector<KeyEntry> viewKey(int viewMode) {
     case CellStyle::Places:
       key.push_back({"◎", kPlainFill, kClBlack, "その順位で確定"});
       key.push_back({"●", kPlainFill, kClBlack, "その順位の可能性あり"});
+      break;
+    case CellStyle::PlaceChances:
+      key.push_back({"予想勝点", kPlainFill, kClBlack, "試算した最終勝点の平均"});
+      addChanceFigures(key, true);
+      break;
+    case CellStyle::GameChances:
+      addResultMarks(key);
+      key.push_back({"予想得点", kPlainFill, kClBlack, "両チームの得点の期待値（ホーム-アウェイ）"});
+      addChanceFigures(key, false);
       break;
     case CellStyle::Points:
       addGameOrderColumns(key);

@@ -132,6 +132,10 @@ RaceChartGeometry layoutRaceChart(const RaceChart& race, const CellRect& panel,
     g.yBottom = clubs + 0.5;
     g.yTop = 0.5;
     values = ticksOf(g.yTop, g.yBottom, 1, tickStep(clubs - 1, maxUp));
+  } else if (race.percent) {
+    g.yBottom = 0;
+    g.yTop = 100;
+    values = ticksOf(0, 100, 0, tickStep(100, std::min(maxUp, kMaxPointsTicks)));
   } else {
     const PointsScale scale = pointsScale(lowest, highest, std::min(maxUp, kMaxPointsTicks));
     g.yBottom = scale.min;

@@ -185,7 +185,7 @@ PictureBand pictureBand(const ViewContext& ctx, int group) {
   return band;
 }
 
-TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group) {
+TableImage viewImage(const ViewContext& ctx, const BuildCache& cache, int group) {
   TableImage image;
   // The band says the matchday; the title stays the view's own.
   image.title = cp932(viewTitle(ctx.viewMode));

@@ -58,9 +58,10 @@ struct TableImage {
 // "J1 WEST" (k from 1).
 std::string groupPanelName(int category, int k);
 
-// The view built last in ctx: its title and band, and the table of group k (0: of every group of
-// the category) or the charts of a chart view; or the one table across the groups.
-TableImage viewImage(ViewContext& ctx, const BuildCache& cache, int group);
+// The view built last in ctx (its titles UTF-8): its title and band, and the table of group k (0:
+// of every group of the category) or the charts of a chart view; or the title of the one table
+// across the groups and that table.
+TableImage viewImage(const ViewContext& ctx, const BuildCache& cache, int group);
 // The band of that picture: the category's competition, group k's name (none for 0 or a table
 // across the groups), and the matchday chosen or the date of the data.
 PictureBand pictureBand(const ViewContext& ctx, int group);

@@ -120,10 +120,25 @@ void SeasonOnShow::build() {
   showView(view_, cache_);
 }
 
-bool SeasonOnShow::buildSimulates() {
+Season SeasonOnShow::seasonOnShow() const {
+  Season season = view_.season();
+  season.games = &games();
+  season.asOfMatchday = asOfMatchday_;
+  return season;
+}
+
+std::optional<ChanceRequest> SeasonOnShow::chanceRequest() const {
+  if (!hasGames()) return std::nullopt;
+  return chanceRequestFor(seasonOnShow(), cache_);
+}
+
+bool SeasonOnShow::takeChances(ChanceAnswer answer) {
   if (!hasGames()) return false;
-  prepareBuild();
-  return showViewSimulates(view_, cache_);
+  return takeChanceAnswer(seasonOnShow(), std::move(answer), cache_);
+}
+
+void SeasonOnShow::settleChances() {
+  if (std::optional<ChanceRequest> request = chanceRequest()) takeChances(answerChances(*request));
 }
 
 void SeasonOnShow::shapeGrids() {

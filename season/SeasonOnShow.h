@@ -92,17 +92,33 @@ class SeasonOnShow {
   // The view a menu item leads to from the one on show; false (nothing changes) when the item is
   // a variant switch and the view on show has no such variant.
   bool chooseViewItem(ViewModeCode item);
-  // Builds the view on show whole: its grids, its charts and the outcome.
+  // Builds the view on show whole: its grids, its charts and the outcome. A view whose chances
+  // are not kept shows "計算中…" (outcome.chancesPending) until they are taken.
   void build();
-  // Whether build() will play the chances' seasons out first (views 13 and 14, new games).
-  bool buildSimulates();
+
+  // --- The chances (views 13, 14 and the race for first) ---
+  // What the view on show wants simulated and the cache lacks; nullopt when nothing. Plain values:
+  // answer it anywhere (answerChances, or parts of it over threads or workers), then take it.
+  std::optional<ChanceRequest> chanceRequest() const;
+  // Keeps an answer while its key still names the state on show (the same data, category,
+  // matchday and seasons); an answer for an older state is dropped (false). Does not build.
+  bool takeChances(ChanceAnswer answer);
+  // Answers chanceRequest() on this thread and takes the answer (the exporter, tests).
+  void settleChances();
+  // Whether the view on show waits for chances (a face may announce the work).
+  bool buildSimulates() const { return chanceRequest().has_value(); }
+  // The seasons the chances are simulated with (kChanceSeasons; fewer only where a test or a fuzz
+  // target needs speed).
+  void setChanceSeasons(int seasons) { view_.chanceSeasons = seasons; }
   // Shapes the grids of the view on show again without building (a new paste has always done it).
   void shapeGrids();
   void setDebugLevel(int level) { view_.debugLevel = level; }
 
   const ViewContext& context() const { return view_; }
-  ViewContext& context() { return view_; }
-  BuildCache& cache() { return cache_; }
+  const BuildCache& cache() const { return cache_; }
+  // The grid models the window's grid widgets show and resize (column widths by dragging).
+  GroupGrids& gridModels() { return view_.groupGrids; }
+  GridModel& overallGridModel() { return view_.overallGrid; }
 
   // --- My club ---
   // The club a fan follows (CP932; empty: none): its rows are marked in every table and picture,
@@ -129,6 +145,7 @@ class SeasonOnShow {
  private:
   void offerMatchdays();
   void prepareBuild();
+  Season seasonOnShow() const;
   void enterGames(MessageSink& messages);
 
   GroupLists groups_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <tuple>
@@ -172,23 +173,14 @@ void settleFinished(const ChanceGroup& group, GroupChances& out) {
 struct Simulated {
   const ChanceGroup* group = nullptr;
   GroupChances* out = nullptr;
+  size_t index = 0;  // the group's place in the input
   int firstClub = 0;
   std::vector<std::uint32_t> homes;  // per game left
   std::vector<std::uint32_t> aways;
   std::vector<std::uint32_t> pairs;  // home * kMaxPlaceClubs + away: the game's goal means
 };
 
-// What the seasons of one random stream add up to, per simulated group.
-struct Tally {
-  std::vector<std::uint32_t> placeCounts;  // club * n + place - 1
-  std::vector<std::int64_t> pointSums;
-  std::vector<std::uint32_t> wins;  // per game left
-  std::vector<std::uint32_t> levels;
-};
-
-// The seasons are split into fixed streams, each with its own generator, so the figures do not
-// depend on how the streams are run.
-constexpr int kStreams = 8;
+using Tally = ChanceTally::Group;
 
 class SeasonRunner {
  public:
@@ -216,16 +208,17 @@ class SeasonRunner {
 
   // Seasons in pairs: one with the drawn strengths, one with their mirror image about the fit
   // (each is a draw from the normal approximation; the pair's errors cancel in part).
-  void run(int seasons, std::uint64_t seed) {
+  void run(int seasons, std::uint64_t seed, const ChanceStop* stop) {
     ChanceRandom random(seed);
     for (int season = 0; season < seasons; season += 2) {
+      if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
       fit_.drawDeviation(random, deviation_);
       playSeason(random, 1.0);
       if (season + 1 < seasons) playSeason(random, -1.0);
     }
   }
 
-  const std::vector<Tally>& tallies() const { return tallies_; }
+  std::vector<Tally>& tallies() { return tallies_; }
 
  private:
   void playSeason(ChanceRandom& random, double sign) {
@@ -429,8 +422,19 @@ std::uint64_t chanceInputKey(std::span<const ChanceGroup> groups) {
   return key == 0 ? 1 : key;
 }
 
-CategoryChances computeChances(std::span<const ChanceGroup> groups, const ChanceOptions& options) {
-  CategoryChances result;
+namespace {
+
+// What every part of the work starts from: the groups shown, one fit for all of them (they share
+// the rate and the home advantage), each game's expected goals, and the groups to play out.
+struct Prepared {
+  CategoryChances figures;  // places and games sized; finished groups settled
+  std::optional<StrengthFit> fit;
+  std::vector<Simulated> simulated;
+};
+
+// The groups may not move while the result is in use (Simulated points into both).
+void prepare(std::span<const ChanceGroup> groups, const ChanceOptions& options, Prepared& p) {
+  CategoryChances& result = p.figures;
   result.groups.resize(groups.size());
   // Category-wide club indices of the groups shown, and the played games in them.
   std::vector<FitGame> games;
@@ -449,11 +453,11 @@ CategoryChances computeChances(std::span<const ChanceGroup> groups, const Chance
       games.push_back({clubs + game.home, clubs + game.away, game.homeGoals, game.awayGoals});
     clubs += n;
   }
-  if (clubs == 0) return result;
-  const StrengthFit fit = options.priorSd > 0 ? fitStrengths(clubs, games, options.priorSd)
-                                              : fitStrengths(clubs, games);
+  if (clubs == 0) return;
+  const StrengthFit& fit =
+      p.fit.emplace(options.priorSd > 0 ? fitStrengths(clubs, games, options.priorSd)
+                                        : fitStrengths(clubs, games));
 
-  std::vector<Simulated> simulated;
   for (size_t g = 0; g < groups.size(); ++g) {
     GroupChances& out = result.groups[g];
     if (!out.shown) continue;
@@ -464,8 +468,8 @@ CategoryChances computeChances(std::span<const ChanceGroup> groups, const Chance
           fixedExp(fit.rate() + fit.homeAdvantage() + fit.attack(home) - fit.defence(away));
       const double awayMean = fixedExp(fit.rate() + fit.attack(away) - fit.defence(home));
       GameChances chances;
-      chances.likelyHomeGoals = static_cast<int>(std::min(homeMean, double{kMostMean}));
-      chances.likelyAwayGoals = static_cast<int>(std::min(awayMean, double{kMostMean}));
+      chances.expectedHomeGoals = std::min(homeMean, double{kMostMean});
+      chances.expectedAwayGoals = std::min(awayMean, double{kMostMean});
       out.games.push_back(chances);
     }
     if (groups[g].left.empty()) {
@@ -475,56 +479,105 @@ CategoryChances computeChances(std::span<const ChanceGroup> groups, const Chance
     Simulated s;
     s.group = &groups[g];
     s.out = &out;
+    s.index = g;
     s.firstClub = firstClub[g];
     for (const ChanceGame& game : groups[g].left) {
       s.homes.push_back(static_cast<std::uint32_t>(game.home));
       s.aways.push_back(static_cast<std::uint32_t>(game.away));
       s.pairs.push_back(static_cast<std::uint32_t>(game.home * kMaxPlaceClubs + game.away));
     }
-    simulated.push_back(std::move(s));
+    p.simulated.push_back(std::move(s));
   }
-  if (simulated.empty() || options.seasons <= 0) return result;
+}
+
+int blockSeasons(int seasons, int block) {
+  return seasons * (block + 1) / kChanceBlocks - seasons * block / kChanceBlocks;
+}
+
+}  // namespace
+
+namespace {
+
+void addCounts(ChanceTally::Group& to, const ChanceTally::Group& from) {
+  if (to.placeCounts.size() != from.placeCounts.size() || to.wins.size() != from.wins.size())
+    return;
+  for (size_t k = 0; k < from.placeCounts.size(); ++k) to.placeCounts[k] += from.placeCounts[k];
+  for (size_t k = 0; k < from.pointSums.size(); ++k) to.pointSums[k] += from.pointSums[k];
+  for (size_t k = 0; k < from.wins.size(); ++k) {
+    to.wins[k] += from.wins[k];
+    to.levels[k] += from.levels[k];
+  }
+}
+
+}  // namespace
+
+void ChanceTally::add(const ChanceTally& more) {
+  if (groups.empty()) {
+    *this = more;
+    return;
+  }
+  seasons += more.seasons;
+  for (size_t i = 0; i < groups.size() && i < more.groups.size(); ++i)
+    addCounts(groups[i], more.groups[i]);
+}
+
+namespace {
+
+ChanceTally playPrepared(const Prepared& p, std::span<const ChanceGroup> groups, int firstBlock,
+                         int endBlock, const ChanceOptions& options, const ChanceStop* stop) {
+  ChanceTally tally;
+  firstBlock = std::clamp(firstBlock, 0, kChanceBlocks);
+  endBlock = std::clamp(endBlock, firstBlock, kChanceBlocks);
+  if (p.simulated.empty() || options.seasons <= 0 || firstBlock == endBlock) return tally;
+  tally.groups.resize(groups.size());
 
   const auto pkThreshold =
       static_cast<std::uint32_t>(std::clamp(options.pkHomeShare, 0.0, 1.0) * 256.0 + 0.5);
   const std::uint64_t seed = chanceInputKey(groups);
   std::vector<SeasonRunner> runners;
-  for (int stream = 0; stream < kStreams; ++stream)
-    runners.emplace_back(fit, simulated, pkThreshold);
-  std::atomic<int> nextStream{0};
+  for (int block = firstBlock; block < endBlock; ++block)
+    runners.emplace_back(*p.fit, p.simulated, pkThreshold);
+  std::atomic<int> nextBlock{firstBlock};
   const auto work = [&] {
-    for (int stream = nextStream++; stream < kStreams; stream = nextStream++) {
-      const int seasons =
-          options.seasons * (stream + 1) / kStreams - options.seasons * stream / kStreams;
-      runners[static_cast<size_t>(stream)].run(
-          seasons, seed + 0x9E3779B97F4A7C15u * static_cast<std::uint64_t>(stream));
-    }
+    for (int block = nextBlock++; block < endBlock; block = nextBlock++)
+      runners[static_cast<size_t>(block - firstBlock)].run(
+          blockSeasons(options.seasons, block),
+          seed + 0x9E3779B97F4A7C15u * static_cast<std::uint64_t>(block), stop);
   };
-  // The streams on the machine's cores; where no thread can start (a browser without them),
-  // this thread runs them all. Either way the sums are the same.
+  // The blocks on the threads asked for (0: the machine's cores); where no thread can start (a
+  // browser without them), this thread runs them all. Either way the sums are the same.
   std::vector<std::thread> helpers;
-  const unsigned cores = std::min(std::thread::hardware_concurrency(), unsigned{kStreams});
+  const unsigned wanted =
+      options.threads > 0 ? static_cast<unsigned>(options.threads) : std::thread::hardware_concurrency();
+  const unsigned threads = std::min(wanted, static_cast<unsigned>(endBlock - firstBlock));
   try {
-    while (helpers.size() + 1 < cores) helpers.emplace_back(work);
+    while (helpers.size() + 1 < threads) helpers.emplace_back(work);
   } catch (const std::system_error&) {
   }
   work();
   for (std::thread& helper : helpers) helper.join();
 
-  result.seasons = options.seasons;
-  const double seasons = options.seasons;
-  for (size_t i = 0; i < simulated.size(); ++i) {
-    GroupChances& out = *simulated[i].out;
-    Tally total = runners.front().tallies()[i];
-    for (size_t r = 1; r < runners.size(); ++r) {
-      const Tally& t = runners[r].tallies()[i];
-      for (size_t k = 0; k < t.placeCounts.size(); ++k) total.placeCounts[k] += t.placeCounts[k];
-      for (size_t k = 0; k < t.pointSums.size(); ++k) total.pointSums[k] += t.pointSums[k];
-      for (size_t k = 0; k < t.wins.size(); ++k) {
-        total.wins[k] += t.wins[k];
-        total.levels[k] += t.levels[k];
-      }
-    }
+  for (int block = firstBlock; block < endBlock; ++block)
+    tally.seasons += blockSeasons(options.seasons, block);
+  for (size_t i = 0; i < p.simulated.size(); ++i) {
+    ChanceTally::Group& total = tally.groups[p.simulated[i].index];
+    total = std::move(runners.front().tallies()[i]);
+    for (size_t r = 1; r < runners.size(); ++r) addCounts(total, runners[r].tallies()[i]);
+  }
+  return tally;
+}
+
+CategoryChances figuresOf(Prepared& p, const ChanceTally& tally, const ChanceOptions& options) {
+  CategoryChances result = std::move(p.figures);
+  if (p.simulated.empty() || tally.seasons <= 0) return result;
+  result.seasons = tally.seasons;
+  const double seasons = tally.seasons;
+  for (const Simulated& s : p.simulated) {
+    if (s.index >= tally.groups.size()) continue;
+    const ChanceTally::Group& total = tally.groups[s.index];
+    GroupChances& out = result.groups[s.index];
+    if (total.placeCounts.size() != out.places.size() || total.wins.size() != out.games.size())
+      continue;
     for (size_t k = 0; k < total.placeCounts.size(); ++k)
       out.places[k] = total.placeCounts[k] / seasons;
     for (size_t c = 0; c < total.pointSums.size(); ++c)
@@ -539,6 +592,60 @@ CategoryChances computeChances(std::span<const ChanceGroup> groups, const Chance
     }
   }
   return result;
+}
+
+}  // namespace
+
+ChanceTally playChanceBlocks(std::span<const ChanceGroup> groups, int firstBlock, int endBlock,
+                             const ChanceOptions& options, const ChanceStop* stop) {
+  Prepared p;
+  prepare(groups, options, p);
+  return playPrepared(p, groups, firstBlock, endBlock, options, stop);
+}
+
+CategoryChances chancesOfTally(std::span<const ChanceGroup> groups, const ChanceTally& tally,
+                               const ChanceOptions& options) {
+  Prepared p;
+  prepare(groups, options, p);
+  return figuresOf(p, tally, options);
+}
+
+// One fit serves both the seasons and the figures.
+CategoryChances computeChances(std::span<const ChanceGroup> groups, const ChanceOptions& options,
+                               const ChanceStop* stop) {
+  Prepared p;
+  prepare(groups, options, p);
+  const ChanceTally tally = playPrepared(p, groups, 0, kChanceBlocks, options, stop);
+  return figuresOf(p, tally, options);
+}
+
+std::vector<ChanceTally> playChanceRequest(const ChanceRequest& request, int firstBlock,
+                                           int endBlock, const ChanceStop* stop) {
+  std::vector<ChanceTally> tallies;
+  for (const std::vector<ChanceGroup>& input : request.inputs) {
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
+    tallies.push_back(playChanceBlocks(input, firstBlock, endBlock, request.options, stop));
+  }
+  return tallies;
+}
+
+ChanceAnswer chanceAnswerOf(const ChanceRequest& request, std::span<const ChanceTally> tallies) {
+  ChanceAnswer answer;
+  answer.key = request.key;
+  for (size_t i = 0; i < request.inputs.size(); ++i)
+    answer.chances.push_back(chancesOfTally(
+        request.inputs[i], i < tallies.size() ? tallies[i] : ChanceTally{}, request.options));
+  return answer;
+}
+
+ChanceAnswer answerChances(const ChanceRequest& request, const ChanceStop* stop) {
+  ChanceAnswer answer;
+  answer.key = request.key;
+  for (const std::vector<ChanceGroup>& input : request.inputs) {
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
+    answer.chances.push_back(computeChances(input, request.options, stop));
+  }
+  return answer;
 }
 
 }  // namespace talvernix

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Text.h"
+#include "standings/Chances.h"
 #include "standings/GroupStateOf.h"
 #include "standings/PlaceRange.h"
 #include "views/Formats.h"
@@ -45,6 +46,7 @@ struct ClubTexts {
   std::string best = cp932("最高");
   std::string worst = cp932("最低");
   std::string expected = cp932("予想勝点");
+  std::string computing = cp932("計算中…");
   std::string form = cp932("直近5試合");
   std::string finalPlace = cp932("最終順位");
   std::string share = cp932("確率");
@@ -132,9 +134,13 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
   }
   const GroupList& list = *groupListOf(season.groups, season.category, group);
   const TeamRecord& team = *list[static_cast<size_t>(index)];
-  const ChanceTables& tables = chanceTables(season, cache);
-  const ChanceGroup& chanceGroup = tables.groups[static_cast<size_t>(group - 1)];
-  const GroupChances& chances = tables.chances.groups[static_cast<size_t>(group - 1)];
+  // Until the chances are answered the page shows the rest and says where they will be.
+  const ChanceTables* tables = keptChances(season, cache);
+  const ChanceGroup chanceGroup =
+      tables != nullptr ? tables->groups[static_cast<size_t>(group - 1)] : chanceGroupOf(list);
+  const GroupChances* chances =
+      tables != nullptr ? &tables->chances.groups[static_cast<size_t>(group - 1)] : nullptr;
+  const bool chancesShown = chances != nullptr && chances->shown;
   const PlaceRange range = computePlaceRanges(groupStateOf(list))[static_cast<size_t>(index)];
   int last = 0;
   const auto race = raceStandings(season, cache, last);
@@ -156,7 +162,7 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
     const ChanceGame& game = chanceGroup.left[i];
     if (game.home != index && game.away != index) continue;
     games.push_back(
-        {game.date, game.matchday, 0, &game, chances.shown ? &chances.games[i] : nullptr});
+        {game.date, game.matchday, 0, &game, chancesShown ? &chances->games[i] : nullptr});
   }
   std::stable_sort(games.begin(), games.end(), comesBefore);
 
@@ -176,10 +182,10 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
     grid.setCell(2, kRangeRow, t.worst);
     grid.setCell(3, kRangeRow, withUnit(*range.worstPlace, t.placeUnit));
   }
-  if (chances.shown) {
-    grid.setCell(4, kRangeRow, t.expected);
-    grid.setCell(5, kRangeRow, tenthsText(chances.expectedPoints[static_cast<size_t>(index)]));
-  }
+  if (chancesShown || tables == nullptr) grid.setCell(4, kRangeRow, t.expected);
+  if (tables == nullptr) grid.setCell(5, kRangeRow, t.computing);
+  if (chancesShown)
+    grid.setCell(5, kRangeRow, tenthsText(chances->expectedPoints[static_cast<size_t>(index)]));
   // The form: the last five played games, the latest last.
   std::string form;
   int formGames = 0;
@@ -192,12 +198,15 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
   grid.setCell(1, kFormRow, form);
   // The chance of each final place.
   const int clubs = static_cast<int>(list.size());
-  if (chances.shown) {
+  if (chancesShown) {
+    const int best = range.bestPlace.value_or(1);
+    const int worst = range.worstPlace.value_or(clubs);
     grid.setCell(0, kPlaceRow, t.finalPlace);
     grid.setCell(0, kShareRow, t.share);
     for (int p = 1; p <= clubs; ++p) {
       grid.setCell(p, kPlaceRow, withUnit(p, t.placeUnit));
-      const std::string percent = chancePercentText(chances.placeShare(index, p));
+      const std::string percent =
+          chancePercentText(chances->placeShare(index, p), p >= best && p <= worst, best == worst);
       grid.setCell(p, kShareRow, percent.empty() ? percent : percent + "%");
     }
   }
@@ -232,12 +241,13 @@ BuildResult buildClubView(ViewModeCode, const Season& season, GridModel& grid, B
     const std::array<double, 4> own = home ? std::array{o.win, o.pkWin, o.pkLoss, o.loss}
                                            : std::array{o.loss, o.pkLoss, o.pkWin, o.win};
     for (size_t k = 0; k < own.size(); ++k)
-      grid.setCell(kFirstOutcomeCol + static_cast<int>(k), row, chancePercentText(own[k]));
+      grid.setCell(kFirstOutcomeCol + static_cast<int>(k), row,
+                   chancePercentText(own[k], true, false));
   }
   grid.setRowCount(row + 1);
   grid.setColCount(std::max(kClubCols, clubs + 1));
   for (int c = 0; c < grid.colCount(); ++c) fitColumnWidth(grid, season.measure, c);
-  return {.overallShown = true};
+  return {.overallShown = true, .chancesPending = tables == nullptr};
 }
 
 }  // namespace talvernix

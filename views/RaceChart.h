@@ -18,6 +18,7 @@ struct RaceChart {
   bool places = true;           // places (1 at the top, 1..clubs) or points
   int lastMatchday = 0;         // 0: nothing to draw
   std::vector<RaceLine> lines;  // in the grid's row order: the group's places after lastMatchday
+  bool percent = false;         // with places false: a chance in percent, on a 0..100 axis
 };
 
 }  // namespace talvernix

@@ -36,6 +36,8 @@ void noteStandings(const GroupLists& groups, int category, int m, int last, Race
   }
 }
 
+}  // namespace
+
 // The category's games only: which games count, and the order of the games of a group, depend on
 // its category alone, and the other category's would double the work of every matchday.
 std::vector<GameRecord> categoryGames(const Season& season) {
@@ -49,9 +51,7 @@ std::vector<GameRecord> categoryGames(const Season& season) {
   return games;
 }
 
-// FNV-1a over what the tables as of a matchday are entered from (a game's fields all come from
-// its line); never 0.
-std::uint64_t gamesKey(const std::vector<GameRecord>& games, int category, int last) {
+std::uint64_t raceGamesKey(const std::vector<GameRecord>& games, int category, int last) {
   std::uint64_t key = 14695981039346656037u;
   const auto add = [&key](std::uint64_t value) { key = (key ^ value) * 1099511628211u; };
   add(static_cast<std::uint64_t>(category));
@@ -65,12 +65,14 @@ std::uint64_t gamesKey(const std::vector<GameRecord>& games, int category, int l
   return key == 0 ? 1 : key;
 }
 
+namespace {
+
 // The last column is the tables on show (so the chart ends where view 10 stands); every earlier
 // matchday m is the tables as of m, entered afresh only when the games differ from the last build.
 RaceTable raceTable(const Season& season, int last, RaceHistory& history) {
   const std::vector<GameRecord> games =
       last > 1 ? categoryGames(season) : std::vector<GameRecord>();
-  const std::uint64_t key = gamesKey(games, season.category, last);
+  const std::uint64_t key = raceGamesKey(games, season.category, last);
   if (history.gamesKey != key) {
     history.standings.clear();
     QuietMessageSink quiet;  // unknown groups were reported when the games were entered
@@ -86,12 +88,28 @@ RaceTable raceTable(const Season& season, int last, RaceHistory& history) {
   return table;
 }
 
-int lastMatchdayOf(const Season& season) {
+}  // namespace
+
+int raceLastMatchday(const Season& season) {
   if (season.games == nullptr || season.category == kCategoryNone) return 0;
   const std::vector<int> played = playedMatchdays(
       *season.games, season.category == kCategoryJ1 ? LeagueCategory::J1 : LeagueCategory::J2J3);
   const int latest = played.empty() ? 0 : played.back();
   return season.asOfMatchday > 0 ? std::min(season.asOfMatchday, latest) : latest;
+}
+
+namespace {
+
+// The club's place or points after matchdays 1..last, into line.values.
+void fillRaceValues(const RaceTable& table, const TeamRecord& team, int row, int last, bool places,
+                    RaceLine& line) {
+  const auto found = table.find(team.clubName);
+  for (int m = 1; m <= last; ++m) {
+    // A club the tables of matchday m do not hold yet has no game entered by then.
+    const Standing s =
+        found == table.end() ? Standing{row, 0} : found->second[static_cast<size_t>(m - 1)];
+    line.values.push_back(places ? s.place : s.points);
+  }
 }
 
 }  // namespace
@@ -101,18 +119,12 @@ RaceLine raceLineOf(const Season& season, BuildCache& cache, const RaceTable& ta
   RaceLine line;
   line.clubName = team.clubName;
   line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
-  const auto found = table.find(team.clubName);
-  for (int m = 1; m <= last; ++m) {
-    // A club the tables of matchday m do not hold yet has no game entered by then.
-    const Standing s =
-        found == table.end() ? Standing{row, 0} : found->second[static_cast<size_t>(m - 1)];
-    line.values.push_back(places ? s.place : s.points);
-  }
+  fillRaceValues(table, team, row, last, places, line);
   return line;
 }
 
 RaceTable raceStandings(const Season& season, BuildCache& cache, int& last) {
-  last = lastMatchdayOf(season);
+  last = raceLastMatchday(season);
   return raceTable(season, last, cache.raceHistory);
 }
 
@@ -121,27 +133,15 @@ BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& g
   const bool places = code == kViewRacePlaces;
   int last = 0;
   const RaceTable table = raceStandings(season, cache, last);
-  for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
-  int g = 0;
-  forEachClubRow(
-      season, grids, cache,
-      [&](GridModel& grid, int row, const TeamRecord& team) {
-        RaceChart& chart = cache.raceCharts[static_cast<size_t>(g)];
-        const RaceLine& line =
-            chart.lines.emplace_back(raceLineOf(season, cache, table, team, row, last, places));
-        for (int m = 1; m <= last; ++m)
-          writeNumber(grid, kFirstMatchdayCol + m - 1, row,
-                      line.values[static_cast<size_t>(m - 1)]);
-        writeNumber(grid, 2, row, last > 0 ? line.values.back() : places ? row : team.points[0]);
-      },
-      [&](GridModel& grid, const GroupList& list) {
-        RaceChart& chart = cache.raceCharts[static_cast<size_t>(g++)];
-        chart.places = places;
-        chart.lastMatchday = last;
-        // Every club the chart draws has its row, however many the group holds.
-        grid.setRowCount(static_cast<int>(list.size()) + 1);
-        grid.setColCount(kFirstMatchdayCol + last);
-      });
+  forEachRaceLine(season, grids, cache, RaceChart{.places = places, .lastMatchday = last, .lines = {}},
+                  [&](GridModel& grid, int row, const TeamRecord& team, RaceLine& line) {
+                    fillRaceValues(table, team, row, last, places, line);
+                    for (int m = 1; m <= last; ++m)
+                      writeNumber(grid, kFirstMatchdayCol + m - 1, row,
+                                  line.values[static_cast<size_t>(m - 1)]);
+                    writeNumber(grid, 2, row,
+                                last > 0 ? line.values.back() : places ? row : team.points[0]);
+                  });
   return {};
 }
 

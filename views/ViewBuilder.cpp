@@ -145,13 +145,7 @@ void showView(ViewContext& ctx, BuildCache& cache) {
     ctx.outcome.legend = viewLegend(shown);
   }
   ctx.outcome.overallShown = result.overallShown;
-}
-
-bool showViewSimulates(const ViewContext& ctx, const BuildCache& cache) {
-  const int shown = viewShownFor(ctx.viewMode, ctx.category);
-  if (shown != kViewPlaceChances && shown != kViewGameChances && shown != kViewClub) return false;
-  if (shown == kViewClub && ctx.myClub.empty()) return false;  // the page says to choose a club
-  return !chancesKept(ctx.season(), cache);
+  ctx.outcome.chancesPending = result.chancesPending;
 }
 
 }  // namespace talvernix

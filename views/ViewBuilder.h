@@ -1,6 +1,8 @@
 // The view dispatcher, the grid shaping, and the builder of every view.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,9 +20,18 @@ void setupGrids(ViewContext& ctx);
 // the pop-up enabling. The cache keeps work storage from one build to the next.
 void showView(ViewContext& ctx, BuildCache& cache);
 
-// Whether showView would now play the chances' seasons out (views 13 and 14 when the cache holds
-// no chances for the games on show): a moment, which a face may announce first.
-bool showViewSimulates(const ViewContext& ctx, const BuildCache& cache);
+// The simulated chances the view on show reads and the cache lacks (views 13, 14, the club page
+// with a club chosen, and the race for first); nullopt when it needs none or they are kept. A face answers it (answerChances, on any
+// thread) and hands the answer to takeChanceAnswer.
+std::optional<ChanceRequest> chanceRequestFor(const Season& season, const BuildCache& cache);
+// Keeps an answer whose key is still that of the season on show; false (nothing kept) otherwise.
+bool takeChanceAnswer(const Season& season, ChanceAnswer answer, BuildCache& cache);
+// The input of the chances as of the matchday on show, and its key (the category and the seasons
+// asked for included).
+std::uint64_t chanceInputOf(const Season& season, std::vector<ChanceGroup>& groups);
+// The same for the race for first: one input per matchday up to the one on show.
+std::optional<ChanceRequest> titleRaceRequest(const Season& season, const BuildCache& cache);
+bool takeTitleRaceAnswer(const Season& season, ChanceAnswer answer, BuildCache& cache);
 
 // Builders: they read the season, write their grids and the cache, and report the rest. The code
 // picks the variant of a builder that serves several views.
@@ -35,11 +46,9 @@ BuildResult buildPlaceChancesView(ViewModeCode code, const Season& season, Group
                                   BuildCache& cache);  // 13
 BuildResult buildGameChancesView(ViewModeCode code, const Season& season, GroupGrids& grids,
                                  BuildCache& cache);  // 14
-// Whether the chances of the category on show are kept for the games they would be computed from.
-bool chancesKept(const Season& season, const BuildCache& cache);
-// The chances of the category on show from the cache, computed first when the cache holds none
-// for the games on show (views 13, 14 and 15).
-const ChanceTables& chanceTables(const Season& season, BuildCache& cache);
+// The chances of the category on show as the cache keeps them; nullptr while they are still to
+// come (views 13, 14 and 15).
+const ChanceTables* keptChances(const Season& season, const BuildCache& cache);
 BuildResult buildPointsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                             BuildCache& cache);  // 20, 21, 22, 23
 BuildResult buildRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,
@@ -55,6 +64,8 @@ RaceLine raceLineOf(const Season& season, BuildCache& cache,
                     const TeamRecord& team, int row, int last, bool places);
 BuildResult buildClubView(ViewModeCode code, const Season& season, GridModel& overall,
                           BuildCache& cache);  // 15
+BuildResult buildTitleRaceView(ViewModeCode code, const Season& season, GroupGrids& grids,
+                               BuildCache& cache);  // 26
 BuildResult buildResultsView(ViewModeCode code, const Season& season, GroupGrids& grids,
                              BuildCache& cache);  // 30
 BuildResult buildStreakView(ViewModeCode code, const Season& season, GroupGrids& grids,

@@ -37,6 +37,7 @@ enum ViewModeCode : int {
   kViewFixtures = 23,
   kViewRacePlaces = 24,
   kViewRacePoints = 25,
+  kViewTitleRace = 26,
   kViewResults = 30,
   kViewStreaks = 40,
   kViewHomeAway = 50,
@@ -103,7 +104,9 @@ struct Season {
   int category = kCategoryJ2J3;
   const std::vector<GameRecord>* games = nullptr;
   int asOfMatchday = 0;
-  std::string_view myClub;  // CP932; the club page shows it; empty: none
+  std::string_view myClub;             // CP932; the club page shows it; empty: none
+  int view = kViewNoData;              // the view asked for
+  int chanceSeasons = kChanceSeasons;  // the seasons the chances are simulated with
 };
 
 struct RaceStanding {
@@ -128,6 +131,18 @@ struct ChanceTables {
   CategoryChances chances;
 };
 
+// The race for first: the chances after every matchday up to the one on show, per club (CP932
+// name) the share of seasons it finished first in, index m - 1. Kept like ChanceTables.
+struct TitleRaceChances {
+  struct First {
+    std::string text;  // as view 13's first-place cell shows it
+    double share = 0;
+  };
+  std::uint64_t key = 0;  // 0: none
+  int lastMatchday = 0;
+  std::unordered_map<std::string, std::vector<First>> firsts;
+};
+
 // Work storage of the builders, owned by whoever builds views again and again (the window, the
 // exporter, a benchmark) and passed explicitly: match entries kept for reuse, divisions already
 // looked up (the directory never changes), a scratch cell text, and the rows of views 11 and 92.
@@ -141,6 +156,7 @@ struct BuildCache {
   std::array<RaceChart, 4> raceCharts;  // views 24 and 25, by group (1..4) - 1
   RaceHistory raceHistory;              // views 24 and 25
   ChanceTables chances;                 // views 13 and 14
+  TitleRaceChances titleRace;           // the race for first
 };
 
 // The enabled items of the pop-up menu: one bit per row of the view table (see ViewTable.h,
@@ -151,8 +167,9 @@ struct PopupEnabled {
 
 // What a builder reports besides the cells it wrote.
 struct BuildResult {
-  bool legendShown = true;    // the view's legend goes to the status line
-  bool overallShown = false;  // the cross-group grid replaces the group panels
+  bool legendShown = true;     // the view's legend goes to the status line
+  bool overallShown = false;   // the cross-group grid replaces the group panels
+  bool chancesPending = false;  // the view waits for its chances (chanceRequestFor)
 };
 
 // What a build leaves for the face: applied to its labels, menus and panels afterwards. Texts
@@ -169,6 +186,7 @@ struct ViewOutcome {
   bool overallHeaderSized = false;  // the cross-group header is sized afresh (its mark cleared)
   std::string diagnosticView;       // view code shown in diagnostics; empty = unchanged
   int lastGroup = 0;                // the group (1..4) the build went through last; 0 none
+  bool chancesPending = false;      // the view shows "計算中…" until its chances are taken
 };
 
 // The view state of one window (or exporter run): inputs, the five grids, the view and the
@@ -193,11 +211,13 @@ struct ViewContext {
   int asOfMatchday = 0;
   std::string dateText;
   std::string myClub;  // CP932; empty: none
+  int chanceSeasons = kChanceSeasons;
 
   ViewOutcome outcome;
 
   Season season() const {
-    return Season{groups, clubs, measure, category, games, asOfMatchday, myClub};
+    return Season{groups,       clubs,  measure,  category,     games,
+                  asOfMatchday, myClub, viewMode, chanceSeasons};
   }
 };
 

@@ -76,4 +76,45 @@ void forEachClubRow(const Season& season, GroupGrids& grids, BuildCache& cache, 
   forEachClubRow(season, grids, cache, fillRow, [](GridModel&, const GroupList&) {});
 }
 
+// What the race views (24, 25 and the race for first) share: the category's games, the last
+// matchday they run to (the one on show, or the latest played), and a key of the games the
+// tables as of a matchday are entered from (FNV-1a over each game's line; never 0).
+std::vector<GameRecord> categoryGames(const Season& season);
+int raceLastMatchday(const Season& season);
+std::uint64_t raceGamesKey(const std::vector<GameRecord>& games, int category, int last);
+
+// A share of simulated seasons as a whole percent: "<1" below one half, ">99" short of certain.
+// Blank and "100" follow what the points alone say: blank where the result cannot happen, "100"
+// where it is sure.
+std::string chancePercentText(double share, bool possible, bool certain);
+// While a view's chances are computed, each of its grids says so in column col under its header.
+BuildResult showChancesComputing(const Season& season, GroupGrids& grids, int col);
+
+// The rows of a race chart view: the charts of the cache cleared, then each club's line in its
+// group's chart (name and division set) filled with fillLine(grid, row, team, line), and each chart
+// given kind's scale and the columns of matchdays 1..kind.lastMatchday from column 3.
+template <typename FillLine>
+void forEachRaceLine(const Season& season, GroupGrids& grids, BuildCache& cache,
+                     const RaceChart& kind, FillLine fillLine) {
+  for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
+  size_t g = 0;
+  forEachClubRow(
+      season, grids, cache,
+      [&](GridModel& grid, int row, const TeamRecord& team) {
+        RaceLine& line = cache.raceCharts[g].lines.emplace_back();
+        line.clubName = team.clubName;
+        line.division = cachedDivisionOf(season.clubs, cache, team.clubName);
+        fillLine(grid, row, team, line);
+      },
+      [&](GridModel& grid, const GroupList& list) {
+        RaceChart& chart = cache.raceCharts[g++];
+        chart.places = kind.places;
+        chart.percent = kind.percent;
+        chart.lastMatchday = kind.lastMatchday;
+        // Every club the chart draws has its row, however many the group holds.
+        grid.setRowCount(static_cast<int>(list.size()) + 1);
+        grid.setColCount(3 + kind.lastMatchday);
+      });
+}
+
 }  // namespace talvernix

@@ -20,15 +20,22 @@ constexpr const char* kPointsLegend =
     " 20　◆表示形式　累計勝点_（当節勝点)　■01～18：試合実施順　　";
 constexpr const char* kCategoryLegend = " 60 対戦カテゴリー別の（勝-PK勝-PK敗-敗）試合数　　　";
 constexpr const char* kAttendanceLegend = " 90 観客入場者数　Homeの試合日順　　";
+// The chance views' words for "<1", ">99", "100", blank and the shading are the key window's and
+// the README's too.
 constexpr const char* kPlaceChancesLegend =
     " 13 順位予想：最終順位の確率（%）　今季の結果だけから強さを推定し残り試合を40,000回試算　"
-    "<1：1%未満　空欄：可能性なし　100：確定　";
+    "予想勝点：試算した最終勝点の平均　<1：0.5%未満（可能性あり）　>99：99.5%以上（確定ではない）　"
+    "100：確定　空欄：可能性なし　青の濃さ：確率の高さ　";
 constexpr const char* kGameChancesLegend =
     " 14 試合予想：残り試合の結果の確率（%、ホーム側）　〇勝　△PK勝　▲PK敗　◆敗　"
-    "今季の結果だけから40,000回試算　予想スコア：最も起こりやすいスコア　";
+    "今季の結果だけから40,000回試算　予想得点：両チームの得点の期待値（ホーム-アウェイ）　"
+    "<1：0.5%未満（可能性あり）　>99：99.5%以上（確定ではない）　青の濃さ：確率の高さ　";
 constexpr const char* kClubLegend =
     " 15 クラブ成績：マイクラブ（表の行をダブルクリックで選ぶ）の全試合を日付順に　〇勝　△PK勝　"
     "▲PK敗　◆敗　勝点・順位：その試合を数えた節の終了時　〇%～◆%：残り試合の結果の確率　";
+constexpr const char* kTitleRaceLegend =
+    " 26 優勝確率推移：各節終了時の1位の確率（%）　線かクラブ名のクリックでそのクラブを強調　"
+    "<1：0.5%未満（可能性あり）　>99：99.5%以上（確定ではない）　100：確定　空欄：可能性なし　";
 constexpr const char* kStandingsHeaders = "試合数|勝数|PK勝|PK敗|敗数|得点|失点|差";
 
 // clang-format off
@@ -45,7 +52,8 @@ const ViewRow kViewRows[] = {
                   .headers = kStandingsHeaders},
         .buildGroups = buildLatestStandings,
         .cellStyle = S::Standings,
-        .enablesPopup = {kViewOverall, kViewPlaces, kViewPlaceChances, kViewRacePlaces, kViewRacePoints},
+        .enablesPopup = {kViewOverall, kViewPlaces, kViewPlaceChances, kViewRacePlaces, kViewRacePoints,
+                         kViewTitleRace},
     },
     {
         .code = kViewOverall,
@@ -86,6 +94,7 @@ const ViewRow kViewRows[] = {
         .buildGroups = buildPlaceChancesView,
         .cellStyle = S::PlaceChances,
         .enablesPopup = {kViewGameChances},
+        .chances = ViewChances::AsOf,
     },
     {
         .code = kViewGameChances,
@@ -97,10 +106,11 @@ const ViewRow kViewRows[] = {
         // the builder writes 節 over 順.Team
         .shape = {.cols = 10, .defaultTenths = 45,
                   .widths = {{{2, 60}, {3, 100}, {4, 100}, {9, 70}}}, .thirdHeader = "日付",
-                  .headers = "ホーム|アウェイ|〇|△|▲|◆|予想スコア"},
+                  .headers = "ホーム|アウェイ|〇|△|▲|◆|予想得点"},
         .buildGroups = buildGameChancesView,
         .cellStyle = S::GameChances,
         .enablesPopup = {kViewPlaceChances},
+        .chances = ViewChances::AsOf,
     },
     {
         .code = kViewClub,
@@ -113,6 +123,7 @@ const ViewRow kViewRows[] = {
         .buildOverall = buildClubView,
         .cellStyle = S::Club,
         .popupAlwaysEnabled = true,
+        .chances = ViewChances::AsOf,
     },
     {
         .code = kViewPoints,
@@ -125,7 +136,8 @@ const ViewRow kViewRows[] = {
                   .matchdays = H::Points, .matchdayLastCol = 20},
         .buildGroups = buildPointsView,
         .cellStyle = S::Points,
-        .enablesPopup = {kViewPointsOpponent, kViewPointsScore, kViewRacePlaces, kViewRacePoints},
+        .enablesPopup = {kViewPointsOpponent, kViewPointsScore, kViewRacePlaces, kViewRacePoints,
+                         kViewTitleRace},
         .variants = {{{kViewPointsOpponent, kViewPointsOpponent}, {kViewPointsScore, kViewPointsScore}}},
     },
     {
@@ -197,6 +209,19 @@ const ViewRow kViewRows[] = {
                   .headers = "", .matchdays = H::Plain, .matchdayLastCol = 20},
         .buildGroups = buildRaceView,
         .cellStyle = S::Race,
+    },
+    {
+        .code = kViewTitleRace,
+        .menu = {.place = M::Main, .objectName = "TitleRace", .caption = "優勝確率推移",
+                 .popupObjectName = "TitleRacePopup"},
+        .helpName = "優勝確率推移",
+        .title = "優勝確率推移",
+        .legend = kTitleRaceLegend,
+        .shape = {.cols = 21, .defaultTenths = 30, .widths = {{{2, 40}}}, .thirdHeader = "優勝",
+                  .headers = "", .matchdays = H::Plain, .matchdayLastCol = 20},
+        .buildGroups = buildTitleRaceView,
+        .cellStyle = S::Race,
+        .chances = ViewChances::OverSeason,
     },
     {
         .code = kViewResults,

@@ -94,6 +94,10 @@ struct VariantSwitch {
   ViewModeCode view = kViewNoData;
 };
 
+// The simulated chances a view reads from the build cache: none, those as of the matchday on show
+// (13, 14), or those after every matchday up to it (the race for first).
+enum class ViewChances { None, AsOf, OverSeason };
+
 // Rows are written with designated initializers, so a row reads by its field names; a field left
 // out takes the default here.
 struct ViewRow {
@@ -111,6 +115,7 @@ struct ViewRow {
   bool popupAlwaysEnabled = false;  // this row's pop-up item is enabled in every view
   std::array<VariantSwitch, 2> variants{};
   ViewModeCode j1Fallback = kViewNoData;  // under J1 this view is shown instead
+  ViewChances chances = ViewChances::None;
 
   bool usesOverallGrid() const { return buildOverall != nullptr; }
 };

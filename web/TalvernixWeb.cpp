@@ -23,6 +23,7 @@
 #include "presentation/ChartPainter.h"
 #include "presentation/TableImage.h"
 #include "season/SeasonOnShow.h"
+#include "standings/ChanceBytes.h"
 #include "views/ViewTable.h"
 #include "web/Json.h"
 #include "web/PageCanvas.h"
@@ -54,6 +55,10 @@ struct Page {
   std::unique_ptr<PageCanvas> drawing;  // the last panel painted for the page
   std::string answer;
   std::string reason;  // why the last text offered was refused (UTF-8); empty when it was read
+  // The chances handed out to the page's workers: the request, and the tallies of its parts so
+  // far.
+  std::optional<ChanceRequest> chanceRequest;
+  std::vector<ChanceTally> chanceTallies;
 };
 
 Page& page() {
@@ -219,12 +224,59 @@ EMSCRIPTEN_KEEPALIVE void tx_choose_matchday(int matchday) {
 EMSCRIPTEN_KEEPALIVE int tx_choose_view_item(int code) {
   return page().season.chooseViewItem(static_cast<ViewModeCode>(code)) ? 1 : 0;
 }
+// Plays out here whatever chances the view waits for, then builds.
 EMSCRIPTEN_KEEPALIVE void tx_build() {
-  if (page().season.hasGames()) page().season.build();
+  if (!page().season.hasGames()) return;
+  page().season.settleChances();
+  page().season.build();
 }
 // 1 when tx_build will play the chances' seasons out first.
 EMSCRIPTEN_KEEPALIVE int tx_build_simulates() {
   return page().season.buildSimulates() ? 1 : 0;
+}
+
+// --- The chances in Web Workers ---
+// Builds without playing the chances out: a view that waits for them shows "計算中…".
+EMSCRIPTEN_KEEPALIVE void tx_build_waiting() {
+  if (page().season.hasGames()) page().season.build();
+}
+// The blocks the seasons come in; a worker plays a range of them.
+EMSCRIPTEN_KEEPALIVE int tx_chance_blocks() {
+  return kChanceBlocks;
+}
+// The request of the view on show as bytes (tx_answer_size() of them; none when the view waits
+// for nothing). A new request starts the tallies afresh.
+EMSCRIPTEN_KEEPALIVE const char* tx_chance_request() {
+  Page& p = page();
+  p.chanceRequest = p.season.chanceRequest();
+  p.chanceTallies.clear();
+  p.answer = p.chanceRequest ? chanceRequestBytes(*p.chanceRequest) : std::string();
+  return p.answer.data();
+}
+// Stateless, for a worker's own instance of the core: the request's bytes and blocks
+// [first, end) in, the tallies' bytes out (tx_answer_size() of them; none for a damaged request).
+EMSCRIPTEN_KEEPALIVE const char* tx_chance_play(const char* request, std::size_t size, int first,
+                                                int end) {
+  page().answer = playChanceBytes(std::string_view(request, size), first, end);
+  return page().answer.data();
+}
+// One worker's tallies for the last request handed out. With last set, the parts so far make the
+// answer, which the season keeps while that state is still on show: 1 then (build again), 0 when
+// it was dropped, -1 for bytes that are not tallies of that request.
+EMSCRIPTEN_KEEPALIVE int tx_chance_take(const char* tallies, std::size_t size, int last) {
+  Page& p = page();
+  std::optional<std::vector<ChanceTally>> part = chanceTallyFromBytes(std::string_view(tallies, size));
+  if (!p.chanceRequest || !part || part->size() != p.chanceRequest->inputs.size()) return -1;
+  if (p.chanceTallies.empty()) p.chanceTallies.resize(part->size());
+  for (size_t i = 0; i < part->size(); ++i) p.chanceTallies[i].add((*part)[i]);
+  if (last == 0) return 0;
+  ChanceAnswer answer = chanceAnswerOf(*p.chanceRequest, p.chanceTallies);
+  p.chanceRequest.reset();
+  p.chanceTallies.clear();
+  return p.season.takeChances(std::move(answer)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE std::size_t tx_answer_size() {
+  return page().answer.size();
 }
 
 // The view table's rows in menu order: what the page's menus are made of.

@@ -17,6 +17,7 @@
 #include "matchdata/GameParser.h"
 #include "platform/MessageSink.h"
 #include "standings/Accumulation.h"
+#include "standings/ChanceBytes.h"
 #include "standings/FixedMath.h"
 #include "standings/GamesAsOf.h"
 #include "standings/GroupStateOf.h"
@@ -307,6 +308,71 @@ TEST(Chances, SampleSeasonThroughTheRecords) {
       EXPECT_EQ(first.groups[g].expectedPoints, again.groups[g].expectedPoints);
     }
   }
+}
+
+// The blocks split any way (over threads, over workers through bytes) add up to the same
+// figures, bit for bit; a damaged input is refused whole; a stop ends the work early.
+TEST(Chances, AnySplitOfTheBlocksGivesTheSameFigures) {
+  std::mt19937 rng(11);
+  ChanceRequest request;
+  request.key = 7;
+  request.options.seasons = 3001;  // blocks of unequal size
+  for (const int cut : {3, 9}) {
+    const GeneratedSeason s = generate(8, 0.4, rng);
+    request.inputs.push_back({cutAt(s, 8, cut), cutAt(generate(6, 0.4, rng), 6, cut)});
+  }
+  request.options.threads = 1;
+  const ChanceAnswer whole = answerChances(request);
+  ASSERT_EQ(whole.chances.size(), 2u);
+  EXPECT_EQ(whole.chances[0].seasons, 3001);
+
+  const auto sameFigures = [&](const ChanceAnswer& a) {
+    ASSERT_EQ(a.key, whole.key);
+    ASSERT_EQ(a.chances.size(), whole.chances.size());
+    for (size_t i = 0; i < a.chances.size(); ++i) {
+      for (size_t g = 0; g < a.chances[i].groups.size(); ++g) {
+        const GroupChances& x = a.chances[i].groups[g];
+        const GroupChances& y = whole.chances[i].groups[g];
+        EXPECT_EQ(x.places, y.places);
+        EXPECT_EQ(x.expectedPoints, y.expectedPoints);
+        for (size_t k = 0; k < x.games.size(); ++k) {
+          EXPECT_EQ(x.games[k].outcome.win, y.games[k].outcome.win);
+          EXPECT_EQ(x.games[k].outcome.pkWin, y.games[k].outcome.pkWin);
+          EXPECT_EQ(x.games[k].expectedHomeGoals, y.games[k].expectedHomeGoals);
+        }
+      }
+    }
+  };
+  request.options.threads = 4;
+  sameFigures(answerChances(request));
+
+  // Three workers through bytes, their parts taken in another order.
+  const std::string bytes = chanceRequestBytes(request);
+  std::vector<ChanceTally> merged(request.inputs.size());
+  for (const auto& [first, end] : {std::pair{5, 8}, std::pair{0, 2}, std::pair{2, 5}}) {
+    const std::optional<std::vector<ChanceTally>> part =
+        chanceTallyFromBytes(playChanceBytes(bytes, first, end));
+    ASSERT_TRUE(part);
+    ASSERT_EQ(part->size(), merged.size());
+    for (size_t i = 0; i < merged.size(); ++i) merged[i].add((*part)[i]);
+  }
+  sameFigures(chanceAnswerOf(request, merged));
+
+  // Bytes cut short, or a game naming a club outside its group, are no request at all.
+  EXPECT_FALSE(chanceRequestFromBytes(bytes.substr(0, bytes.size() - 1)));
+  EXPECT_FALSE(chanceRequestFromBytes(bytes + "x"));
+  ChanceRequest outside = request;
+  outside.inputs[0][0].left[0].away = 8;
+  EXPECT_FALSE(chanceRequestFromBytes(chanceRequestBytes(outside)));
+  EXPECT_EQ(playChanceBytes("TXCR1", 0, 8), "");
+  EXPECT_FALSE(chanceTallyFromBytes(chanceTallyBytes(merged).substr(1)));
+
+  // Stopped before the first season: no season is counted.
+  ChanceStop stop{true};
+  const ChanceTally stopped =
+      playChanceBlocks(request.inputs[0], 0, kChanceBlocks, request.options, &stop);
+  for (const ChanceTally::Group& g : stopped.groups)
+    EXPECT_EQ(std::accumulate(g.placeCounts.begin(), g.placeCounts.end(), 0u), 0u);
 }
 
 // Seasons made with known strengths, cut after matchday 9: the chances given to the games left

@@ -35,6 +35,7 @@ struct ClubPage {
     season.setMyClub(cp932(club));
     season.chooseMatchday(asOf);
     season.setView(kViewClub);
+    season.settleChances();
     season.build();
   }
   const GridModel& grid() const { return season.tableGrid(0); }
@@ -129,6 +130,29 @@ TEST(ClubPage, ChancesAreThoseOfTheChanceViews) {
     EXPECT_EQ(club.cell(p, 5), share.empty() ? share : share + "%") << p;
   }
   EXPECT_EQ(club.cell(5, 2), places.cell(3, row));  // the expected points
+}
+
+// The page asks for the chances only with a club chosen, shows the rest while they are played
+// out, and fills them in when they are taken.
+TEST(ClubPage, ShowsTheRestUntilItsChancesAreTaken) {
+  ClubPage none("");
+  EXPECT_FALSE(none.season.buildSimulates());
+  ClubPage page("秋田");
+  page.season.setCategory(kCategoryJ1);
+  page.season.setCategory(kCategoryJ2J3);
+  page.season.chooseMatchday(3);  // chances not yet kept for these games
+  page.season.build();
+  EXPECT_TRUE(page.season.buildSimulates());
+  EXPECT_TRUE(page.season.context().outcome.chancesPending);
+  EXPECT_EQ(page.row(1), "順位|3位|勝点|1|試合|1|残り|5");
+  EXPECT_EQ(page.row(2, 4, 5), "予想勝点|計算中…");
+  EXPECT_EQ(page.row(kFirstGame + 1), "3|03/21|H|八戸||||");
+  EXPECT_EQ(page.row(kFirstGame + 1, 8, 11), "|||");
+  page.season.settleChances();
+  page.season.build();
+  EXPECT_FALSE(page.season.context().outcome.chancesPending);
+  EXPECT_NE(page.row(2, 5, 5), "計算中…");
+  EXPECT_NE(page.row(kFirstGame + 1, 8, 11), "|||");
 }
 
 TEST(ClubPage, AsOfAMatchdayTheLaterGamesAreStillToPlay) {

@@ -86,8 +86,9 @@ TEST(SeasonOnShow, TheCategoryGovernsMatchdaysDateAndView) {
   EXPECT_EQ(f.season.asOfMatchday(), 1);
 }
 
-// The faces announce the simulation before a build of views 13 and 14 that runs it, and only then.
-TEST(SeasonOnShow, BuildSimulatesOnlyForChancesNotYetKept) {
+// The season asks for the chances of views 13 and 14 until it holds them, and only then; the two
+// views share them; another matchday or category asks afresh.
+TEST(SeasonOnShow, ChancesAreAskedForOnlyWhileNotYetKept) {
   SeasonFixture f;
   EXPECT_FALSE(f.season.buildSimulates());  // no games
   ASSERT_TRUE(f.season.loadFile(kData / "asof_postponed.J23", f.sink).loaded());
@@ -95,13 +96,15 @@ TEST(SeasonOnShow, BuildSimulatesOnlyForChancesNotYetKept) {
   EXPECT_FALSE(f.season.buildSimulates());
   f.season.setView(kViewPlaceChances);
   EXPECT_TRUE(f.season.buildSimulates());
-  f.season.build();
+  f.season.build();  // shows "計算中…"; asks still
+  EXPECT_TRUE(f.season.buildSimulates());
+  f.season.settleChances();
   EXPECT_FALSE(f.season.buildSimulates());
   f.season.setView(kViewGameChances);  // the two views share the chances
   EXPECT_FALSE(f.season.buildSimulates());
   f.season.chooseMatchday(1);
   EXPECT_TRUE(f.season.buildSimulates());
-  f.season.build();
+  f.season.settleChances();
   f.season.setCategory(kCategoryJ1);
   EXPECT_TRUE(f.season.buildSimulates());
 }
@@ -112,6 +115,7 @@ TEST(SeasonOnShow, BuildSimulatesOnlyForChancesNotYetKept) {
 TEST(SeasonOnShow, EveryViewShowsEveryClubOfALargeGroup) {
   SeasonFixture f;
   ASSERT_TRUE(f.season.loadFile(kData / "big_group.J23", f.sink).loaded());
+  f.season.setChanceSeasons(1000);  // the rows hold for any number of seasons
   f.season.setView(kViewLatest);
   f.season.build();
   ASSERT_EQ(f.season.tableGrid(1).rowCount(), 17);
@@ -123,6 +127,7 @@ TEST(SeasonOnShow, EveryViewShowsEveryClubOfALargeGroup) {
       continue;
     SCOPED_TRACE(row.code);
     f.season.setView(row.code);
+    f.season.settleChances();
     f.season.build();
     const GridModel& grid = f.season.tableGrid(1);
     ASSERT_EQ(grid.rowCount(), 17);
@@ -161,10 +166,12 @@ TEST(SeasonOnShow, HeadToHeadOfALargeGroupHasEveryOpponent) {
 TEST(SeasonOnShow, EveryClubRowKnowsItsClub) {
   SeasonFixture f;
   ASSERT_TRUE(f.season.loadFile(kSample, f.sink).loaded());
+  f.season.setChanceSeasons(1000);  // the rows hold for any number of seasons
   f.season.setMyClub(cp932("仙台"));
   for (const ViewRow& view : viewRows()) {
     SCOPED_TRACE(view.code);
     f.season.setView(view.code);
+    f.season.settleChances();
     f.season.build();
     const bool clubRows = view.code != kViewGameChances && view.code != kViewClub;
     const int panels = view.usesOverallGrid() ? 1 : f.season.panelCount();

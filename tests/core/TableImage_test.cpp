@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,6 +98,8 @@ TEST(TableImage, EveryViewOfBothCategoriesAsSvgHoldsEveryCellsTextOrEveryClubsLi
       ctx.category = category;
       ctx.viewMode = row.code;
       ctx.games = &games.games;
+      if (std::optional<ChanceRequest> request = chanceRequestFor(ctx.season(), cache))
+        takeChanceAnswer(ctx.season(), answerChances(*request), cache);
       showView(ctx, cache);
       const TableImage image = viewImage(ctx, cache, 0);
       ASSERT_FALSE(image.panels.empty());

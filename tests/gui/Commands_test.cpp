@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +16,7 @@
 
 #include "AppFormFixture.h"
 #include "app/MenuTable.h"
+#include "platform/TextMeasure.h"
 #include "presentation/CellRenderer.h"
 
 namespace talvernix {
@@ -66,6 +69,8 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
                                 {"RacePlacesPopup", "順位推移", ""},
                                 {"RacePoints", "勝点推移", ""},
                                 {"RacePointsPopup", "勝点推移", ""},
+                                {"TitleRace", "優勝確率推移", ""},
+                                {"TitleRacePopup", "優勝確率推移", ""},
                                 {"WLmark", "勝敗マーク表示", ""},
                                 {"N22", "得失点差別試合数", ""},
                                 {"N13", "入場者数：全クラブ", ""},
@@ -94,8 +99,8 @@ TEST_F(CommandsTest, EveryShortcutIsBoundOnceAndEveryItemHasItsCaption) {
   EXPECT_EQ(popup, (std::vector<std::string>{
                        "総合順位", "順位の可能性", "順位予想", "試合予想", "クラブ成績",
                        "相手クラブ名表示", "得失点+相手名", "節順対戦表示", "順位推移", "勝点推移",
-                       "勝敗マーク表示", "得失点差別試合数", "入場者数：全クラブ", "-", "表のCOPY",
-                       "表を画像で保存…"}));
+                       "優勝確率推移", "勝敗マーク表示", "得失点差別試合数", "入場者数：全クラブ",
+                       "-", "表のCOPY", "表を画像で保存…"}));
   for (StringGrid* g :
        {grid("SG001"), grid("SG002"), grid("SG003"), grid("SG004"), grid("StringGrid5")})
     EXPECT_EQ(g->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -149,15 +154,73 @@ TEST_F(CommandsTest, EveryViewMenuItemShowsItsView) {
   }
 }
 
-// The busy cursor shown while the chances' seasons are simulated goes away with the build,
-// the second time too (from the build cache).
-TEST_F(CommandsTest, TheChanceViewsLeaveNoBusyCursor) {
-  TForm1& f = startWithSeason();
-  for (const char* item : {"PlaceChances", "GameChances", "PlaceChances"}) {
+// The chances are played out off the UI thread: the view says "計算中…" at once, a timer keeps
+// firing meanwhile, and the figures then shown are those the season gives on one thread (as the
+// exporter's). A newer command supersedes the work, and its answer never shows.
+TEST_F(CommandsTest, TheChanceViewsComputeWhileTheWindowKeepsAnswering) {
+  // The sample season: enough games left that the seasons take a while.
+  std::filesystem::copy_file(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23",
+                             folder() / "GameData.J23");
+  writeSettingsText("");
+  TForm1& f = start();
+  const auto chooseMatchday = [&](int matchday) {
+    QComboBox* box = comboBox("AsOfBox");
+    box->setCurrentIndex(box->findData(matchday));
+    f.AsOfBoxSelect();
+  };
+  for (const char* item : {"PlaceChances", "GameChances", "TitleRace"}) {
+    SCOPED_TRACE(item);
+    trigger("N1");
+    chooseMatchday(0);
     trigger(item);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << item;
+    if (!f.chancesBusy()) continue;  // kept from an earlier view
+    EXPECT_EQ(cell(grid("SG001"), item == std::string("TitleRace") ? 2 : 3, 1), "計算中…");
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    while (f.chancesBusy() && clock.elapsed() < 120000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(f.chancesBusy());
+    EXPECT_GT(ticks, 0) << "the timer fired while the seasons were played out";
   }
-  EXPECT_EQ(f.viewMode(), 13);
+  EXPECT_EQ(f.viewMode(), 26);
+
+  FixedTextMeasure measure;
+  SeasonOnShow inline_(measure);
+  QuietMessageSink quiet;
+  ASSERT_TRUE(inline_.loadFile(folder() / "GameData.J23", quiet).loaded());
+  for (const char* item : {"PlaceChances", "GameChances"}) {
+    trigger(item);
+    QElapsedTimer clock;
+    clock.start();
+    while (f.chancesBusy() && clock.elapsed() < 120000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    inline_.setCategory(f.season().category());
+    inline_.setView(f.viewMode());
+    inline_.settleChances();
+    inline_.build();
+    for (int k = 1; k <= inline_.panelCount(); ++k)
+      EXPECT_EQ(f.season().tableText(k), inline_.tableText(k)) << item << " " << k;
+  }
+
+  // Another matchday while the seasons are played out: the old answer is dropped.
+  trigger("PlaceChances");
+  const std::vector<int> offered = f.season().offeredMatchdays();
+  ASSERT_GE(offered.size(), 2u);
+  chooseMatchday(offered[0]);
+  chooseMatchday(offered[1]);
+  QElapsedTimer clock;
+  clock.start();
+  while (f.chancesBusy() && clock.elapsed() < 120000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  inline_.chooseMatchday(offered[1]);
+  inline_.setView(kViewPlaceChances);
+  inline_.settleChances();
+  inline_.build();
+  EXPECT_EQ(f.season().tableText(1), inline_.tableText(1));
 }
 
 TEST_F(CommandsTest, PopupItemsShowTheirViewsWhereEnabled) {

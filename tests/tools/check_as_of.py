@@ -27,8 +27,10 @@ import unicodedata
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-# The chart views are checked against view 10 below, not against a rewritten file.
-CHART_VIEWS = {"24", "25"}
+# The chart views are checked against view 10 below, not against a rewritten file: their columns
+# run to the matchday asked for, which a rewritten file may not have played. The race for first is
+# one of them.
+CHART_VIEWS = {"24", "25", "26"}
 CATEGORIES = ["J1", "J2J3"]
 # Each file with matchdays that meet its rescheduled game (EAST-B's matchday 5, played the
 # Wednesday after matchday 6: it waits after matchdays 5 and 6, counts after 7), its called-off
