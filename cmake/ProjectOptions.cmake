@@ -10,6 +10,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 elseif(MSVC)
   target_compile_options(project_options INTERFACE /W4 /utf-8)
 endif()
+# windows.h without its min/max macros and its rarely used parts, wherever it is included.
+if(WIN32)
+  target_compile_definitions(project_options INTERFACE NOMINMAX WIN32_LEAN_AND_MEAN)
+endif()
 
 add_library(qt_options INTERFACE)
 target_compile_definitions(qt_options INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)

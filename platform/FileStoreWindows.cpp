@@ -1,10 +1,4 @@
 // Reading regular files up to a limit and replacing files safely, through the Win32 calls.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <algorithm>

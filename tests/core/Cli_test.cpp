@@ -52,8 +52,11 @@ ToolRun runTables(const std::string& args) {
       quoted(TALVERNIX_TABLES_EXE) + " " + args + " 2>" + quoted(errFile.string());
   ToolRun run;
 #ifdef _WIN32
-  // cmd /c drops the first and the last quote of a line that starts with one.
-  std::FILE* pipe = _popen(quoted(command).c_str(), "rb");
+  // cmd /c drops the first and the last quote of a line that starts with one. The line goes as
+  // wide characters: a narrow one is read in the ANSI code page, which a club's name may not fit.
+  const std::string line = quoted(command);
+  const std::wstring wide = fs::path(std::u8string(line.begin(), line.end())).wstring();
+  std::FILE* pipe = _wpopen(wide.c_str(), L"rb");
 #else
   std::FILE* pipe = popen(command.c_str(), "r");
 #endif

@@ -149,7 +149,7 @@ wait_main_window
 [[ ! -e $app/GameData.J23 ]] || fail "a data file appeared on the first run"
 quit_app
 [[ -f $app/Talvernix.ini ]] || fail "Ctrl+Q wrote no settings file"
-[[ $(wc -l <"$app/Talvernix.ini") -eq 13 ]] || fail "the settings file has not 13 lines"
+[[ $(wc -l <"$app/Talvernix.ini") -eq 14 ]] || fail "the settings file has not 14 lines"
 grep -q $'^Web=\r$' "$app/Talvernix.ini" || fail "the first settings file has a page address"
 
 # Second run with the page address.
@@ -218,14 +218,15 @@ jpeg_size=$(identify -format '%w %h' "$jpeg")
 quit_app
 # Settings of this run: the address kept, all groups, J2･J3, 4 x 1, the window's outer size
 # as large as the picture.
-[[ $(wc -l <"$app/Talvernix.ini") -eq 13 ]] || fail "the settings file has not 13 lines"
-[[ $(grep -c $'\r$' "$app/Talvernix.ini") -eq 13 ]] || fail "settings lines do not end in CR LF"
+[[ $(wc -l <"$app/Talvernix.ini") -eq 14 ]] || fail "the settings file has not 14 lines"
+[[ $(grep -c $'\r$' "$app/Talvernix.ini") -eq 14 ]] || fail "settings lines do not end in CR LF"
 [[ $(settings_value Web) == "$web_address" ]] || fail "Web= is $(settings_value Web)"
 for key in P001 P002 P003 P004 Categ RB1; do
   [[ $(settings_value $key) == 1 ]] || fail "$key= is $(settings_value $key)"
 done
 [[ $(settings_value RB2) == 0 ]] || fail "RB2= is $(settings_value RB2)"
-[[ "$(settings_value WID) $(settings_value HI)" == "$jpeg_size" ]] ||
+# The capture is the window under the picture's band (52 px).
+[[ "$(settings_value WID) $(($(settings_value HI) + 52))" == "$jpeg_size" ]] ||
   fail "capture $jpeg_size, window $(settings_value WID) x $(settings_value HI)"
 
 echo "paste_flow: passed"

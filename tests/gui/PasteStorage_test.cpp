@@ -9,6 +9,7 @@
 
 #include "AppFormFixture.h"
 #include "matchdata/GameData.h"
+#include "platform/Text.h"
 
 namespace talvernix {
 namespace {
@@ -40,7 +41,7 @@ class PasteStorageTest : public AppFormTest {
     writeSettingsText("");
     TForm1& f = start();
     f.setClipboard(&clipboard);
-    clipboard.in = fixtureBytes("cli_season.J23");
+    clipboard.in = utf8(fixtureBytes("cli_season.J23"));  // the clipboard gives Unicode
     return f;
   }
 
@@ -122,7 +123,7 @@ TEST_F(PasteStorageTest, AnotherWindowsPasteOnDiskIsKeptInABakOfItsOwn) {
   EXPECT_EQ(fileBytes(folder() / "GameData.J23.bak"), season);
   EXPECT_EQ(fileBytes(folder() / "GameData.J23-2.bak"), otherPaste);
 
-  clipboard.in = season;
+  clipboard.in = utf8(season);
   button("Button1")->click();
   EXPECT_EQ(fileBytes(data), season);
   EXPECT_EQ(fileBytes(folder() / "GameData.J23.bak"), fixtureBytes("cli_season.J23"));

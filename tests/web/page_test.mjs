@@ -899,6 +899,35 @@ test('a table after larger pictures shows as on a freshly opened page', async ()
   assert.ok((await firstPanel()).equals(fresh), 'the standings differ after larger pictures');
 });
 
+// The files of tests/data/reader, each a fan may bring, dropped on the page: each gives the season
+// the window and the exporter read from it, or is refused with its reason, changing nothing.
+test('every encoding and line end reads on the page as in the window and the exporter', async () => {
+  await chooseCategory(1);
+  await page.keyboard.press('F1');
+  const readerDir = path.join(dataDir, 'reader');
+  const season = fs.readFileSync(path.join(readerDir, 'season.J23')).toString('latin1');
+  const sample = fs.readFileSync(sampleFile).toString('latin1');
+  const stored = (data, options = {}) => page.waitForFunction(
+      (d) => JSON.parse(localStorage.getItem('talvernix.v2')).data === d, options, data);
+  const cases = fs.readFileSync(path.join(readerDir, 'cases.tsv'), 'utf8').split('\n')
+      .filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+  for (const [name, expected] of cases) {
+    const file = path.join(readerDir, name);
+    await dropFile(sampleFile, 'GameData.J23');
+    await stored(sample);
+    await dropFile(file, name);
+    if (expected === 'season.J23') {
+      await stored(season, { timeout: 10000 });
+      assert.equal(await copyPanel(1), tables(file, ['--view', '10', '--group', '1']), name);
+    } else {
+      await page.waitForFunction(() => !document.getElementById('notice').hidden);
+      assert.match(await notice(), /を読めません：/, name);
+      await dismissNotice();
+      assert.equal(await storedData(), sample, name);
+    }
+  }
+});
+
 test('the page makes no request beyond its own file, and no script error', () => {
   // blob: addresses are the page's own memory (the saved pictures).
   const outside = requests.filter((url) => url !== pageUrl && !/^(data|blob):/.test(url));

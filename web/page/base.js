@@ -10,6 +10,8 @@ const kText = {
   fileNoGames: (name) => `ファイル「${name}」に試合データ（2026特別）がありません。\n\n` +
       'データは置き換えていません（表示中のデータはそのままです）',
   fileUnreadable: (name) => `ファイル「${name}」を読み込めません`,
+  unreadable: (reason) => `テキストを読めません：${reason}\n\n` +
+      'データは置き換えていません（表示中のデータはそのままです）',
   tooLarge: (limit) => `テキストが大きすぎます（${Math.floor(limit / 1048576)} MB まで）。\n\n` +
       'データは置き換えていません（表示中のデータはそのままです）',
   storedNoGames: 'ブラウザに保存されていたデータに試合がありません',

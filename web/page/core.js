@@ -4,6 +4,7 @@
 const kTaken = 0;
 const kNoGames = 1;
 const kTooLarge = 2;
+const kUnreadable = 3;
 
 function coreCalls(module) {
   const utf8 = (at) => module.UTF8ToString(at);
@@ -22,8 +23,10 @@ function coreCalls(module) {
 
   return {
     textLimit: () => module._tx_text_limit(),
-    // A pasted text's UTF-8 bytes; kTaken, kNoGames or kTooLarge.
+    // A pasted text's UTF-8 bytes; kTaken, kNoGames, kTooLarge or kUnreadable.
     paste: (bytes) => withBytes(bytes, (at, n) => module._tx_paste(at, n)),
+    // Why the last text offered was refused, in the window's words.
+    reason: () => utf8(module._tx_reason()),
     // A file's bytes, or (stored) the data as the page stored it; answers as paste.
     load: (bytes, stored) => withBytes(bytes, (at, n) => module._tx_load(at, n, stored ? 1 : 0)),
     // The data on show as stored (CP932 bytes).

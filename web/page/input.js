@@ -8,6 +8,10 @@ function took(status, noGamesText) {
     notice(kText.tooLarge(core.textLimit()));
     return false;
   }
+  if (status === kUnreadable) {
+    notice(kText.unreadable(core.reason()));
+    return false;
+  }
   if (status !== kTaken) {
     notice(noGamesText);
     return false;

@@ -1,6 +1,8 @@
 // --- Showing the season ---
 
 const kPhoneWidth = 700;
+// A phone or a tablet: a narrow screen or a finger for a pointer, as the page's style says.
+const touchQuery = window.matchMedia(`(max-width: ${kPhoneWidth}px), (pointer: coarse)`);
 
 function layout() {
   return document.querySelector('input[name="layout"]:checked').value;
@@ -8,6 +10,10 @@ function layout() {
 
 function isPhone() {
   return window.innerWidth <= kPhoneWidth;
+}
+
+function isTouch() {
+  return touchQuery.matches;
 }
 
 function show() {
