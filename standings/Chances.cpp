@@ -523,48 +523,70 @@ void ChanceTally::add(const ChanceTally& more) {
 
 namespace {
 
-ChanceTally playPrepared(const Prepared& p, std::span<const ChanceGroup> groups, int firstBlock,
-                         int endBlock, const ChanceOptions& options, const ChanceStop* stop) {
-  ChanceTally tally;
-  firstBlock = std::clamp(firstBlock, 0, kChanceBlocks);
-  endBlock = std::clamp(endBlock, firstBlock, kChanceBlocks);
-  if (p.simulated.empty() || options.seasons <= 0 || firstBlock == endBlock) return tally;
-  tally.groups.resize(groups.size());
-
-  const auto pkThreshold =
-      static_cast<std::uint32_t>(std::clamp(options.pkHomeShare, 0.0, 1.0) * 256.0 + 0.5);
-  const std::uint64_t seed = chanceInputKey(groups);
-  std::vector<SeasonRunner> runners;
-  for (int block = firstBlock; block < endBlock; ++block)
-    runners.emplace_back(*p.fit, p.simulated, pkThreshold);
-  std::atomic<int> nextBlock{firstBlock};
-  const auto work = [&] {
-    for (int block = nextBlock++; block < endBlock; block = nextBlock++)
-      runners[static_cast<size_t>(block - firstBlock)].run(
-          blockSeasons(options.seasons, block),
-          seed + 0x9E3779B97F4A7C15u * static_cast<std::uint64_t>(block), stop);
+// Runs work(0) .. work(count - 1), each once, on the threads asked for (0: the machine's cores),
+// this one among them; where no thread can start (a browser without them), this thread runs them
+// all.
+template <typename Work>
+void runEach(int threads, size_t count, const Work& work) {
+  std::atomic<size_t> next{0};
+  const auto loop = [&] {
+    for (size_t i = next++; i < count; i = next++) work(i);
   };
-  // The blocks on the threads asked for (0: the machine's cores); where no thread can start (a
-  // browser without them), this thread runs them all. Either way the sums are the same.
+  const size_t wanted = threads > 0 ? static_cast<size_t>(threads)
+                                    : std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> helpers;
-  const unsigned wanted =
-      options.threads > 0 ? static_cast<unsigned>(options.threads) : std::thread::hardware_concurrency();
-  const unsigned threads = std::min(wanted, static_cast<unsigned>(endBlock - firstBlock));
   try {
-    while (helpers.size() + 1 < threads) helpers.emplace_back(work);
+    while (helpers.size() + 1 < std::min(wanted, count)) helpers.emplace_back(loop);
   } catch (const std::system_error&) {
   }
-  work();
+  loop();
   for (std::thread& helper : helpers) helper.join();
+}
 
+std::uint32_t pkThresholdOf(const ChanceOptions& options) {
+  return static_cast<std::uint32_t>(std::clamp(options.pkHomeShare, 0.0, 1.0) * 256.0 + 0.5);
+}
+
+// The seasons of one block, from its own stream: a tally per group played out.
+std::vector<Tally> playBlock(const Prepared& p, std::uint64_t seed, int block,
+                             const ChanceOptions& options, const ChanceStop* stop) {
+  SeasonRunner runner(*p.fit, p.simulated, pkThresholdOf(options));
+  runner.run(blockSeasons(options.seasons, block),
+             seed + 0x9E3779B97F4A7C15u * static_cast<std::uint64_t>(block), stop);
+  return std::move(runner.tallies());
+}
+
+// The tally of blocks [firstBlock, endBlock) from their parts, in block order.
+ChanceTally tallyOfBlocks(const Prepared& p, std::span<const ChanceGroup> groups, int firstBlock,
+                          int endBlock, const ChanceOptions& options,
+                          std::span<std::vector<Tally>> parts) {
+  ChanceTally tally;
+  tally.groups.resize(groups.size());
   for (int block = firstBlock; block < endBlock; ++block)
     tally.seasons += blockSeasons(options.seasons, block);
   for (size_t i = 0; i < p.simulated.size(); ++i) {
     ChanceTally::Group& total = tally.groups[p.simulated[i].index];
-    total = std::move(runners.front().tallies()[i]);
-    for (size_t r = 1; r < runners.size(); ++r) addCounts(total, runners[r].tallies()[i]);
+    total = std::move(parts.front()[i]);
+    for (size_t r = 1; r < parts.size(); ++r) addCounts(total, parts[r][i]);
   }
   return tally;
+}
+
+bool playsOut(const Prepared& p, const ChanceOptions& options) {
+  return !p.simulated.empty() && options.seasons > 0;
+}
+
+ChanceTally playPrepared(const Prepared& p, std::span<const ChanceGroup> groups, int firstBlock,
+                         int endBlock, const ChanceOptions& options, const ChanceStop* stop) {
+  firstBlock = std::clamp(firstBlock, 0, kChanceBlocks);
+  endBlock = std::clamp(endBlock, firstBlock, kChanceBlocks);
+  if (!playsOut(p, options) || firstBlock == endBlock) return {};
+  const std::uint64_t seed = chanceInputKey(groups);
+  std::vector<std::vector<Tally>> parts(static_cast<size_t>(endBlock - firstBlock));
+  runEach(options.threads, parts.size(), [&](size_t k) {
+    parts[k] = playBlock(p, seed, firstBlock + static_cast<int>(k), options, stop);
+  });
+  return tallyOfBlocks(p, groups, firstBlock, endBlock, options, parts);
 }
 
 CategoryChances figuresOf(Prepared& p, const ChanceTally& tally, const ChanceOptions& options) {
@@ -638,12 +660,35 @@ ChanceAnswer chanceAnswerOf(const ChanceRequest& request, std::span<const Chance
   return answer;
 }
 
+// The fits of all inputs first, then every block of every input from one queue: no thread waits
+// for another's fit or last block between inputs.
 ChanceAnswer answerChances(const ChanceRequest& request, const ChanceStop* stop) {
+  const auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
+  const ChanceOptions& options = request.options;
+  const size_t inputs = request.inputs.size();
+  std::vector<Prepared> prepared(inputs);
+  runEach(options.threads, inputs, [&](size_t i) {
+    if (!stopped()) prepare(request.inputs[i], options, prepared[i]);
+  });
+  std::vector<std::vector<Tally>> parts(inputs * kChanceBlocks);
+  std::vector<std::uint64_t> seeds(inputs);
+  for (size_t i = 0; i < inputs; ++i) seeds[i] = chanceInputKey(request.inputs[i]);
+  runEach(options.threads, parts.size(), [&](size_t k) {
+    const size_t i = k / kChanceBlocks;
+    if (playsOut(prepared[i], options) && !stopped())
+      parts[k] = playBlock(prepared[i], seeds[i], static_cast<int>(k % kChanceBlocks), options,
+                           stop);
+  });
+
   ChanceAnswer answer;
   answer.key = request.key;
-  for (const std::vector<ChanceGroup>& input : request.inputs) {
-    if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
-    answer.chances.push_back(computeChances(input, request.options, stop));
+  if (stopped()) return answer;
+  for (size_t i = 0; i < inputs; ++i) {
+    ChanceTally tally;
+    if (playsOut(prepared[i], options))
+      tally = tallyOfBlocks(prepared[i], request.inputs[i], 0, kChanceBlocks, options,
+                            std::span(parts).subspan(i * kChanceBlocks, kChanceBlocks));
+    answer.chances.push_back(figuresOf(prepared[i], tally, options));
   }
   return answer;
 }
