@@ -191,9 +191,11 @@ class SeasonRunner {
     for (const Simulated& s : simulated) {
       const size_t n = s.group->clubs.size();
       const size_t left = s.group->left.size();
-      tallies_.push_back({std::vector<std::uint32_t>(n * n, 0), std::vector<std::int64_t>(n, 0),
-                          std::vector<std::uint32_t>(left, 0),
-                          std::vector<std::uint32_t>(left, 0)});
+      Tally& tally = tallies_.emplace_back();
+      tally.placeCounts.assign(n * n, 0);
+      tally.pointSums.assign(n, 0);
+      tally.wins.assign(left, 0);
+      tally.levels.assign(left, 0);
       mostGames = std::max(mostGames, left);
     }
     const size_t draws = drawsFor(mostGames);
@@ -432,8 +434,10 @@ struct Prepared {
   std::vector<Simulated> simulated;
 };
 
-// The groups may not move while the result is in use (Simulated points into both).
-void prepare(std::span<const ChanceGroup> groups, const ChanceOptions& options, Prepared& p) {
+// The groups may not move while the result is in use (Simulated points into both). Without the
+// fit (the figures of tallies that bring the games' goal means), the games' goal means stay 0.
+void prepare(std::span<const ChanceGroup> groups, const ChanceOptions& options, Prepared& p,
+             bool fitted = true) {
   CategoryChances& result = p.figures;
   result.groups.resize(groups.size());
   // Category-wide club indices of the groups shown, and the played games in them.
@@ -454,23 +458,24 @@ void prepare(std::span<const ChanceGroup> groups, const ChanceOptions& options, 
     clubs += n;
   }
   if (clubs == 0) return;
-  const StrengthFit& fit =
-      p.fit.emplace(options.priorSd > 0 ? fitStrengths(clubs, games, options.priorSd)
-                                        : fitStrengths(clubs, games));
+  if (fitted)
+    p.fit.emplace(options.priorSd > 0 ? fitStrengths(clubs, games, options.priorSd)
+                                      : fitStrengths(clubs, games));
 
   for (size_t g = 0; g < groups.size(); ++g) {
     GroupChances& out = result.groups[g];
     if (!out.shown) continue;
-    for (const ChanceGame& game : groups[g].left) {
+    out.games.resize(groups[g].left.size());
+    for (size_t k = 0; k < out.games.size() && p.fit; ++k) {
+      const StrengthFit& fit = *p.fit;
+      const ChanceGame& game = groups[g].left[k];
       const int home = firstClub[g] + game.home;
       const int away = firstClub[g] + game.away;
       const double homeMean =
           fixedExp(fit.rate() + fit.homeAdvantage() + fit.attack(home) - fit.defence(away));
       const double awayMean = fixedExp(fit.rate() + fit.attack(away) - fit.defence(home));
-      GameChances chances;
-      chances.expectedHomeGoals = std::min(homeMean, double{kMostMean});
-      chances.expectedAwayGoals = std::min(awayMean, double{kMostMean});
-      out.games.push_back(chances);
+      out.games[k].expectedHomeGoals = std::min(homeMean, double{kMostMean});
+      out.games[k].expectedAwayGoals = std::min(awayMean, double{kMostMean});
     }
     if (groups[g].left.empty()) {
       settleFinished(groups[g], out);
@@ -568,6 +573,9 @@ ChanceTally tallyOfBlocks(const Prepared& p, std::span<const ChanceGroup> groups
     ChanceTally::Group& total = tally.groups[p.simulated[i].index];
     total = std::move(parts.front()[i]);
     for (size_t r = 1; r < parts.size(); ++r) addCounts(total, parts[r][i]);
+    for (const GameChances& game : p.simulated[i].out->games)
+      total.goalMeans.insert(total.goalMeans.end(),
+                             {game.expectedHomeGoals, game.expectedAwayGoals});
   }
   return tally;
 }
@@ -605,6 +613,10 @@ CategoryChances figuresOf(Prepared& p, const ChanceTally& tally, const ChanceOpt
     for (size_t c = 0; c < total.pointSums.size(); ++c)
       out.expectedPoints[c] = static_cast<double>(total.pointSums[c]) / seasons;
     for (size_t g = 0; g < total.wins.size(); ++g) {
+      if (!p.fit) {
+        out.games[g].expectedHomeGoals = total.goalMeans[2 * g];
+        out.games[g].expectedAwayGoals = total.goalMeans[2 * g + 1];
+      }
       const double level = total.levels[g] / seasons;
       OutcomeChances& o = out.games[g].outcome;
       o.win = total.wins[g] / seasons;
@@ -627,8 +639,17 @@ ChanceTally playChanceBlocks(std::span<const ChanceGroup> groups, int firstBlock
 
 CategoryChances chancesOfTally(std::span<const ChanceGroup> groups, const ChanceTally& tally,
                                const ChanceOptions& options) {
+  // The fit again only where the tally lacks a played-out group's goal means (no season played).
+  bool meansKnown = tally.seasons > 0 && tally.groups.size() == groups.size();
+  for (size_t g = 0; g < groups.size() && meansKnown; ++g) {
+    const size_t n = groups[g].clubs.size();
+    const ChanceTally::Group& counts = tally.groups[g];
+    if (n >= 2 && n <= static_cast<size_t>(kMaxPlaceClubs))
+      meansKnown = counts.wins.size() == groups[g].left.size() &&
+                   counts.goalMeans.size() == 2 * groups[g].left.size();
+  }
   Prepared p;
-  prepare(groups, options, p);
+  prepare(groups, options, p, !meansKnown);
   return figuresOf(p, tally, options);
 }
 

@@ -338,7 +338,9 @@ TEST(Chances, AnySplitOfTheBlocksGivesTheSameFigures) {
         for (size_t k = 0; k < x.games.size(); ++k) {
           EXPECT_EQ(x.games[k].outcome.win, y.games[k].outcome.win);
           EXPECT_EQ(x.games[k].outcome.pkWin, y.games[k].outcome.pkWin);
+          EXPECT_EQ(x.games[k].outcome.loss, y.games[k].outcome.loss);
           EXPECT_EQ(x.games[k].expectedHomeGoals, y.games[k].expectedHomeGoals);
+          EXPECT_EQ(x.games[k].expectedAwayGoals, y.games[k].expectedAwayGoals);
         }
       }
     }
@@ -357,6 +359,12 @@ TEST(Chances, AnySplitOfTheBlocksGivesTheSameFigures) {
     for (size_t i = 0; i < merged.size(); ++i) merged[i].add((*part)[i]);
   }
   sameFigures(chanceAnswerOf(request, merged));
+  // The tallies bring the games' goal means; without them the figures fit the games again.
+  const CategoryChances unplayed = chancesOfTally(request.inputs[1], ChanceTally{}, request.options);
+  for (size_t g = 0; g < unplayed.groups.size(); ++g)
+    for (size_t k = 0; k < unplayed.groups[g].games.size(); ++k)
+      EXPECT_EQ(unplayed.groups[g].games[k].expectedAwayGoals,
+                whole.chances[1].groups[g].games[k].expectedAwayGoals);
 
   // Bytes cut short, or a game naming a club outside its group, are no request at all.
   EXPECT_FALSE(chanceRequestFromBytes(bytes.substr(0, bytes.size() - 1)));
