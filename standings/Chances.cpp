@@ -319,7 +319,7 @@ class SeasonRunner {
       gains[homes[g]] += gains_[g];
       gains[aways[g]] += gains_[left + g];
     }
-    std::array<std::uint64_t, kMaxPlaceClubs> keys{};
+    std::array<std::uint64_t, kMaxPlaceClubs> keys;  // the first n are written
     std::uint64_t bits = 0;
     for (size_t c = 0; c < n; ++c) {
       const ChanceClub& club = group.clubs[c];
