@@ -319,7 +319,6 @@ class SeasonRunner {
       gains[homes[g]] += gains_[g];
       gains[aways[g]] += gains_[left + g];
     }
-    std::array<std::uint64_t, kMaxPlaceClubs> keys;  // the first n are written
     std::uint64_t bits = 0;
     for (size_t c = 0; c < n; ++c) {
       const ChanceClub& club = group.clubs[c];
@@ -330,12 +329,12 @@ class SeasonRunner {
       const int scored =
           club.goalsFor + static_cast<int>(gains[c] & ((1u << kDifferenceShift) - 1));
       if (c % 2 == 0) bits = random.next();
-      keys[c] = orderKey(points, difference, scored, bits >> (c % 2 == 0 ? 0 : 32), c);
+      keys_[c] = orderKey(points, difference, scored, bits >> (c % 2 == 0 ? 0 : 32), c);
       tally.pointSums[c] += points;
     }
     for (size_t c = 0; c < n; ++c) {
       size_t place = 0;
-      for (size_t o = 0; o < n; ++o) place += keys[o] > keys[c] ? 1 : 0;
+      for (size_t o = 0; o < n; ++o) place += keys_[o] > keys_[c] ? 1 : 0;
       ++tally.placeCounts[c * n + place];
     }
   }
@@ -353,6 +352,8 @@ class SeasonRunner {
   std::array<float, kMaxPlaceClubs> defence_{};
   std::array<float, kMaxPlaceClubs * kMaxPlaceClubs> homeMeans_{};
   std::array<float, kMaxPlaceClubs * kMaxPlaceClubs> awayMeans_{};
+  // One group's season: the clubs' final order keys (a member, so that no season zeroes them).
+  std::array<std::uint64_t, kMaxPlaceClubs> keys_{};
   // One group's season, home sides' at g, away sides' at left + g: the random bits of each game
   // (the home side's eight lowest for the shoot-out), the draws (padded to a whole block) and
   // what each side gains.
