@@ -1,7 +1,7 @@
 // The chances of a category (the fit, then 40,000 simulated seasons of the games left) on the
 // sample season as it stood after matchday 1 (the most games left) and as it stands; and the race
-// for first of each category, the chances after every matchday, on two threads (target: under
-// 2 s a category on two cores).
+// for first of each category and of both, the chances after every matchday, on two threads (target:
+// under 2 s on two cores).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -68,8 +68,9 @@ BENCHMARK(BM_Chances)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The race for first as the window asks for it: the season model's request, its blocks split
-// over two threads.
+// The race for first as the window asks for it: the season model's request, its work split over
+// two threads. Category 2 is both categories, one after the other. CPU time is the whole
+// process's (both threads).
 void BM_TitleRace(benchmark::State& state) {
   const FixedTextMeasure measure;
   SeasonOnShow season(measure);
@@ -78,25 +79,36 @@ void BM_TitleRace(benchmark::State& state) {
     state.SkipWithError("samples/GameData.J23 cannot be read");
     return;
   }
-  season.setCategory(static_cast<int>(state.range(0)));
-  season.setView(kViewTitleRace);
-  std::optional<ChanceRequest> request = season.chanceRequest();
-  if (!request) {
-    state.SkipWithError("no request");
-    return;
+  const int category = static_cast<int>(state.range(0));
+  std::vector<ChanceRequest> requests;
+  for (const int c : category == 2 ? std::vector<int>{0, 1} : std::vector<int>{category}) {
+    season.setCategory(c);
+    season.setView(kViewTitleRace);
+    std::optional<ChanceRequest> request = season.chanceRequest();
+    if (!request) {
+      state.SkipWithError("no request");
+      return;
+    }
+    request->options.threads = 2;
+    requests.push_back(std::move(*request));
   }
-  request->options.threads = 2;
   for (auto _ : state) {
-    ChanceAnswer answer = answerChances(*request);
-    benchmark::DoNotOptimize(answer);
+    for (const ChanceRequest& request : requests) {
+      ChanceAnswer answer = answerChances(request);
+      benchmark::DoNotOptimize(answer);
+    }
   }
-  state.counters["matchdays"] = static_cast<double>(request->inputs.size());
+  size_t matchdays = 0;
+  for (const ChanceRequest& request : requests) matchdays += request.inputs.size();
+  state.counters["matchdays"] = static_cast<double>(matchdays);
 }
 BENCHMARK(BM_TitleRace)
     ->ArgNames({"category"})
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 }  // namespace

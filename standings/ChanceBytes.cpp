@@ -9,7 +9,7 @@ namespace talvernix {
 namespace {
 
 constexpr std::string_view kRequestMark = "TXCR1";
-constexpr std::string_view kTallyMark = "TXCT1";
+constexpr std::string_view kTallyMark = "TXCT2";
 // No input of a league comes near these; a larger count is a damaged input.
 constexpr std::uint64_t kMostItems = 1u << 24;
 
@@ -195,6 +195,8 @@ std::string chanceTallyBytes(std::span<const ChanceTally> tallies) {
       writeValues(w, g.pointSums);
       writeValues(w, g.wins);
       writeValues(w, g.levels);
+      w.count(g.goalMeans.size());
+      for (const double mean : g.goalMeans) w.f64(mean);
     }
   }
   return std::move(w.out);
@@ -215,6 +217,8 @@ std::optional<std::vector<ChanceTally>> chanceTallyFromBytes(std::string_view by
       readValues(r, group.pointSums);
       readValues(r, group.wins);
       readValues(r, group.levels);
+      const size_t means = r.count();
+      for (size_t k = 0; k < means && r.ok; ++k) group.goalMeans.push_back(r.f64());
     }
   }
   if (!r.done()) return std::nullopt;

@@ -191,9 +191,11 @@ class SeasonRunner {
     for (const Simulated& s : simulated) {
       const size_t n = s.group->clubs.size();
       const size_t left = s.group->left.size();
-      tallies_.push_back({std::vector<std::uint32_t>(n * n, 0), std::vector<std::int64_t>(n, 0),
-                          std::vector<std::uint32_t>(left, 0),
-                          std::vector<std::uint32_t>(left, 0)});
+      Tally& tally = tallies_.emplace_back();
+      tally.placeCounts.assign(n * n, 0);
+      tally.pointSums.assign(n, 0);
+      tally.wins.assign(left, 0);
+      tally.levels.assign(left, 0);
       mostGames = std::max(mostGames, left);
     }
     const size_t draws = drawsFor(mostGames);
@@ -317,7 +319,6 @@ class SeasonRunner {
       gains[homes[g]] += gains_[g];
       gains[aways[g]] += gains_[left + g];
     }
-    std::array<std::uint64_t, kMaxPlaceClubs> keys{};
     std::uint64_t bits = 0;
     for (size_t c = 0; c < n; ++c) {
       const ChanceClub& club = group.clubs[c];
@@ -328,12 +329,12 @@ class SeasonRunner {
       const int scored =
           club.goalsFor + static_cast<int>(gains[c] & ((1u << kDifferenceShift) - 1));
       if (c % 2 == 0) bits = random.next();
-      keys[c] = orderKey(points, difference, scored, bits >> (c % 2 == 0 ? 0 : 32), c);
+      keys_[c] = orderKey(points, difference, scored, bits >> (c % 2 == 0 ? 0 : 32), c);
       tally.pointSums[c] += points;
     }
     for (size_t c = 0; c < n; ++c) {
       size_t place = 0;
-      for (size_t o = 0; o < n; ++o) place += keys[o] > keys[c] ? 1 : 0;
+      for (size_t o = 0; o < n; ++o) place += keys_[o] > keys_[c] ? 1 : 0;
       ++tally.placeCounts[c * n + place];
     }
   }
@@ -351,6 +352,8 @@ class SeasonRunner {
   std::array<float, kMaxPlaceClubs> defence_{};
   std::array<float, kMaxPlaceClubs * kMaxPlaceClubs> homeMeans_{};
   std::array<float, kMaxPlaceClubs * kMaxPlaceClubs> awayMeans_{};
+  // One group's season: the clubs' final order keys (a member, so that no season zeroes them).
+  std::array<std::uint64_t, kMaxPlaceClubs> keys_{};
   // One group's season, home sides' at g, away sides' at left + g: the random bits of each game
   // (the home side's eight lowest for the shoot-out), the draws (padded to a whole block) and
   // what each side gains.
@@ -432,8 +435,10 @@ struct Prepared {
   std::vector<Simulated> simulated;
 };
 
-// The groups may not move while the result is in use (Simulated points into both).
-void prepare(std::span<const ChanceGroup> groups, const ChanceOptions& options, Prepared& p) {
+// The groups may not move while the result is in use (Simulated points into both). Without the
+// fit (the figures of tallies that bring the games' goal means), the games' goal means stay 0.
+void prepare(std::span<const ChanceGroup> groups, const ChanceOptions& options, Prepared& p,
+             bool fitted = true) {
   CategoryChances& result = p.figures;
   result.groups.resize(groups.size());
   // Category-wide club indices of the groups shown, and the played games in them.
@@ -454,23 +459,24 @@ void prepare(std::span<const ChanceGroup> groups, const ChanceOptions& options, 
     clubs += n;
   }
   if (clubs == 0) return;
-  const StrengthFit& fit =
-      p.fit.emplace(options.priorSd > 0 ? fitStrengths(clubs, games, options.priorSd)
-                                        : fitStrengths(clubs, games));
+  if (fitted)
+    p.fit.emplace(options.priorSd > 0 ? fitStrengths(clubs, games, options.priorSd)
+                                      : fitStrengths(clubs, games));
 
   for (size_t g = 0; g < groups.size(); ++g) {
     GroupChances& out = result.groups[g];
     if (!out.shown) continue;
-    for (const ChanceGame& game : groups[g].left) {
+    out.games.resize(groups[g].left.size());
+    for (size_t k = 0; k < out.games.size() && p.fit; ++k) {
+      const StrengthFit& fit = *p.fit;
+      const ChanceGame& game = groups[g].left[k];
       const int home = firstClub[g] + game.home;
       const int away = firstClub[g] + game.away;
       const double homeMean =
           fixedExp(fit.rate() + fit.homeAdvantage() + fit.attack(home) - fit.defence(away));
       const double awayMean = fixedExp(fit.rate() + fit.attack(away) - fit.defence(home));
-      GameChances chances;
-      chances.expectedHomeGoals = std::min(homeMean, double{kMostMean});
-      chances.expectedAwayGoals = std::min(awayMean, double{kMostMean});
-      out.games.push_back(chances);
+      out.games[k].expectedHomeGoals = std::min(homeMean, double{kMostMean});
+      out.games[k].expectedAwayGoals = std::min(awayMean, double{kMostMean});
     }
     if (groups[g].left.empty()) {
       settleFinished(groups[g], out);
@@ -523,48 +529,73 @@ void ChanceTally::add(const ChanceTally& more) {
 
 namespace {
 
-ChanceTally playPrepared(const Prepared& p, std::span<const ChanceGroup> groups, int firstBlock,
-                         int endBlock, const ChanceOptions& options, const ChanceStop* stop) {
-  ChanceTally tally;
-  firstBlock = std::clamp(firstBlock, 0, kChanceBlocks);
-  endBlock = std::clamp(endBlock, firstBlock, kChanceBlocks);
-  if (p.simulated.empty() || options.seasons <= 0 || firstBlock == endBlock) return tally;
-  tally.groups.resize(groups.size());
-
-  const auto pkThreshold =
-      static_cast<std::uint32_t>(std::clamp(options.pkHomeShare, 0.0, 1.0) * 256.0 + 0.5);
-  const std::uint64_t seed = chanceInputKey(groups);
-  std::vector<SeasonRunner> runners;
-  for (int block = firstBlock; block < endBlock; ++block)
-    runners.emplace_back(*p.fit, p.simulated, pkThreshold);
-  std::atomic<int> nextBlock{firstBlock};
-  const auto work = [&] {
-    for (int block = nextBlock++; block < endBlock; block = nextBlock++)
-      runners[static_cast<size_t>(block - firstBlock)].run(
-          blockSeasons(options.seasons, block),
-          seed + 0x9E3779B97F4A7C15u * static_cast<std::uint64_t>(block), stop);
+// Runs work(0) .. work(count - 1), each once, on the threads asked for (0: the machine's cores),
+// this one among them; where no thread can start (a browser without them), this thread runs them
+// all.
+template <typename Work>
+void runEach(int threads, size_t count, const Work& work) {
+  std::atomic<size_t> next{0};
+  const auto loop = [&] {
+    for (size_t i = next++; i < count; i = next++) work(i);
   };
-  // The blocks on the threads asked for (0: the machine's cores); where no thread can start (a
-  // browser without them), this thread runs them all. Either way the sums are the same.
+  const size_t wanted = threads > 0 ? static_cast<size_t>(threads)
+                                    : std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> helpers;
-  const unsigned wanted =
-      options.threads > 0 ? static_cast<unsigned>(options.threads) : std::thread::hardware_concurrency();
-  const unsigned threads = std::min(wanted, static_cast<unsigned>(endBlock - firstBlock));
   try {
-    while (helpers.size() + 1 < threads) helpers.emplace_back(work);
+    while (helpers.size() + 1 < std::min(wanted, count)) helpers.emplace_back(loop);
   } catch (const std::system_error&) {
   }
-  work();
+  loop();
   for (std::thread& helper : helpers) helper.join();
+}
 
+std::uint32_t pkThresholdOf(const ChanceOptions& options) {
+  return static_cast<std::uint32_t>(std::clamp(options.pkHomeShare, 0.0, 1.0) * 256.0 + 0.5);
+}
+
+// The seasons of one block, from its own stream: a tally per group played out.
+std::vector<Tally> playBlock(const Prepared& p, std::uint64_t seed, int block,
+                             const ChanceOptions& options, const ChanceStop* stop) {
+  SeasonRunner runner(*p.fit, p.simulated, pkThresholdOf(options));
+  runner.run(blockSeasons(options.seasons, block),
+             seed + 0x9E3779B97F4A7C15u * static_cast<std::uint64_t>(block), stop);
+  return std::move(runner.tallies());
+}
+
+// The tally of blocks [firstBlock, endBlock) from their parts, in block order.
+ChanceTally tallyOfBlocks(const Prepared& p, std::span<const ChanceGroup> groups, int firstBlock,
+                          int endBlock, const ChanceOptions& options,
+                          std::span<std::vector<Tally>> parts) {
+  ChanceTally tally;
+  tally.groups.resize(groups.size());
   for (int block = firstBlock; block < endBlock; ++block)
     tally.seasons += blockSeasons(options.seasons, block);
   for (size_t i = 0; i < p.simulated.size(); ++i) {
     ChanceTally::Group& total = tally.groups[p.simulated[i].index];
-    total = std::move(runners.front().tallies()[i]);
-    for (size_t r = 1; r < runners.size(); ++r) addCounts(total, runners[r].tallies()[i]);
+    total = std::move(parts.front()[i]);
+    for (size_t r = 1; r < parts.size(); ++r) addCounts(total, parts[r][i]);
+    for (const GameChances& game : p.simulated[i].out->games)
+      total.goalMeans.insert(total.goalMeans.end(),
+                             {game.expectedHomeGoals, game.expectedAwayGoals});
   }
   return tally;
+}
+
+bool playsOut(const Prepared& p, const ChanceOptions& options) {
+  return !p.simulated.empty() && options.seasons > 0;
+}
+
+ChanceTally playPrepared(const Prepared& p, std::span<const ChanceGroup> groups, int firstBlock,
+                         int endBlock, const ChanceOptions& options, const ChanceStop* stop) {
+  firstBlock = std::clamp(firstBlock, 0, kChanceBlocks);
+  endBlock = std::clamp(endBlock, firstBlock, kChanceBlocks);
+  if (!playsOut(p, options) || firstBlock == endBlock) return {};
+  const std::uint64_t seed = chanceInputKey(groups);
+  std::vector<std::vector<Tally>> parts(static_cast<size_t>(endBlock - firstBlock));
+  runEach(options.threads, parts.size(), [&](size_t k) {
+    parts[k] = playBlock(p, seed, firstBlock + static_cast<int>(k), options, stop);
+  });
+  return tallyOfBlocks(p, groups, firstBlock, endBlock, options, parts);
 }
 
 CategoryChances figuresOf(Prepared& p, const ChanceTally& tally, const ChanceOptions& options) {
@@ -583,6 +614,10 @@ CategoryChances figuresOf(Prepared& p, const ChanceTally& tally, const ChanceOpt
     for (size_t c = 0; c < total.pointSums.size(); ++c)
       out.expectedPoints[c] = static_cast<double>(total.pointSums[c]) / seasons;
     for (size_t g = 0; g < total.wins.size(); ++g) {
+      if (!p.fit) {
+        out.games[g].expectedHomeGoals = total.goalMeans[2 * g];
+        out.games[g].expectedAwayGoals = total.goalMeans[2 * g + 1];
+      }
       const double level = total.levels[g] / seasons;
       OutcomeChances& o = out.games[g].outcome;
       o.win = total.wins[g] / seasons;
@@ -605,8 +640,17 @@ ChanceTally playChanceBlocks(std::span<const ChanceGroup> groups, int firstBlock
 
 CategoryChances chancesOfTally(std::span<const ChanceGroup> groups, const ChanceTally& tally,
                                const ChanceOptions& options) {
+  // The fit again only where the tally lacks a played-out group's goal means (no season played).
+  bool meansKnown = tally.seasons > 0 && tally.groups.size() == groups.size();
+  for (size_t g = 0; g < groups.size() && meansKnown; ++g) {
+    const size_t n = groups[g].clubs.size();
+    const ChanceTally::Group& counts = tally.groups[g];
+    if (n >= 2 && n <= static_cast<size_t>(kMaxPlaceClubs))
+      meansKnown = counts.wins.size() == groups[g].left.size() &&
+                   counts.goalMeans.size() == 2 * groups[g].left.size();
+  }
   Prepared p;
-  prepare(groups, options, p);
+  prepare(groups, options, p, !meansKnown);
   return figuresOf(p, tally, options);
 }
 
@@ -638,12 +682,35 @@ ChanceAnswer chanceAnswerOf(const ChanceRequest& request, std::span<const Chance
   return answer;
 }
 
+// The fits of all inputs first, then every block of every input from one queue: no thread waits
+// for another's fit or last block between inputs.
 ChanceAnswer answerChances(const ChanceRequest& request, const ChanceStop* stop) {
+  const auto stopped = [stop] { return stop != nullptr && stop->load(std::memory_order_relaxed); };
+  const ChanceOptions& options = request.options;
+  const size_t inputs = request.inputs.size();
+  std::vector<Prepared> prepared(inputs);
+  runEach(options.threads, inputs, [&](size_t i) {
+    if (!stopped()) prepare(request.inputs[i], options, prepared[i]);
+  });
+  std::vector<std::vector<Tally>> parts(inputs * kChanceBlocks);
+  std::vector<std::uint64_t> seeds(inputs);
+  for (size_t i = 0; i < inputs; ++i) seeds[i] = chanceInputKey(request.inputs[i]);
+  runEach(options.threads, parts.size(), [&](size_t k) {
+    const size_t i = k / kChanceBlocks;
+    if (playsOut(prepared[i], options) && !stopped())
+      parts[k] = playBlock(prepared[i], seeds[i], static_cast<int>(k % kChanceBlocks), options,
+                           stop);
+  });
+
   ChanceAnswer answer;
   answer.key = request.key;
-  for (const std::vector<ChanceGroup>& input : request.inputs) {
-    if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
-    answer.chances.push_back(computeChances(input, request.options, stop));
+  if (stopped()) return answer;
+  for (size_t i = 0; i < inputs; ++i) {
+    ChanceTally tally;
+    if (playsOut(prepared[i], options))
+      tally = tallyOfBlocks(prepared[i], request.inputs[i], 0, kChanceBlocks, options,
+                            std::span(parts).subspan(i * kChanceBlocks, kChanceBlocks));
+    answer.chances.push_back(figuresOf(prepared[i], tally, options));
   }
   return answer;
 }

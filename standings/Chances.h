@@ -88,6 +88,9 @@ struct ChanceTally {
     std::vector<std::int64_t> pointSums;     // per club
     std::vector<std::uint32_t> wins;         // per game left
     std::vector<std::uint32_t> levels;
+    // Per game left, the home then the away side's goal mean under the fit: the same in every
+    // block, so the figures need no fit of their own.
+    std::vector<double> goalMeans;
   };
   int seasons = 0;
   std::vector<Group> groups;

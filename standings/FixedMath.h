@@ -46,10 +46,20 @@ inline double fixedExp(double x) {
   return p * bitsAs<double>(exponent << 52);
 }
 
+// std::frexp: x = m 2^e with |m| in [0.5, 1). A normal x is split from its bits in place of the
+// library call, which the normal quantile's tails made often.
+inline double splitExponent(double x, int& e) {
+  const auto bits = bitsAs<std::uint64_t>(x);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  if (biased == 0 || biased == 0x7FF) return std::frexp(x, &e);  // 0, subnormal, inf, NaN
+  e = biased - 1022;
+  return bitsAs<double>((bits & ~(std::uint64_t{0x7FF} << 52)) | std::uint64_t{1022} << 52);
+}
+
 // ln x for x > 0, relative error below 1e-15.
 inline double fixedLog(double x) {
   int e = 0;
-  double m = std::frexp(x, &e);  // x = m 2^e, m in [0.5, 1)
+  double m = splitExponent(x, e);  // x = m 2^e, m in [0.5, 1)
   if (m < 0.70710678118654752440) {
     m *= 2.0;
     --e;

@@ -28,10 +28,20 @@ namespace talvernix {
 namespace {
 
 TEST(FixedMath, MatchesTheLibraryFunctions) {
+  const auto splitsAsTheLibrary = [](double x) {
+    int e = 0, libraryE = 0;
+    const double m = splitExponent(x, e);
+    EXPECT_EQ(m, std::frexp(x, &libraryE)) << x;
+    EXPECT_EQ(e, libraryE) << x;
+  };
+  for (const double x : {1.0, 0.5, 0.75, -3.0, 1e-310, -4.9e-324, 0.0, 1.7976931348623157e308,
+                         2.2250738585072014e-308, 0x1.fffffffffffffp-1, 3e-17})
+    splitsAsTheLibrary(x);
   for (double x = -700; x <= 700; x += 0.37) {
     EXPECT_NEAR(fixedExp(x) / std::exp(x), 1.0, 1e-14) << x;
   }
   for (double x = 1e-300; x < 1e300; x *= 3.7) {
+    splitsAsTheLibrary(x);
     EXPECT_NEAR(fixedLog(x), std::log(x), 1e-13 * std::max(1.0, std::fabs(std::log(x)))) << x;
   }
   // Above 1 the p given loses the digits that would tell z apart; the quantile is symmetric.
@@ -338,7 +348,9 @@ TEST(Chances, AnySplitOfTheBlocksGivesTheSameFigures) {
         for (size_t k = 0; k < x.games.size(); ++k) {
           EXPECT_EQ(x.games[k].outcome.win, y.games[k].outcome.win);
           EXPECT_EQ(x.games[k].outcome.pkWin, y.games[k].outcome.pkWin);
+          EXPECT_EQ(x.games[k].outcome.loss, y.games[k].outcome.loss);
           EXPECT_EQ(x.games[k].expectedHomeGoals, y.games[k].expectedHomeGoals);
+          EXPECT_EQ(x.games[k].expectedAwayGoals, y.games[k].expectedAwayGoals);
         }
       }
     }
@@ -357,6 +369,12 @@ TEST(Chances, AnySplitOfTheBlocksGivesTheSameFigures) {
     for (size_t i = 0; i < merged.size(); ++i) merged[i].add((*part)[i]);
   }
   sameFigures(chanceAnswerOf(request, merged));
+  // The tallies bring the games' goal means; without them the figures fit the games again.
+  const CategoryChances unplayed = chancesOfTally(request.inputs[1], ChanceTally{}, request.options);
+  for (size_t g = 0; g < unplayed.groups.size(); ++g)
+    for (size_t k = 0; k < unplayed.groups[g].games.size(); ++k)
+      EXPECT_EQ(unplayed.groups[g].games[k].expectedAwayGoals,
+                whole.chances[1].groups[g].games[k].expectedAwayGoals);
 
   // Bytes cut short, or a game naming a club outside its group, are no request at all.
   EXPECT_FALSE(chanceRequestFromBytes(bytes.substr(0, bytes.size() - 1)));
