@@ -93,6 +93,8 @@ class TForm1 : public QMainWindow {
   // The chances of the view on show are being played out on the worker thread.
   bool chancesBusy() const { return chanceWork_->busy(); }
   void setViewMode(int mode) { season_.setView(mode); }
+  // Fewer seasons than the 40,000 for tests whose point holds for any number of them.
+  void setChanceSeasons(int seasons) { season_.setChanceSeasons(seasons); }
   const ViewContext& viewContext() const { return view; }
   const SeasonOnShow& season() const { return season_; }
   const GroupLists& groupLists() const { return season_.groups(); }

@@ -238,6 +238,7 @@ TEST_F(ChanceViews, AnAnswerIsKeptOnlyForTheStateItWasAskedFor) {
 
 // The race for first after matchday N is the first-place column of view 13 as of N, club by club.
 TEST_F(ChanceViews, TheRaceForFirstIsViewThirteenAsOfEachMatchday) {
+  season.setChanceSeasons(kAnySeasons);  // the same seasons serve both views at any count
   const auto firstByClub = [&](int k, int col) {
     std::map<std::string, std::string> first;
     const GroupList& list = *groupListOf(season.groups(), season.category(), k);

@@ -393,6 +393,10 @@ TEST(Cli, SampleSeasonGivesEveryViewOfBothCategories) {
     const size_t groups = std::string(category) == "J1" ? 2 : 4;
     for (const talvernix::ViewRow& row : talvernix::viewRows()) {
       const int view = row.code;
+#ifdef TALVERNIX_TEST_SKIP_SIMULATED_VIEWS
+      // Each would play 40,000 seasons under the sanitizers' slowdown; they run in the other build.
+      if (row.chances != talvernix::ViewChances::None) continue;
+#endif
       const std::string args =
           std::string("--category ") + category + " --view " + std::to_string(view) + " " + kSample;
       const ToolRun run = runTables(args);

@@ -98,6 +98,9 @@ TEST(TableImage, EveryViewOfBothCategoriesAsSvgHoldsEveryCellsTextOrEveryClubsLi
       ctx.category = category;
       ctx.viewMode = row.code;
       ctx.games = &games.games;
+#ifdef TALVERNIX_TEST_CHANCE_SEASONS
+      ctx.chanceSeasons = TALVERNIX_TEST_CHANCE_SEASONS;
+#endif
       if (std::optional<ChanceRequest> request = chanceRequestFor(ctx.season(), cache))
         takeChanceAnswer(ctx.season(), answerChances(*request), cache);
       showView(ctx, cache);

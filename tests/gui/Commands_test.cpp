@@ -158,11 +158,17 @@ TEST_F(CommandsTest, EveryViewMenuItemShowsItsView) {
 // firing meanwhile, and the figures then shown are those the season gives on one thread (as the
 // exporter's). A newer command supersedes the work, and its answer never shows.
 TEST_F(CommandsTest, TheChanceViewsComputeWhileTheWindowKeepsAnswering) {
+#ifdef TALVERNIX_TEST_CHANCE_SEASONS
+  constexpr int kSeasons = TALVERNIX_TEST_CHANCE_SEASONS;
+#else
+  constexpr int kSeasons = kChanceSeasons;
+#endif
   // The sample season: enough games left that the seasons take a while.
   std::filesystem::copy_file(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23",
                              folder() / "GameData.J23");
   writeSettingsText("");
   TForm1& f = start();
+  f.setChanceSeasons(kSeasons);
   const auto chooseMatchday = [&](int matchday) {
     QComboBox* box = comboBox("AsOfBox");
     box->setCurrentIndex(box->findData(matchday));
@@ -190,6 +196,7 @@ TEST_F(CommandsTest, TheChanceViewsComputeWhileTheWindowKeepsAnswering) {
 
   FixedTextMeasure measure;
   SeasonOnShow inline_(measure);
+  inline_.setChanceSeasons(kSeasons);
   QuietMessageSink quiet;
   ASSERT_TRUE(inline_.loadFile(folder() / "GameData.J23", quiet).loaded());
   for (const char* item : {"PlaceChances", "GameChances"}) {
