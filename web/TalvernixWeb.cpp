@@ -59,6 +59,9 @@ struct Page {
   // far.
   std::optional<ChanceRequest> chanceRequest;
   std::vector<ChanceTally> chanceTallies;
+  // The answer made from them, one input's figures a call (each a fit of its own): a long
+  // request's figures all at once would hold the page's thread up.
+  std::optional<ChanceAnswer> chanceAnswer;
 };
 
 Page& page() {
@@ -250,6 +253,7 @@ EMSCRIPTEN_KEEPALIVE const char* tx_chance_request() {
   Page& p = page();
   p.chanceRequest = p.season.chanceRequest();
   p.chanceTallies.clear();
+  p.chanceAnswer.reset();
   p.answer = p.chanceRequest ? chanceRequestBytes(*p.chanceRequest) : std::string();
   return p.answer.data();
 }
@@ -260,19 +264,38 @@ EMSCRIPTEN_KEEPALIVE const char* tx_chance_play(const char* request, std::size_t
   page().answer = playChanceBytes(std::string_view(request, size), first, end);
   return page().answer.data();
 }
-// One worker's tallies for the last request handed out. With last set, the parts so far make the
-// answer, which the season keeps while that state is still on show: 1 then (build again), 0 when
-// it was dropped, -1 for bytes that are not tallies of that request.
+// One worker's tallies for the last request handed out: 0 taken, -1 for bytes that are not
+// tallies of that request. With last set, the parts so far are the whole: 2, and
+// tx_chance_figures makes the answer from them.
 EMSCRIPTEN_KEEPALIVE int tx_chance_take(const char* tallies, std::size_t size, int last) {
   Page& p = page();
   std::optional<std::vector<ChanceTally>> part = chanceTallyFromBytes(std::string_view(tallies, size));
-  if (!p.chanceRequest || !part || part->size() != p.chanceRequest->inputs.size()) return -1;
+  if (!p.chanceRequest || p.chanceAnswer || !part ||
+      part->size() != p.chanceRequest->inputs.size())
+    return -1;
   if (p.chanceTallies.empty()) p.chanceTallies.resize(part->size());
   for (size_t i = 0; i < part->size(); ++i) p.chanceTallies[i].add((*part)[i]);
   if (last == 0) return 0;
-  ChanceAnswer answer = chanceAnswerOf(*p.chanceRequest, p.chanceTallies);
+  p.chanceAnswer.emplace().key = p.chanceRequest->key;
+  return 2;
+}
+// The figures of the next input of the answer in the making: 2 while more inputs remain. Then
+// the season keeps the answer while that state is still on show: 1 (build again), 0 when it was
+// dropped; -1 when no answer is in the making.
+EMSCRIPTEN_KEEPALIVE int tx_chance_figures() {
+  Page& p = page();
+  if (!p.chanceRequest || !p.chanceAnswer) return -1;
+  std::vector<CategoryChances>& made = p.chanceAnswer->chances;
+  const size_t i = made.size();
+  if (i < p.chanceRequest->inputs.size()) {
+    made.push_back(chancesOfTally(p.chanceRequest->inputs[i], p.chanceTallies[i],
+                                  p.chanceRequest->options));
+    if (made.size() < p.chanceRequest->inputs.size()) return 2;
+  }
+  ChanceAnswer answer = std::move(*p.chanceAnswer);
   p.chanceRequest.reset();
   p.chanceTallies.clear();
+  p.chanceAnswer.reset();
   return p.season.takeChances(std::move(answer)) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE std::size_t tx_answer_size() {

@@ -16,9 +16,12 @@ function isTouch() {
   return touchQuery.matches;
 }
 
-function show() {
+// Builds the view on show and shows it. The chances a view waits for are played out in workers
+// meanwhile, and the view shows "計算中…" until they are in; settled (and where workers cannot
+// start), the build plays them out here first.
+function show(settle = chanceWorkers === false) {
   const started = performance.now();
-  core.build();
+  if (settle) core.build(); else core.buildWaiting();
   timings.build = performance.now() - started;
   timings.paint = 0;
   timings.replay = 0;
@@ -26,12 +29,13 @@ function show() {
   showControls();
   showPanels();
   timings.show = performance.now() - started;
+  askChances();
 }
 
-// The first build of views 13 and 14 for other games plays the season out 40,000 times: a
-// moment here, longer on a phone. The page says so first, and then builds and shows the view.
-function showAnnounced(then = () => {}) {
-  if (!core.buildSimulates()) {
+// Playing the season out 40,000 times here is a moment on a PC, longer on a phone: the page
+// says so first, and then builds and shows the view. With workers, it shows at once.
+function showAnnounced(then = () => {}, settle = chanceWorkers === false) {
+  if (!settle || !core.buildSimulates()) {
     show();
     then();
     return;
@@ -39,10 +43,107 @@ function showAnnounced(then = () => {}) {
   document.body.classList.add('busy');
   statusNote(kText.simulating);
   requestAnimationFrame(() => setTimeout(() => {
-    document.body.classList.remove('busy');
-    show();
+    show(true);
     then();
   }, 0));
+}
+
+// --- The chances, played out in workers ---
+
+// The workers (worker-bridge.js), started for the first request; false where the browser cannot
+// start them.
+let chanceWorkers = null;
+// Every request handed out has a generation of its own, and only the parts of the last one are
+// taken: the core would add up parts of an earlier request of the same size.
+let chanceGeneration = 0;
+let chanceWork = null;  // the request under way: { generation, request, parts (a promise) }
+
+const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
+
+function startChanceWorkers() {
+  if (chanceWorkers !== null) return chanceWorkers;
+  try {
+    chanceWorkers = new ChanceWorkers(core.chanceBlocks());
+  } catch (error) {
+    chanceWorkers = false;
+  }
+  return chanceWorkers;
+}
+
+// The chances the view on show waits for go to the workers; any other request before it is
+// superseded. The same request under way already (a command that left the chances as they
+// were) goes on, its parts taken anew for this one.
+function askChances() {
+  const request = core.chanceRequest();
+  const earlier = chanceWork;
+  const generation = ++chanceGeneration;
+  chanceWork = request.length > 0 ? { generation, request } : null;
+  document.body.classList.toggle('busy', chanceWork !== null);
+  if (!chanceWork) return;
+  statusNote(kText.simulating);
+  if (!startChanceWorkers()) {
+    chanceWork = null;
+    showAnnounced(() => notice(state.messages));
+    return;
+  }
+  const work = chanceWork;
+  work.parts = earlier && sameBytes(request, earlier.request) ? earlier.parts
+                                                              : chanceWorkers.play(request);
+  timings.chancesAsked = performance.now();
+  work.parts.then((parts) => {
+    if (work.generation !== chanceGeneration) return;
+    timings.chancesIn = performance.now();
+    let taken = 0;
+    for (let i = 0; i < parts.length && taken === 0; ++i)
+      taken = core.chanceTake(parts[i], i === parts.length - 1);
+    if (taken === 2) {
+      makeFigures(work);
+    } else {
+      chanceWork = null;
+      showAnnounced(() => notice(state.messages), true);
+    }
+  }, () => {
+    // A worker that stopped on its own (not superseded): the page plays the chances out itself.
+    if (work.generation !== chanceGeneration) return;
+    chanceWork = null;
+    chanceWorkers.stop();
+    chanceWorkers = false;
+    showAnnounced(() => notice(state.messages));
+  });
+}
+
+// The answer's figures, a fit for each table of chances, made in slices short enough for the
+// page to keep answering between them.
+const kFiguresSlice = 10;  // ms
+
+function makeFigures(work) {
+  if (work.generation !== chanceGeneration) return;
+  const started = performance.now();
+  let made = core.chanceFigures();
+  while (made === 2 && performance.now() - started < kFiguresSlice) made = core.chanceFigures();
+  if (made === 2) {
+    setTimeout(() => makeFigures(work), 0);
+    return;
+  }
+  chanceWork = null;
+  timings.chancesMade = performance.now();
+  if (made === 1) {
+    // Shown in a task of its own: the page answers anything waiting first.
+    const generation = chanceGeneration;
+    setTimeout(() => { if (generation === chanceGeneration) showChances(); }, 0);
+  } else {
+    showAnnounced(() => notice(state.messages), true);
+  }
+}
+
+// The view again with its chances in; a note the page gave meanwhile stays.
+function showChances() {
+  const legend = $('legend');
+  const note = legend.classList.contains('note') && legend.textContent !== kText.simulating
+      ? legend.textContent : null;
+  show();
+  if (note !== null) statusNote(note);
+  notice(state.messages);
 }
 
 let offeredOptions = '';
