@@ -97,7 +97,7 @@ function askChances() {
     for (let i = 0; i < parts.length && taken === 0; ++i)
       taken = core.chanceTake(parts[i], i === parts.length - 1);
     if (taken === 2) {
-      makeFigures(work);
+      setTimeout(() => makeFigures(work), 0);
     } else {
       chanceWork = null;
       showAnnounced(() => notice(state.messages), true);
@@ -112,15 +112,11 @@ function askChances() {
   });
 }
 
-// The answer's figures, a fit for each table of chances, made in slices short enough for the
-// page to keep answering between them.
-const kFiguresSlice = 10;  // ms
-
+// The answer's figures, a fit for each table of chances, one a task: the page answers between
+// them.
 function makeFigures(work) {
   if (work.generation !== chanceGeneration) return;
-  const started = performance.now();
-  let made = core.chanceFigures();
-  while (made === 2 && performance.now() - started < kFiguresSlice) made = core.chanceFigures();
+  const made = core.chanceFigures();
   if (made === 2) {
     setTimeout(() => makeFigures(work), 0);
     return;
