@@ -1001,27 +1001,34 @@ test('a matchday chosen while the chances compute supersedes them: the figures a
   await page.keyboard.press('F1');
 });
 
-test('a browser without Web Workers plays the chances out on the page, "計算中…" first', async () => {
-  const desktopPage = page;
-  page = await watchedPage();
-  try {
-    await page.evaluateOnNewDocument(() => { delete window.Worker; });
-    await open();
-    await showSample();
-    await page.evaluate(() => {
-      window.legends = [];
-      new MutationObserver(() => window.legends.push(document.getElementById('legend').textContent))
-        .observe(document.getElementById('legend'), { childList: true, characterData: true, subtree: true });
-    });
-    await showAsOf(5, 14);
-    await settled();
-    assert.ok((await page.evaluate(() => window.legends)).includes('計算中…'));
-    await copiesAsExporter(sampleFile, 1, 14, { asOf: 5, panels: [2] });
-  } finally {
-    await page.close();
-    page = desktopPage;
-  }
-});
+// Three workers, each with a range of blocks of its own, or none (the page plays the seasons
+// out itself, saying "計算中…" first): the same figures.
+for (const [workers, setUp] of [
+  ['three workers', () => Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => 4 })],
+  ['no Web Workers', () => { delete window.Worker; }],
+]) {
+  test(`a browser with ${workers} gives the same chances, "計算中…" first`, async () => {
+    const desktopPage = page;
+    page = await watchedPage();
+    try {
+      await page.evaluateOnNewDocument(setUp);
+      await open();
+      await showSample();
+      await page.evaluate(() => {
+        window.legends = [];
+        new MutationObserver(() => window.legends.push(document.getElementById('legend').textContent))
+          .observe(document.getElementById('legend'), { childList: true, characterData: true, subtree: true });
+      });
+      await showAsOf(5, 14);
+      await settled();
+      assert.ok((await page.evaluate(() => window.legends)).includes('計算中…'));
+      await copiesAsExporter(sampleFile, 1, 14, { asOf: 5, panels: [2] });
+    } finally {
+      await page.close();
+      page = desktopPage;
+    }
+  });
+}
 
 test('the page makes no request beyond its own file, and no script error', () => {
   // blob: addresses are the page's own memory (the saved pictures).

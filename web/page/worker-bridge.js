@@ -2,8 +2,8 @@
 
 // The worker's script is the core's script (the build the page runs) followed by the worker's
 // own part (web/page/worker.js, with core.js); both stand in the page as texts, so the worker
-// is started from the page's one file without a request.
-// The script is made once and kept for every worker the page starts.
+// is started from the page's one file without a request. It is made once and kept for every
+// worker the page starts.
 let workerUrl = null;
 
 function workerScript() {
