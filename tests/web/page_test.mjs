@@ -981,7 +981,7 @@ test('the chances compute in workers: the page runs no task over 50 ms meanwhile
     assert.ok(t.chancesAsked > asked && t.chancesIn > from && t.chancesMade >= t.chancesIn, JSON.stringify(t));
     const long = (await page.evaluate(() => window.longTasks))
         .filter((task) => task.start >= from && task.start < t.chancesMade);
-    assert.deepEqual(long, [], `view ${code}: long tasks while its chances computed`);
+    assert.deepEqual(long, [], `view ${code}: long tasks while its chances computed (from ${from}, ${JSON.stringify(t)})`);
     await copiesAsExporter(sampleFile, 1, code, { asOf, panels: [1, 4] });
   }
   await page.keyboard.press('F1');

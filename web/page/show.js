@@ -53,10 +53,11 @@ function showAnnounced(then = () => {}, settle = chanceWorkers === false) {
 // The workers (worker-bridge.js), started for the first request; false where the browser cannot
 // start them.
 let chanceWorkers = null;
-// Every request handed out has a generation of its own, and only the parts of the last one are
-// taken: the core would add up parts of an earlier request of the same size.
+// Every request handed out has a generation of its own: only the last one's parts are added up
+// (the core checks no more than their sizes) and only its answer is taken.
 let chanceGeneration = 0;
-let chanceWork = null;  // the request under way: { generation, request, parts (a promise) }
+// The request under way: { generation, request, answer (a promise of the answer's bytes) }.
+let chanceWork = null;
 
 const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
 
@@ -71,15 +72,18 @@ function startChanceWorkers() {
 }
 
 // The chances the view on show waits for go to the workers; any other request before it is
-// superseded. The same request under way already (a command that left the chances as they
-// were) goes on, its parts taken anew for this one.
+// superseded, and the workers still busy with it stop. The same request under way already (a
+// command that left the chances as they were) goes on for this one.
 function askChances() {
   const request = core.chanceRequest();
   const earlier = chanceWork;
   const generation = ++chanceGeneration;
   chanceWork = request.length > 0 ? { generation, request } : null;
   document.body.classList.toggle('busy', chanceWork !== null);
-  if (!chanceWork) return;
+  if (!chanceWork) {
+    if (earlier && chanceWorkers) chanceWorkers.stopBusy();
+    return;
+  }
   statusNote(kText.simulating);
   if (!startChanceWorkers()) {
     chanceWork = null;
@@ -87,21 +91,18 @@ function askChances() {
     return;
   }
   const work = chanceWork;
-  work.parts = earlier && sameBytes(request, earlier.request) ? earlier.parts
-                                                              : chanceWorkers.play(request);
+  work.answer = earlier && sameBytes(request, earlier.request) ? earlier.answer : answerOf(request);
   timings.chancesAsked = performance.now();
-  work.parts.then((parts) => {
+  work.answer.then((answer) => {
     if (work.generation !== chanceGeneration) return;
-    timings.chancesIn = performance.now();
-    let taken = 0;
-    for (let i = 0; i < parts.length && taken === 0; ++i)
-      taken = core.chanceTake(parts[i], i === parts.length - 1);
-    if (taken === 2) {
-      setTimeout(() => makeFigures(work), 0);
-    } else {
-      chanceWork = null;
+    chanceWork = null;
+    timings.chancesMade = performance.now();
+    if (core.chanceAnswer(answer) !== 1) {
       showAnnounced(() => notice(state.messages), true);
+      return;
     }
+    // Shown in a task of its own: the page answers anything waiting first.
+    setTimeout(() => { if (generation === chanceGeneration) showChances(); }, 0);
   }, () => {
     // A worker that stopped on its own (not superseded): the page plays the chances out itself.
     if (work.generation !== chanceGeneration) return;
@@ -112,24 +113,16 @@ function askChances() {
   });
 }
 
-// The answer's figures, a fit for each table of chances, one a task: the page answers between
-// them.
-function makeFigures(work) {
-  if (work.generation !== chanceGeneration) return;
-  const made = core.chanceFigures();
-  if (made === 2) {
-    setTimeout(() => makeFigures(work), 0);
-    return;
-  }
-  chanceWork = null;
-  timings.chancesMade = performance.now();
-  if (made === 1) {
-    // Shown in a task of its own: the page answers anything waiting first.
-    const generation = chanceGeneration;
-    setTimeout(() => { if (generation === chanceGeneration) showChances(); }, 0);
-  } else {
-    showAnnounced(() => notice(state.messages), true);
-  }
+// The workers play the blocks out, the page's core adds their tallies up (the request on show
+// is this one's while its work is under way), and a worker makes the figures.
+function answerOf(request) {
+  const answer = chanceWorkers.play(request).then((parts) => {
+    if (!chanceWork || chanceWork.answer !== answer) throw new Error('superseded');
+    timings.chancesIn = performance.now();
+    if (!parts.every((part) => core.chanceTake(part) === 0)) throw new Error('parts not taken');
+    return chanceWorkers.answerOf(request, core.chanceTallies());
+  });
+  return answer;
 }
 
 // The view again with its chances in; a note the page gave meanwhile stays.

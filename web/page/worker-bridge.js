@@ -67,24 +67,37 @@ class ChanceWorkers {
                             () => ({ worker: new CoreWorker(), busy: false }));
   }
 
-  // The request's tallies, one part a worker in block order. A worker still busy with an
-  // earlier request is stopped for a fresh one: its work is for a state no longer on show.
+  // A worker still busy with an earlier request is stopped for a fresh one: its work is for a
+  // state no longer on show.
+  stopBusy() {
+    for (const slot of this.slots) {
+      if (!slot.busy) continue;
+      slot.worker.stop();
+      slot.worker = new CoreWorker();
+      slot.busy = false;
+    }
+  }
+
+  // The request's tallies, one part a worker in block order.
   play(request) {
+    this.stopBusy();
     const count = this.slots.length;
-    return Promise.all(this.slots.map((slot, i) => {
-      if (slot.busy) {
-        slot.worker.stop();
-        slot.worker = new CoreWorker();
-      }
-      const { worker } = slot;
-      slot.busy = true;
-      const done = () => { if (slot.worker === worker) slot.busy = false; };
-      const first = Math.floor(this.blocks * i / count);
-      const end = Math.floor(this.blocks * (i + 1) / count);
-      const part = worker.call('chancePlay', [request, first, end]);
-      part.then(done, done);
-      return part;
-    }));
+    return Promise.all(this.slots.map((slot, i) => this.call(slot, 'chancePlay', [
+      request, Math.floor(this.blocks * i / count), Math.floor(this.blocks * (i + 1) / count)])));
+  }
+
+  // The answer's bytes from the request's whole tallies, made by the first worker.
+  answerOf(request, tallies) {
+    return this.call(this.slots[0], 'chanceAnswerOf', [request, tallies]);
+  }
+
+  call(slot, name, args) {
+    const { worker } = slot;
+    slot.busy = true;
+    const done = () => { if (slot.worker === worker) slot.busy = false; };
+    const answer = worker.call(name, args);
+    answer.then(done, done);
+    return answer;
   }
 
   stop() {
