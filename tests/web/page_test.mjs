@@ -112,6 +112,13 @@ async function dropFile(file, name) {
   }, base64, name);
 }
 
+// A drop is read after the event: done once the storage holds as many bytes as the file.
+async function dropFileStored(file) {
+  await dropFile(file, path.basename(file));
+  await page.waitForFunction((n) => JSON.parse(localStorage.getItem('talvernix.v2') || '{"data":""}').data.length === n,
+                             {}, fs.statSync(file).size);
+}
+
 // The stored value, whole, and the data on show in it (its CP932 bytes one per character).
 function storedValue(tab = page) {
   return tab.evaluate(() => localStorage.getItem('talvernix.v2'));
@@ -379,7 +386,7 @@ test('the data survives a reload with its category and layout', async () => {
 
 test('a dropped data file loads, and "元に戻す" brings the pasted data back', async () => {
   const pasted = await storedData();
-  await dropFile(sampleFile, 'GameData.J23');
+  await dropFileStored(sampleFile);
   assert.equal(await notice(), '');
   const dropped = await storedFile('dropped.J23');
   assert.ok(fs.readFileSync(dropped).equals(fs.readFileSync(sampleFile)), 'the file is stored as it is');
@@ -941,9 +948,7 @@ test('every encoding and line end reads on the page as in the window and the exp
 
 // The sample's J2･J3 groups on the page.
 async function showSample() {
-  await dropFile(sampleFile, 'GameData.J23');
-  await page.waitForFunction((n) => JSON.parse(localStorage.getItem('talvernix.v2')).data.length === n, {},
-                             fs.statSync(sampleFile).size);
+  await dropFileStored(sampleFile);
   await chooseCategory(1);
 }
 
