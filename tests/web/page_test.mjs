@@ -112,6 +112,13 @@ async function dropFile(file, name) {
   }, base64, name);
 }
 
+// A drop is read after the event: done once the storage holds as many bytes as the file.
+async function dropFileStored(file) {
+  await dropFile(file, path.basename(file));
+  await page.waitForFunction((n) => JSON.parse(localStorage.getItem('talvernix.v2') || '{"data":""}').data.length === n,
+                             {}, fs.statSync(file).size);
+}
+
 // The stored value, whole, and the data on show in it (its CP932 bytes one per character).
 function storedValue(tab = page) {
   return tab.evaluate(() => localStorage.getItem('talvernix.v2'));
@@ -189,6 +196,12 @@ async function chooseCategory(category) {
 // A main-menu item by its F-key where it has one, else by the menu; a pop-up item from the
 // table's pop-up menu.
 async function chooseItem(row) {
+  await giveItem(row);
+  await settled();
+}
+
+// The same command, not waiting for the chances it may ask for.
+async function giveItem(row) {
   if (row.place === 1 && row.shortcut) {
     await page.keyboard.press(row.shortcut);
   } else if (row.place === 1) {
@@ -198,7 +211,6 @@ async function chooseItem(row) {
     await clickTitle(1, { button: 'right' });
     await page.click(`#popup [data-view="${row.code}"]`);
   }
-  await settled();
 }
 
 test('a paste of the copied match list fills the tables and is stored as the window stores it', async () => {
@@ -254,6 +266,19 @@ async function reachEveryView({ choose, popupItems, reached }) {
   return { menu, reached: [...checked].sort() };
 }
 
+// The copy of each table of the view on show (panels, or all of them) equals the exporter's.
+async function copiesAsExporter(file, category, view, { asOf = 0, panels } = {}) {
+  const overall = (await page.evaluate(() => window.talvernixPage.menu)).find((r) => r.code === view).overall;
+  const count = await panelCount();
+  assert.equal(count, overall ? 1 : category === 0 ? 2 : 4, `view ${view}`);
+  for (const k of panels || Array.from({ length: count }, (_, i) => i + 1)) {
+    const args = ['--category', category === 0 ? 'J1' : 'J2J3', '--view', String(view)];
+    if (!overall) args.push('--group', String(k));
+    if (asOf) args.push('--as-of', String(asOf));
+    assert.equal(await copyPanel(k), tables(file, args), `view ${view} panel ${k} as of ${asOf}`);
+  }
+}
+
 // The copy of every table of every view equals the exporter's on the stored data.
 for (const category of [1, 0]) {
   test(`every view of ${category === 0 ? 'J1' : 'J2J3'} copies as talvernix-tables prints it`, async () => {
@@ -268,16 +293,7 @@ for (const category of [1, 0]) {
         await page.keyboard.press('Escape');
         return enabled;
       },
-      reached: async (view) => {
-        const overall = (await page.evaluate(() => window.talvernixPage.menu)).find((r) => r.code === view).overall;
-        const panels = await panelCount();
-        assert.equal(panels, overall ? 1 : category === 0 ? 2 : 4, `view ${view}`);
-        for (let k = 1; k <= panels; ++k) {
-          const args = ['--category', category === 0 ? 'J1' : 'J2J3', '--view', String(view)];
-          if (!overall) args.push('--group', String(k));
-          assert.equal(await copyPanel(k), tables(file, args), `view ${view} panel ${k}`);
-        }
-      },
+      reached: (view) => copiesAsExporter(file, category, view),
     });
     const expected = menu.filter((r) => category === 1 || !r.j1Fallback).map((r) => r.code);
     assert.deepEqual(reached, expected.sort(), 'views reached from the menus');
@@ -370,7 +386,7 @@ test('the data survives a reload with its category and layout', async () => {
 
 test('a dropped data file loads, and "元に戻す" brings the pasted data back', async () => {
   const pasted = await storedData();
-  await dropFile(sampleFile, 'GameData.J23');
+  await dropFileStored(sampleFile);
   assert.equal(await notice(), '');
   const dropped = await storedFile('dropped.J23');
   assert.ok(fs.readFileSync(dropped).equals(fs.readFileSync(sampleFile)), 'the file is stored as it is');
@@ -927,6 +943,97 @@ test('every encoding and line end reads on the page as in the window and the exp
     }
   }
 });
+
+// --- The chances, played out in Web Workers ---
+
+// The sample's J2･J3 groups on the page.
+async function showSample() {
+  await dropFileStored(sampleFile);
+  await chooseCategory(1);
+}
+
+// The standings as of a matchday, then the view: its chances are not computed yet for that one.
+async function showAsOf(matchday, code) {
+  await page.keyboard.press('F1');
+  await page.select('#as-of', String(matchday));
+  await settled();
+  const menu = await page.evaluate(() => window.talvernixPage.menu);
+  await giveItem(menu.find((r) => r.code === code));
+}
+
+test('the chances compute in workers: the page runs no task over 50 ms meanwhile, and the figures are the exporter\'s', async () => {
+  await showSample();
+  const watched = await page.evaluate(() => {
+    window.longTasks = [];
+    if (!(PerformanceObserver.supportedEntryTypes || []).includes('longtask')) return false;
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.longTasks.push({ start: e.startTime, duration: e.duration });
+    }).observe({ type: 'longtask' });
+    return true;
+  });
+  if (!watched) console.log(`# ${browserName}: no long task reports; the figures alone are checked`);
+  // 13 and 14 share their chances: each as of a matchday of its own.
+  for (const [code, asOf] of [[13, 4], [14, 3], [26, 4]]) {
+    const asked = await page.evaluate(() => window.talvernixPage.timings.chancesAsked);
+    await showAsOf(asOf, code);
+    // The command's own task and the frame that shows "計算中…" are the command's, not the
+    // seasons': watched from the frame after.
+    const from = await page.evaluate(() => new Promise((resolve) =>
+      requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())))));
+    assert.ok(await page.evaluate(() => document.body.classList.contains('busy')), `view ${code} computes`);
+    await settled();
+    const t = await page.evaluate(() => window.talvernixPage.timings);
+    assert.ok(t.chancesAsked > asked && t.chancesIn > from && t.chancesMade >= t.chancesIn, JSON.stringify(t));
+    const long = (await page.evaluate(() => window.longTasks))
+        .filter((task) => task.start >= from && task.start < t.chancesMade);
+    assert.deepEqual(long, [], `view ${code}: long tasks while its chances computed (from ${from}, ${JSON.stringify(t)})`);
+    await copiesAsExporter(sampleFile, 1, code, { asOf, panels: [1, 4] });
+  }
+  await page.keyboard.press('F1');
+});
+
+// Stale parts have the size of the new request's: only the generation tells them apart.
+test('a matchday chosen while the chances compute supersedes them: the figures are the new matchday\'s', async () => {
+  await showSample();
+  await showAsOf(6, 13);
+  assert.ok(await page.evaluate(() => document.body.classList.contains('busy')));
+  await page.select('#as-of', '7');
+  await settled();
+  await copiesAsExporter(sampleFile, 1, 13, { asOf: 7 });
+  // Nothing of the superseded work shows up later.
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await copiesAsExporter(sampleFile, 1, 13, { asOf: 7, panels: [1] });
+  await page.keyboard.press('F1');
+});
+
+// Three workers, each with a range of blocks of its own, or none (the page plays the seasons
+// out itself, saying "計算中…" first): the same figures.
+for (const [workers, setUp] of [
+  ['three workers', () => Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => 4 })],
+  ['no Web Workers', () => { delete window.Worker; }],
+]) {
+  test(`a browser with ${workers} gives the same chances, "計算中…" first`, async () => {
+    const desktopPage = page;
+    page = await watchedPage();
+    try {
+      await page.evaluateOnNewDocument(setUp);
+      await open();
+      await showSample();
+      await page.evaluate(() => {
+        window.legends = [];
+        new MutationObserver(() => window.legends.push(document.getElementById('legend').textContent))
+          .observe(document.getElementById('legend'), { childList: true, characterData: true, subtree: true });
+      });
+      await showAsOf(5, 14);
+      await settled();
+      assert.ok((await page.evaluate(() => window.legends)).includes('計算中…'));
+      await copiesAsExporter(sampleFile, 1, 14, { asOf: 5, panels: [2] });
+    } finally {
+      await page.close();
+      page = desktopPage;
+    }
+  });
+}
 
 test('the page makes no request beyond its own file, and no script error', () => {
   // blob: addresses are the page's own memory (the saved pictures).

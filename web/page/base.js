@@ -39,7 +39,10 @@ let core = null;       // the core's calls (core.js), once the core has started
 let menuRows = [];     // the view table's rows, in menu order
 let state = null;      // what the core reports after the last build
 let selectedPanel = 1; // the table that "表のCOPY" copies
-const timings = { firstTable: null, lastSwitch: null, build: 0, paint: 0, replay: 0, show: 0 };
+// chancesAsked, chancesIn and chancesMade: when the last request went to the workers, when its
+// parts came back and when its figures were made.
+const timings = { firstTable: null, lastSwitch: null, build: 0, paint: 0, replay: 0, show: 0,
+                  chancesAsked: null, chancesIn: null, chancesMade: null };
 // What the page's tests and benchmark read: the view table's rows and the timings.
 window.talvernixPage = { timings, menu: menuRows };
 

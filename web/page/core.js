@@ -21,6 +21,9 @@ function coreCalls(module) {
     }
   }
 
+  // A call's answer as bytes (tx_answer_size() of them), copied out of the core's memory.
+  const answerBytes = (at) => module.HEAPU8.slice(at, at + module._tx_answer_size());
+
   return {
     textLimit: () => module._tx_text_limit(),
     // A pasted text's UTF-8 bytes; kTaken, kNoGames, kTooLarge or kUnreadable.
@@ -37,8 +40,28 @@ function coreCalls(module) {
     setCategory: (category) => module._tx_set_category(category),
     chooseMatchday: (matchday) => module._tx_choose_matchday(matchday),
     chooseViewItem: (code) => module._tx_choose_view_item(code) !== 0,
+    // Builds after playing out here whatever chances the view waits for.
     build: () => module._tx_build(),
     buildSimulates: () => module._tx_build_simulates() !== 0,
+    // Builds without them: a view that waits for its chances shows "計算中…".
+    buildWaiting: () => module._tx_build_waiting(),
+    chanceBlocks: () => module._tx_chance_blocks(),
+    // The chances the view on show waits for, as bytes (none: it waits for nothing). Each call
+    // hands out a new request and drops the parts taken for the one before.
+    chanceRequest: () => answerBytes(module._tx_chance_request()),
+    // A worker's part: a request's blocks [first, end) played out, as the tallies' bytes.
+    chancePlay: (request, first, end) =>
+      withBytes(request, (at, n) => answerBytes(module._tx_chance_play(at, n, first, end))),
+    // One part's tallies for the last request handed out: 0, or -1 for bytes not its own.
+    chanceTake: (tallies) => withBytes(tallies, (at, n) => module._tx_chance_take(at, n)),
+    // The parts taken so far added up, as bytes.
+    chanceTallies: () => answerBytes(module._tx_chance_tallies()),
+    // A worker's call: the request and its whole tallies in, the answer's bytes out.
+    chanceAnswerOf: (request, tallies) => withBytes(request, (r, rn) =>
+      withBytes(tallies, (t, tn) => answerBytes(module._tx_chance_answer_of(r, rn, t, tn)))),
+    // The answer for the last request handed out: 1 when kept for the state on show (build
+    // again), 0 when dropped, -1 for bytes not its own.
+    chanceAnswer: (answer) => withBytes(answer, (at, n) => module._tx_chance_answer(at, n)),
     menu: () => json(module._tx_menu()),
     state: () => json(module._tx_state()),
     tableText: (panel) => utf8(module._tx_table_text(panel)),

@@ -16,9 +16,12 @@ function isTouch() {
   return touchQuery.matches;
 }
 
-function show() {
+// Builds the view on show and shows it. The chances a view waits for are played out in workers
+// meanwhile, and the view shows "計算中…" until they are in; settled (and where workers cannot
+// start), the build plays them out here first.
+function show(settle = chanceWorkers === false) {
   const started = performance.now();
-  core.build();
+  if (settle) core.build(); else core.buildWaiting();
   timings.build = performance.now() - started;
   timings.paint = 0;
   timings.replay = 0;
@@ -26,12 +29,13 @@ function show() {
   showControls();
   showPanels();
   timings.show = performance.now() - started;
+  askChances();
 }
 
-// The first build of views 13 and 14 for other games plays the season out 40,000 times: a
-// moment here, longer on a phone. The page says so first, and then builds and shows the view.
-function showAnnounced(then = () => {}) {
-  if (!core.buildSimulates()) {
+// Playing the season out 40,000 times here is a moment on a PC, longer on a phone: the page
+// says so first, and then builds and shows the view. With workers, it shows at once.
+function showAnnounced(then = () => {}, settle = chanceWorkers === false) {
+  if (!settle || !core.buildSimulates()) {
     show();
     then();
     return;
@@ -39,10 +43,96 @@ function showAnnounced(then = () => {}) {
   document.body.classList.add('busy');
   statusNote(kText.simulating);
   requestAnimationFrame(() => setTimeout(() => {
-    document.body.classList.remove('busy');
-    show();
+    show(true);
     then();
   }, 0));
+}
+
+// --- The chances, played out in workers ---
+
+// The workers (worker-bridge.js), started for the first request; false where the browser cannot
+// start them.
+let chanceWorkers = null;
+// Every request handed out has a generation of its own: only the last one's parts are added up
+// (the core checks no more than their sizes) and only its answer is taken.
+let chanceGeneration = 0;
+// The request under way: { generation, request, answer (a promise of the answer's bytes) }.
+let chanceWork = null;
+
+const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
+
+function startChanceWorkers() {
+  if (chanceWorkers !== null) return chanceWorkers;
+  try {
+    chanceWorkers = new ChanceWorkers(core.chanceBlocks());
+  } catch (error) {
+    chanceWorkers = false;
+  }
+  return chanceWorkers;
+}
+
+// The chances the view on show waits for go to the workers; any other request before it is
+// superseded, and the workers still busy with it stop. The same request under way already (a
+// command that left the chances as they were) goes on for this one.
+function askChances() {
+  const request = core.chanceRequest();
+  const earlier = chanceWork;
+  const generation = ++chanceGeneration;
+  chanceWork = request.length > 0 ? { generation, request } : null;
+  document.body.classList.toggle('busy', chanceWork !== null);
+  if (!chanceWork) {
+    if (earlier && chanceWorkers) chanceWorkers.stopBusy();
+    return;
+  }
+  statusNote(kText.simulating);
+  if (!startChanceWorkers()) {
+    chanceWork = null;
+    showAnnounced(() => notice(state.messages));
+    return;
+  }
+  const work = chanceWork;
+  work.answer = earlier && sameBytes(request, earlier.request) ? earlier.answer : answerOf(request);
+  timings.chancesAsked = performance.now();
+  work.answer.then((answer) => {
+    if (work.generation !== chanceGeneration) return;
+    chanceWork = null;
+    timings.chancesMade = performance.now();
+    if (core.chanceAnswer(answer) !== 1) {
+      showAnnounced(() => notice(state.messages), true);
+      return;
+    }
+    // Shown in a task of its own: the page answers anything waiting first.
+    setTimeout(() => { if (generation === chanceGeneration) showChances(); }, 0);
+  }, () => {
+    // A worker that stopped on its own (not superseded): the page plays the chances out itself.
+    if (work.generation !== chanceGeneration) return;
+    chanceWork = null;
+    chanceWorkers.stop();
+    chanceWorkers = false;
+    showAnnounced(() => notice(state.messages));
+  });
+}
+
+// The workers play the blocks out, the page's core adds their tallies up (the request on show
+// is this one's while its work is under way), and a worker makes the figures.
+function answerOf(request) {
+  const answer = chanceWorkers.play(request).then((parts) => {
+    if (!chanceWork || chanceWork.answer !== answer) throw new Error('superseded');
+    timings.chancesIn = performance.now();
+    if (!parts.every((part) => core.chanceTake(part) === 0)) throw new Error('parts not taken');
+    return chanceWorkers.answerOf(request, core.chanceTallies());
+  });
+  return answer;
+}
+
+// The view again with its chances in; a note the page gave meanwhile stays.
+function showChances() {
+  const legend = $('legend');
+  const note = legend.classList.contains('note') && legend.textContent !== kText.simulating
+      ? legend.textContent : null;
+  show();
+  if (note !== null) statusNote(note);
+  notice(state.messages);
 }
 
 let offeredOptions = '';

@@ -7,6 +7,8 @@ self.onmessage = (event) => {
   const { id, name, args } = event.data;
   started.then((calls) => {
     if (typeof calls[name] !== 'function') throw new Error(`no call ${name}`);
-    self.postMessage({ id, answer: calls[name](...args) });
+    const answer = calls[name](...args);
+    // Bytes are handed over, not copied.
+    self.postMessage({ id, answer }, answer instanceof Uint8Array ? [answer.buffer] : []);
   }).catch((error) => self.postMessage({ id, error: String(error && error.message || error) }));
 };
