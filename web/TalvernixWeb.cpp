@@ -25,7 +25,6 @@
 #include "season/SeasonOnShow.h"
 #include "standings/ChanceBytes.h"
 #include "views/ViewTable.h"
-#include "web/ChanceAnswerBytes.h"
 #include "web/Json.h"
 #include "web/PageCanvas.h"
 
@@ -271,37 +270,16 @@ EMSCRIPTEN_KEEPALIVE int tx_chance_take(const char* tallies, std::size_t size) {
   for (size_t i = 0; i < part->size(); ++i) p.chanceTallies[i].add((*part)[i]);
   return 0;
 }
-// The tallies taken so far added up, as bytes (tx_answer_size() of them).
-EMSCRIPTEN_KEEPALIVE const char* tx_chance_tallies() {
+// The parts taken make the answer (their tallies carry the goal means, so no fit runs here),
+// which the season keeps while the state it was asked for is still on show: 1 then (build
+// again), 0 when it was dropped, -1 when no request is under way.
+EMSCRIPTEN_KEEPALIVE int tx_chance_settle() {
   Page& p = page();
-  p.answer = chanceTallyBytes(p.chanceTallies);
-  return p.answer.data();
-}
-// Stateless, for a worker: the request's bytes and its whole tallies in, the answer's bytes out
-// (tx_answer_size() of them; none for bytes that are not those). Each table's figures take a
-// fit of their own, too long for the page's thread.
-EMSCRIPTEN_KEEPALIVE const char* tx_chance_answer_of(const char* request, std::size_t requestSize,
-                                                     const char* tallies, std::size_t talliesSize) {
-  std::optional<ChanceRequest> asked = chanceRequestFromBytes(std::string_view(request, requestSize));
-  std::optional<std::vector<ChanceTally>> whole =
-      chanceTallyFromBytes(std::string_view(tallies, talliesSize));
-  page().answer = asked && whole && whole->size() == asked->inputs.size()
-                      ? chanceAnswerBytes(chanceAnswerOf(*asked, *whole))
-                      : std::string();
-  return page().answer.data();
-}
-// The answer to the last request handed out, as a worker made it: the season keeps it while that
-// state is still on show: 1 then (build again), 0 when it was dropped, -1 for bytes that are not
-// an answer to that request.
-EMSCRIPTEN_KEEPALIVE int tx_chance_answer(const char* bytes, std::size_t size) {
-  Page& p = page();
-  std::optional<ChanceAnswer> answer = chanceAnswerFromBytes(std::string_view(bytes, size));
-  if (!p.chanceRequest || !answer || answer->key != p.chanceRequest->key ||
-      answer->chances.size() != p.chanceRequest->inputs.size())
-    return -1;
+  if (!p.chanceRequest || p.chanceTallies.size() != p.chanceRequest->inputs.size()) return -1;
+  ChanceAnswer answer = chanceAnswerOf(*p.chanceRequest, p.chanceTallies);
   p.chanceRequest.reset();
   p.chanceTallies.clear();
-  return p.season.takeChances(std::move(*answer)) ? 1 : 0;
+  return p.season.takeChances(std::move(answer)) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE std::size_t tx_answer_size() {
   return page().answer.size();

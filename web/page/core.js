@@ -54,14 +54,9 @@ function coreCalls(module) {
       withBytes(request, (at, n) => answerBytes(module._tx_chance_play(at, n, first, end))),
     // One part's tallies for the last request handed out: 0, or -1 for bytes not its own.
     chanceTake: (tallies) => withBytes(tallies, (at, n) => module._tx_chance_take(at, n)),
-    // The parts taken so far added up, as bytes.
-    chanceTallies: () => answerBytes(module._tx_chance_tallies()),
-    // A worker's call: the request and its whole tallies in, the answer's bytes out.
-    chanceAnswerOf: (request, tallies) => withBytes(request, (r, rn) =>
-      withBytes(tallies, (t, tn) => answerBytes(module._tx_chance_answer_of(r, rn, t, tn)))),
-    // The answer for the last request handed out: 1 when kept for the state on show (build
-    // again), 0 when dropped, -1 for bytes not its own.
-    chanceAnswer: (answer) => withBytes(answer, (at, n) => module._tx_chance_answer(at, n)),
+    // The parts taken make the answer for the last request handed out: 1 when kept for the
+    // state on show (build again), 0 when dropped, -1 with no request under way.
+    chanceSettle: () => module._tx_chance_settle(),
     menu: () => json(module._tx_menu()),
     state: () => json(module._tx_state()),
     tableText: (panel) => utf8(module._tx_table_text(panel)),

@@ -93,11 +93,11 @@ function askChances() {
   const work = chanceWork;
   work.answer = earlier && sameBytes(request, earlier.request) ? earlier.answer : answerOf(request);
   timings.chancesAsked = performance.now();
-  work.answer.then((answer) => {
+  work.answer.then(() => {
     if (work.generation !== chanceGeneration) return;
     chanceWork = null;
     timings.chancesMade = performance.now();
-    if (core.chanceAnswer(answer) !== 1) {
+    if (core.chanceSettle() !== 1) {
       showAnnounced(() => notice(state.messages), true);
       return;
     }
@@ -113,14 +113,13 @@ function askChances() {
   });
 }
 
-// The workers play the blocks out, the page's core adds their tallies up (the request on show
-// is this one's while its work is under way), and a worker makes the figures.
+// The workers play the blocks out and the page's core adds their tallies up (the request on
+// show is this one's while its work is under way); the figures are then made from them.
 function answerOf(request) {
   const answer = chanceWorkers.play(request).then((parts) => {
     if (!chanceWork || chanceWork.answer !== answer) throw new Error('superseded');
     timings.chancesIn = performance.now();
     if (!parts.every((part) => core.chanceTake(part) === 0)) throw new Error('parts not taken');
-    return chanceWorkers.answerOf(request, core.chanceTallies());
   });
   return answer;
 }

@@ -86,11 +86,6 @@ class ChanceWorkers {
       request, Math.floor(this.blocks * i / count), Math.floor(this.blocks * (i + 1) / count)])));
   }
 
-  // The answer's bytes from the request's whole tallies, made by the first worker.
-  answerOf(request, tallies) {
-    return this.call(this.slots[0], 'chanceAnswerOf', [request, tallies]);
-  }
-
   call(slot, name, args) {
     const { worker } = slot;
     slot.busy = true;
