@@ -29,6 +29,7 @@ namespace talvernix::fuzz {
 // grid. The chance views play out a few hundred seasons
 // (not 40,000), on this thread, so that a run stays quick.
 constexpr int kFuzzChanceSeasons = 200;
+constexpr double kFuzzPriorSd = 0.2;
 
 inline bool runGameData(std::string_view bytes) {
   const FanText read = readFanText(bytes, TextSource::File);
@@ -55,6 +56,10 @@ inline bool runGameData(std::string_view bytes) {
       ctx.viewMode = view;
       if (std::optional<ChanceRequest> request = chanceRequestFor(ctx.season(), cache)) {
         request->options.threads = 1;
+        // The race for first fits every matchday again, each fit weighing 24 prior widths: under
+        // the fuzzer's instrumentation that took seconds an input and taught it nothing. Its
+        // inputs take one width; views 13 and 14 still choose theirs.
+        if (request->inputs.size() > 1) request->options.priorSd = kFuzzPriorSd;
         if (!takeChanceAnswer(ctx.season(), answerChances(*request), cache)) return false;
       }
       showView(ctx, cache);
