@@ -39,9 +39,23 @@ std::string readFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+std::string readAll(std::FILE* pipe) {
+  std::string out;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  return out;
+}
+
 std::string quoted(const std::string& s) {
   return "\"" + s + "\"";
 }
+
+#ifdef _WIN32
+// cmd's exit code when it could not start the program: under wine on a busy machine a start now
+// and then fails so, with the program in place.
+constexpr int kCmdCouldNotStart = 9009;
+#endif
 
 ToolRun runTables(const std::string& args) {
   // Each test runs in its own process, in parallel: the name must differ between processes.
@@ -56,17 +70,17 @@ ToolRun runTables(const std::string& args) {
   // wide characters: a narrow one is read in the ANSI code page, which a club's name may not fit.
   const std::string line = quoted(command);
   const std::wstring wide = fs::path(std::u8string(line.begin(), line.end())).wstring();
-  std::FILE* pipe = _wpopen(wide.c_str(), L"rb");
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::FILE* pipe = _wpopen(wide.c_str(), L"rb");
+    if (pipe == nullptr) return run;
+    run.out = readAll(pipe);
+    run.exitCode = _pclose(pipe);
+    if (run.exitCode != kCmdCouldNotStart) break;
+  }
 #else
   std::FILE* pipe = popen(command.c_str(), "r");
-#endif
   if (pipe == nullptr) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-#ifdef _WIN32
-  run.exitCode = _pclose(pipe);
-#else
+  run.out = readAll(pipe);
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
