@@ -977,7 +977,8 @@ test('the chances compute in workers: the page runs no task over 50 ms meanwhile
     const asked = await page.evaluate(() => window.talvernixPage.timings.chancesAsked);
     await showAsOf(asOf, code);
     // The command's own task and the frame that shows "計算中…" are the command's, not the
-    // seasons': watched from the frame after.
+    // seasons': watched from the frame after. The browser reports tasks from 50 ms on (its
+    // clock rounded); none may last longer.
     const from = await page.evaluate(() => new Promise((resolve) =>
       requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())))));
     assert.ok(await page.evaluate(() => document.body.classList.contains('busy')), `view ${code} computes`);
@@ -985,7 +986,7 @@ test('the chances compute in workers: the page runs no task over 50 ms meanwhile
     const t = await page.evaluate(() => window.talvernixPage.timings);
     assert.ok(t.chancesAsked > asked && t.chancesIn > from && t.chancesMade >= t.chancesIn, JSON.stringify(t));
     const long = (await page.evaluate(() => window.longTasks))
-        .filter((task) => task.start >= from && task.start < t.chancesMade);
+        .filter((task) => task.start >= from && task.start < t.chancesMade && task.duration > 50);
     assert.deepEqual(long, [], `view ${code}: long tasks while its chances computed (from ${from}, ${JSON.stringify(t)})`);
     await copiesAsExporter(sampleFile, 1, code, { asOf, panels: [1, 4] });
   }
