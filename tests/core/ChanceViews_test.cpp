@@ -54,6 +54,14 @@ class ChanceViews : public testing::Test {
     return season.tableGrid(1);
   }
 
+  // Group k's places still possible (view 12, a copy) and its place chances (view 13).
+  std::pair<GridModel, const GridModel&> placesAndChances(int category, int matchday, int k) {
+    show(kViewPlaces, category, matchday);
+    GridModel places = season.tableGrid(k);
+    show(kViewPlaceChances, category, matchday);
+    return {std::move(places), season.tableGrid(k)};
+  }
+
   // The place in group 1's list (as view 10 orders it) of a club.
   int placeOf(const std::string& club) const {
     const GroupList& list = *groupListOf(season.groups(), season.category(), 1);
@@ -72,10 +80,7 @@ TEST_F(ChanceViews, PlaceChancesAddUpAndAgreeWithThePlacesStillPossible) {
     for (const int matchday : {0, 3, 14}) {
       SCOPED_TRACE(testing::Message() << "category " << category << " matchday " << matchday);
       for (int k = 1; k <= season.panelCount(); ++k) {
-        show(kViewPlaces, category, matchday);
-        const GridModel places = season.tableGrid(k);
-        show(kViewPlaceChances, category, matchday);
-        const GridModel& chances = season.tableGrid(k);
+        const auto [places, chances] = placesAndChances(category, matchday, k);
         const int clubs = chances.rowCount() - 1;
         ASSERT_EQ(clubs, 10);
         ASSERT_EQ(chances.colCount(), 4 + clubs);
@@ -117,20 +122,14 @@ TEST_F(ChanceViews, APossiblePlaceIsNeverBlankInGeneratedSeasons) {
     QuietMessageSink sink;
     ASSERT_TRUE(season.loadFile(entry.path(), sink).loaded()) << entry.path();
     for (const int category : {kCategoryJ1, kCategoryJ2J3}) {
-      for (const int matchday : {0}) {
-        SCOPED_TRACE(testing::Message() << entry.path().filename() << " category " << category
-                                        << " matchday " << matchday);
-        for (int k = 1; k <= season.panelCount(); ++k) {
-          show(kViewPlaces, category, matchday);
-          const GridModel places = season.tableGrid(k);
-          show(kViewPlaceChances, category, matchday);
-          const GridModel& chances = season.tableGrid(k);
-          const int clubs = chances.rowCount() - 1;
-          for (int row = 1; row <= clubs; ++row) {
-            for (int p = 1; p <= clubs && 3 + p < chances.colCount(); ++p, ++cells) {
-              EXPECT_EQ(chances.cell(3 + p, row).empty(), places.cell(6 + p, row).empty())
-                  << "row " << row << " place " << p;
-            }
+      SCOPED_TRACE(testing::Message() << entry.path().filename() << " category " << category);
+      for (int k = 1; k <= season.panelCount(); ++k) {
+        const auto [places, chances] = placesAndChances(category, 0, k);
+        const int clubs = chances.rowCount() - 1;
+        for (int row = 1; row <= clubs; ++row) {
+          for (int p = 1; p <= clubs && 3 + p < chances.colCount(); ++p, ++cells) {
+            EXPECT_EQ(chances.cell(3 + p, row).empty(), places.cell(6 + p, row).empty())
+                << "row " << row << " place " << p;
           }
         }
       }
