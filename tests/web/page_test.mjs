@@ -638,12 +638,13 @@ test('a click on a club in a race chart marks it; a second click clears the mark
 
 // --- A phone: 390x844 at 3x, a touch screen ---
 
-// body() run in a tab of its own at the phone's size, sharing the stored data.
-async function onPhone(body) {
+// body() run in a tab of its own, sharing the stored data: setUp() prepares the tab before the
+// page opens in it.
+async function inOwnTab(setUp, body) {
   const desktopPage = page;
   page = await watchedPage();
   try {
-    await page.setViewport(phone);
+    await setUp();
     await open();
     await body();
   } finally {
@@ -651,6 +652,11 @@ async function onPhone(body) {
     page = desktopPage;
     await page.bringToFront();
   }
+}
+
+// body() run in a tab of its own at the phone's size.
+function onPhone(body) {
+  return inOwnTab(() => page.setViewport(phone), body);
 }
 
 async function tap(selector) {
@@ -1013,12 +1019,8 @@ for (const [workers, setUp] of [
   ['three workers', () => Object.defineProperty(navigator, 'hardwareConcurrency', { get: () => 4 })],
   ['no Web Workers', () => { delete window.Worker; }],
 ]) {
-  test(`a browser with ${workers} gives the same chances, "計算中…" first`, async () => {
-    const desktopPage = page;
-    page = await watchedPage();
-    try {
-      await page.evaluateOnNewDocument(setUp);
-      await open();
+  test(`a browser with ${workers} gives the same chances, "計算中…" first`, () => inOwnTab(
+    () => page.evaluateOnNewDocument(setUp), async () => {
       await showSample();
       await page.evaluate(() => {
         window.legends = [];
@@ -1029,11 +1031,7 @@ for (const [workers, setUp] of [
       await settled();
       assert.ok((await page.evaluate(() => window.legends)).includes('計算中…'));
       await copiesAsExporter(sampleFile, 1, 14, { asOf: 5, panels: [2] });
-    } finally {
-      await page.close();
-      page = desktopPage;
-    }
-  });
+    }));
 }
 
 test('the page makes no request beyond its own file, and no script error', () => {
