@@ -101,6 +101,10 @@ RaceChartGeometry layoutRaceChart(const RaceChart& race, const CellRect& panel,
   g.panel.right = panel.left + g.width;
   g.panel.bottom = panel.top + g.height;
   g.axisFont = font;
+  if (!race.note.empty()) {
+    g.note = race.note;
+    return g;
+  }
   g.places = race.places;
   const int lastMatchday = std::max(race.lastMatchday, 0);
   const double numberHeight = textBoxHeight(font.pixelSize);
@@ -240,6 +244,16 @@ RaceChartGeometry layoutRaceChart(const RaceChart& race, const CellRect& panel,
 void paintRaceChart(Canvas& canvas, const RaceChartGeometry& g) {
   canvas.setFillColor(kClWhite);
   canvas.fillRect(g.panel);
+  if (!g.note.empty()) {
+    canvas.setFont(g.axisFont);
+    canvas.setTextColor(kAxisText);
+    const double middle = (g.panel.top + g.panel.bottom) / 2.0;
+    canvas.drawText(
+        PointF{(g.panel.left + g.panel.right - canvas.textWidth(g.note)) / 2.0,
+               textTopIn(middle - textBoxHeight(g.axisFont.pixelSize) / 2, g.axisFont.pixelSize)},
+        g.note);
+    return;
+  }
   const CellRect plot{roundedPixel(g.plot.left), roundedPixel(g.plot.top),
                       roundedPixel(g.plot.right), roundedPixel(g.plot.bottom)};
 

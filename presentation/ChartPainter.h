@@ -55,6 +55,7 @@ struct RaceChartGeometry {
   double yBottom = 0;
   double yTop = 1;
   std::vector<ChartClub> clubs;  // in the race's row order
+  std::string note;              // the race's note: the chart is only this, centred
 };
 
 // Names take at most this share of the panel's width; longer ones are shortened.

@@ -49,6 +49,10 @@ const ChanceTables* keptChances(const Season& season, const BuildCache& cache) {
                                                                                   : nullptr;
 }
 
+const std::string& chancesComputingText() {
+  return chanceTexts().computing;
+}
+
 BuildResult showChancesComputing(const Season& season, GroupGrids& grids, int col) {
   const int n = groupCount(season.category);
   for (int g = 1; g <= n; ++g) {

@@ -19,6 +19,8 @@ struct RaceChart {
   int lastMatchday = 0;         // 0: nothing to draw
   std::vector<RaceLine> lines;  // in the grid's row order: the group's places after lastMatchday
   bool percent = false;         // with places false: a chance in percent, on a 0..100 axis
+  // CP932: said in the frame in place of the axes and lines while they are computed.
+  std::string note = {};
 };
 
 }  // namespace talvernix

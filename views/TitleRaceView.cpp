@@ -104,7 +104,8 @@ BuildResult buildTitleRaceView(ViewModeCode, const Season& season, GroupGrids& g
   const int last = raceLastMatchday(season);
   const TitleRaceChances& race = cache.titleRace;
   if (race.key != titleRaceKey(season, last)) {
-    for (RaceChart& chart : cache.raceCharts) chart = RaceChart{};
+    for (RaceChart& chart : cache.raceCharts)
+      chart = RaceChart{.lines = {}, .note = chancesComputingText()};
     return showChancesComputing(season, grids, 2);
   }
   const RaceChart kind{.places = false, .lastMatchday = last, .lines = {}, .percent = true};

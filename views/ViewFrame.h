@@ -89,6 +89,8 @@ std::uint64_t raceGamesKey(const std::vector<GameRecord>& games, int category, i
 std::string chancePercentText(double share, bool possible, bool certain);
 // While a view's chances are computed, each of its grids says so in column col under its header.
 BuildResult showChancesComputing(const Season& season, GroupGrids& grids, int col);
+// "計算中…" in CP932.
+const std::string& chancesComputingText();
 
 // The rows of a race chart view: the charts of the cache cleared, then each club's line in its
 // group's chart (name and division set) filled with fillLine(grid, row, team, line), and each chart

@@ -18,7 +18,8 @@ RaceChartView::~RaceChartView() = default;
 void RaceChartView::setRace(const RaceChart& race, const QFont& font) {
   const CanvasFont canvasFont = toCanvasFont(font);
   if (canvasFont == font_ && race.places == race_.places && race.percent == race_.percent &&
-      race.lastMatchday == race_.lastMatchday && race.lines.size() == race_.lines.size() &&
+      race.lastMatchday == race_.lastMatchday && race.note == race_.note &&
+      race.lines.size() == race_.lines.size() &&
       std::equal(race.lines.begin(), race.lines.end(), race_.lines.begin(),
                  [](const RaceLine& a, const RaceLine& b) {
                    return a.clubName == b.clubName && a.division == b.division &&

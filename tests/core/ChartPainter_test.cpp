@@ -277,5 +277,24 @@ TEST(ChartPainterTest, EmptyRacesAndPanels) {
   }
 }
 
+// While its chances are computed a chart says so in the middle of its frame, and draws no axis
+// that a fan could read as figures.
+TEST(ChartPainterTest, AChartStillComputedShowsItsNoteAlone) {
+  RaceChart race{false, 0, {}, true};
+  race.note = cp932("計算中…");
+  const Painted p = paint(race);
+  ASSERT_EQ(p.canvas.texts.size(), 1u);
+  EXPECT_EQ(p.canvas.texts[0].text, "計算中…");
+  const double width = 8.0 * static_cast<double>(race.note.size());
+  EXPECT_DOUBLE_EQ(p.canvas.texts[0].topLeft.x, (kWidth - width) / 2);
+  EXPECT_GT(p.canvas.texts[0].topLeft.y, kHeight / 4);
+  EXPECT_LT(p.canvas.texts[0].topLeft.y, kHeight / 2);
+  EXPECT_TRUE(p.canvas.polylines.empty());
+  EXPECT_EQ(std::count_if(p.canvas.log.begin(), p.canvas.log.end(),
+                          [](const std::string& op) { return op.starts_with("lineTo"); }),
+            0);
+  EXPECT_EQ(clubAt(p.chart, PointF{kWidth / 2.0, kHeight / 2.0}), "");
+}
+
 }  // namespace
 }  // namespace talvernix

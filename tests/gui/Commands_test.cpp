@@ -18,6 +18,7 @@
 #include "app/MenuTable.h"
 #include "platform/TextMeasure.h"
 #include "presentation/CellRenderer.h"
+#include "presentation/qt/RaceChartView.h"
 
 namespace talvernix {
 namespace {
@@ -181,6 +182,11 @@ TEST_F(CommandsTest, TheChanceViewsComputeWhileTheWindowKeepsAnswering) {
     trigger(item);
     if (!f.chancesBusy()) continue;  // kept from an earlier view
     EXPECT_EQ(cell(grid("SG001"), item == std::string("TitleRace") ? 2 : 3, 1), "計算中…");
+    if (item == std::string("TitleRace")) {
+      auto* chart = f.findChild<RaceChartView*>(QStringLiteral("Chart1"));
+      ASSERT_NE(chart, nullptr);
+      EXPECT_EQ(chart->race().note, cp932("計算中…")) << "the chart says so, not the hidden grid";
+    }
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
