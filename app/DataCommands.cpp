@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "app/FormDesign.h"
 #include "app/Talvernixu.h"
@@ -135,6 +136,7 @@ void TForm1::storePendingPaste() {
   ParsedSeason pasted = std::move(*pendingPaste_);
   pendingPaste_.reset();
   QApplication::restoreOverrideCursor();
+  const bool closing = std::exchange(closeAfterPaste_, false);
   // A paste that cannot be stored would be gone at quit: the season on show stays.
   if (fault) {
     if (season_.hasGames())
@@ -157,6 +159,7 @@ void TForm1::storePendingPaste() {
   showNewData();
   setShownDataFile(defaultDataPath);
   showPasteNotice();
+  if (closing) close();
 }
 
 std::string TForm1::makeTimeStamp(const std::string& extension) {

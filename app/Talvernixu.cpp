@@ -571,6 +571,13 @@ void TForm1::About1Click() {
 
 // Before FormShow has read the settings, saving would put the design values over the user's.
 void TForm1::closeEvent(QCloseEvent* event) {
+  // A paste still waiting for the folder is not dropped: the window closes once it is stored, and
+  // stays to say why when it cannot be.
+  if (pendingPaste_) {
+    closeAfterPaste_ = true;
+    event->ignore();
+    return;
+  }
   if (shown_) writeSettings();
   QMainWindow::closeEvent(event);
 }

@@ -276,6 +276,7 @@ class TForm1 : public QMainWindow {
   // again from a timer until pasteDeadline_, so the window paints and answers meanwhile.
   std::optional<ParsedSeason> pendingPaste_;
   QDeadlineTimer pasteDeadline_;
+  bool closeAfterPaste_ = false;  // the window was closed while the paste waited
   // The data file's text as this window last showed it (nullopt: none), so a paste can tell
   // another window's paste on disk from its own.
   std::optional<std::string> dataFileShown_;

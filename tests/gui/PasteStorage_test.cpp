@@ -1,7 +1,7 @@
 // Where a paste is stored when other Talvernix windows use the same folder: a folder another
 // instance is saving into is waited for a little, with the window answering, and then the paste
-// is refused and kept for another try; another window's paste on disk is kept in a .bak of its
-// own.
+// is refused and kept for another try; the window closed meanwhile goes only once the paste is
+// stored; another window's paste on disk is kept in a .bak of its own.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -106,6 +106,37 @@ TEST_F(PasteStorageTest, APasteIntoAFolderAnotherInstanceSavesIntoIsRefusedAndKe
   EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("cli_season.J23"));
   EXPECT_EQ(fileBytes(folder() / "GameData.J23.bak"), fixtureBytes("app_season.J23"));
   EXPECT_FALSE(shown(panel("Panel2")));
+}
+
+// Closing the window while a paste waits for the folder does not drop the paste: the window
+// closes once it is stored, and stays to say why when the folder is still busy at the end of the
+// wait; closed again then, it goes.
+TEST_F(PasteStorageTest, ClosingTheWindowWhileAPasteWaitsForTheFolderStoresItFirst) {
+  TForm1& f = startWithClipboard();
+  FolderLockHolder other(folder());
+  ASSERT_TRUE(other.held());
+  button("Button1")->click();
+  EXPECT_FALSE(f.close());
+  EXPECT_TRUE(f.isVisible());
+  QTimer::singleShot(300, [&] { other.release(); });
+  ASSERT_TRUE(waitFor([&] { return !f.isVisible(); }, 10000));
+  EXPECT_TRUE(sink.messages.empty());
+  EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("cli_season.J23"));
+}
+
+TEST_F(PasteStorageTest, ClosingTheWindowWhileTheFolderStaysBusyKeepsItOpenToSayWhy) {
+  TForm1& f = startWithClipboard();
+  FolderLockHolder other(folder());
+  ASSERT_TRUE(other.held());
+  button("Button1")->click();
+  EXPECT_FALSE(f.close());
+  ASSERT_TRUE(waitFor([&] { return !sink.messages.empty(); }, 10000));
+  EXPECT_TRUE(f.isVisible());
+  ASSERT_EQ(sink.messages.size(), 1u);
+  EXPECT_NE(sink.messages[0].text.find("別のTalvernixが試合データを保存中"), std::string::npos);
+  EXPECT_EQ(fileBytes(folder() / "GameData.J23"), fixtureBytes("app_season.J23"));
+  EXPECT_TRUE(shown(panel("Panel2")));
+  EXPECT_TRUE(f.close());
 }
 
 // Another window pasted after this one loaded the file: its paste is kept beside the .bak it
