@@ -45,6 +45,13 @@ class PasteStorageTest : public AppFormTest {
     return f;
   }
 
+  // The paste, then the window closed while the paste waits for the folder: not yet.
+  void pasteAndClose(TForm1& f) {
+    button("Button1")->click();
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+  }
+
   FakeClipboard clipboard;
 };
 
@@ -115,9 +122,7 @@ TEST_F(PasteStorageTest, ClosingTheWindowWhileAPasteWaitsForTheFolderStoresItFir
   TForm1& f = startWithClipboard();
   FolderLockHolder other(folder());
   ASSERT_TRUE(other.held());
-  button("Button1")->click();
-  EXPECT_FALSE(f.close());
-  EXPECT_TRUE(f.isVisible());
+  pasteAndClose(f);
   QTimer::singleShot(300, [&] { other.release(); });
   ASSERT_TRUE(waitFor([&] { return !f.isVisible(); }, 10000));
   EXPECT_TRUE(sink.messages.empty());
@@ -128,8 +133,7 @@ TEST_F(PasteStorageTest, ClosingTheWindowWhileTheFolderStaysBusyKeepsItOpenToSay
   TForm1& f = startWithClipboard();
   FolderLockHolder other(folder());
   ASSERT_TRUE(other.held());
-  button("Button1")->click();
-  EXPECT_FALSE(f.close());
+  pasteAndClose(f);
   ASSERT_TRUE(waitFor([&] { return !sink.messages.empty(); }, 10000));
   EXPECT_TRUE(f.isVisible());
   ASSERT_EQ(sink.messages.size(), 1u);
