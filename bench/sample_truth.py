@@ -57,8 +57,7 @@ def main():
             if g["matchday"] <= cut:
                 continue
             home_goals, away_goals = map(int, g["score"].split("－"))
-            # the goal mean make_sample.py draws from: 1.25 goals times the side's strength
-            home_mean, away_mean = (1.25 * s for s in g["strength"])
+            home_mean, away_mean = (maker.GOALS_PER_STRENGTH * s for s in g["strength"])
             losses.append(-math.log(chance_of_result(home_mean, away_mean, home_goals, away_goals)))
         print("{} | {} | {:.4f}".format(cut, len(losses), sum(losses) / len(losses)))
 

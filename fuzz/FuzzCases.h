@@ -59,7 +59,7 @@ inline bool runGameData(std::string_view bytes) {
         // The race for first fits every matchday again, each fit weighing 24 prior widths: under
         // the fuzzer's instrumentation that took seconds an input and taught it nothing. Its
         // inputs take one width; views 13 and 14 still choose theirs.
-        if (request->inputs.size() > 1) request->options.priorSd = kFuzzPriorSd;
+        if (view == kViewTitleRace) request->options.priorSd = kFuzzPriorSd;
         if (!takeChanceAnswer(ctx.season(), answerChances(*request), cache)) return false;
       }
       showView(ctx, cache);

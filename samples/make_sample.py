@@ -18,6 +18,7 @@ SEED = 20260207
 PLAYED_MATCHDAYS = 14          # matchdays 1..14 played
 PARTLY_PLAYED_MATCHDAY = 15    # Saturday games played, Sunday games not yet
 FIRST_SATURDAY = date(2026, 2, 7)
+GOALS_PER_STRENGTH = 1.25      # a side's goal mean is this times its strength
 WEEKDAYS = "月火水木金土日"
 
 # The club directory of the J2/J3 clubs, used to check the groups below.
@@ -132,7 +133,7 @@ def double_round_robin(clubs, rng):
 
 def goals(rng, strength):
     """A small Poisson-like draw, scaled by the side's strength."""
-    mean = 1.25 * strength
+    mean = GOALS_PER_STRENGTH * strength
     k, p, limit = 0, 1.0, pow(2.718281828, -mean)
     while True:
         p *= rng.random()

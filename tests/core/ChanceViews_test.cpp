@@ -16,6 +16,7 @@
 #include "platform/TextMeasure.h"
 #include "presentation/CellRenderer.h"
 #include "season/SeasonOnShow.h"
+#include "tests/core/TestChanceSeasons.h"
 #include "views/ViewFrame.h"
 #include "views/ViewTable.h"
 #include "views/ViewContext.h"
@@ -25,11 +26,6 @@ namespace {
 
 const std::filesystem::path kSample = std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23";
 const std::filesystem::path kSeasons = std::filesystem::path(TALVERNIX_TEST_DATA) / "seasons";
-#ifdef TALVERNIX_TEST_CHANCE_SEASONS
-constexpr int kAnySeasons = TALVERNIX_TEST_CHANCE_SEASONS;
-#else
-constexpr int kAnySeasons = kChanceSeasons;
-#endif
 
 // What a chance cell stands for, in percent: "<1" and ">99" as their midpoints.
 double percentOf(const std::string& text) {
@@ -116,7 +112,7 @@ TEST_F(ChanceViews, PlaceChancesAddUpAndAgreeWithThePlacesStillPossible) {
 // Every club and place of both categories, of the generated seasons at several matchdays: a place
 // is blank in view 13 exactly when view 12 says it cannot be reached.
 TEST_F(ChanceViews, APossiblePlaceIsNeverBlankInGeneratedSeasons) {
-  season.setChanceSeasons(kAnySeasons);
+  season.setChanceSeasons(kTestChanceSeasons);
   int cells = 0;
   for (const auto& entry : std::filesystem::directory_iterator(kSeasons)) {
     QuietMessageSink sink;
@@ -237,7 +233,7 @@ TEST_F(ChanceViews, AnAnswerIsKeptOnlyForTheStateItWasAskedFor) {
 
 // The race for first after matchday N is the first-place column of view 13 as of N, club by club.
 TEST_F(ChanceViews, TheRaceForFirstIsViewThirteenAsOfEachMatchday) {
-  season.setChanceSeasons(kAnySeasons);  // the same seasons serve both views at any count
+  season.setChanceSeasons(kTestChanceSeasons);  // the same seasons serve both views at any count
   const auto firstByClub = [&](int k, int col) {
     std::map<std::string, std::string> first;
     const GroupList& list = *groupListOf(season.groups(), season.category(), k);

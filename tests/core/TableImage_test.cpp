@@ -25,6 +25,7 @@
 #include "platform/TextMeasure.h"
 #include "season/SeasonOnShow.h"
 #include "standings/Accumulation.h"
+#include "tests/core/TestChanceSeasons.h"
 #include "views/ViewBuilder.h"
 #include "views/ViewTable.h"
 
@@ -98,9 +99,7 @@ TEST(TableImage, EveryViewOfBothCategoriesAsSvgHoldsEveryCellsTextOrEveryClubsLi
       ctx.category = category;
       ctx.viewMode = row.code;
       ctx.games = &games.games;
-#ifdef TALVERNIX_TEST_CHANCE_SEASONS
-      ctx.chanceSeasons = TALVERNIX_TEST_CHANCE_SEASONS;
-#endif
+      ctx.chanceSeasons = kTestChanceSeasons;
       if (std::optional<ChanceRequest> request = chanceRequestFor(ctx.season(), cache))
         takeChanceAnswer(ctx.season(), answerChances(*request), cache);
       showView(ctx, cache);

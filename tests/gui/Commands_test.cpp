@@ -19,6 +19,7 @@
 #include "platform/TextMeasure.h"
 #include "presentation/CellRenderer.h"
 #include "presentation/qt/RaceChartView.h"
+#include "tests/core/TestChanceSeasons.h"
 
 namespace talvernix {
 namespace {
@@ -159,17 +160,12 @@ TEST_F(CommandsTest, EveryViewMenuItemShowsItsView) {
 // firing meanwhile, and the figures then shown are those the season gives on one thread (as the
 // exporter's). A newer command supersedes the work, and its answer never shows.
 TEST_F(CommandsTest, TheChanceViewsComputeWhileTheWindowKeepsAnswering) {
-#ifdef TALVERNIX_TEST_CHANCE_SEASONS
-  constexpr int kSeasons = TALVERNIX_TEST_CHANCE_SEASONS;
-#else
-  constexpr int kSeasons = kChanceSeasons;
-#endif
   // The sample season: enough games left that the seasons take a while.
   std::filesystem::copy_file(std::filesystem::path(TALVERNIX_SAMPLES) / "GameData.J23",
                              folder() / "GameData.J23");
   writeSettingsText("");
   TForm1& f = start();
-  f.setChanceSeasons(kSeasons);
+  f.setChanceSeasons(kTestChanceSeasons);
   const auto chooseMatchday = [&](int matchday) {
     QComboBox* box = comboBox("AsOfBox");
     box->setCurrentIndex(box->findData(matchday));
@@ -202,7 +198,7 @@ TEST_F(CommandsTest, TheChanceViewsComputeWhileTheWindowKeepsAnswering) {
 
   FixedTextMeasure measure;
   SeasonOnShow inline_(measure);
-  inline_.setChanceSeasons(kSeasons);
+  inline_.setChanceSeasons(kTestChanceSeasons);
   QuietMessageSink quiet;
   ASSERT_TRUE(inline_.loadFile(folder() / "GameData.J23", quiet).loaded());
   for (const char* item : {"PlaceChances", "GameChances"}) {
