@@ -3,8 +3,8 @@
 // are generated with known strengths (attack and defence drawn with each spread, home advantage
 // 0.2), cut after several matchdays, and every game after the cut is scored by the log loss of
 // its four results; the sample season is cut the same way and scored on its played games.
-//   ChanceCalibration [SEASONS [SIMULATED [PRIOR_SD]]]   (defaults 300, 10000 and the prior sd
-//   chosen from each season's games)
+//   ChanceCalibration [SEASONS [SIMULATED [PRIOR_SD]]]   (defaults 300, the views' 40,000 and
+//   the prior sd chosen from each season's games)
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -271,7 +271,7 @@ std::vector<Category> sampleCategories() {
 int main(int argc, char** argv) {
   const int seasons = argc > 1 ? std::atoi(argv[1]) : 300;
   ChanceOptions options;
-  options.seasons = argc > 2 ? std::atoi(argv[2]) : 10000;
+  options.seasons = argc > 2 ? std::atoi(argv[2]) : kChanceSeasons;
   if (argc > 3) options.priorSd = std::atof(argv[3]);
   const std::vector<int> cuts = {2, 4, 6, 9, 12, 15};
   Elo sampleElo;

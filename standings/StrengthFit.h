@@ -15,12 +15,12 @@ namespace talvernix {
 // season's own games (see fitStrengths), within these bounds.
 constexpr double kLeastStrengthPriorSd = 0.02;
 constexpr double kMostStrengthPriorSd = 0.8;
-// The away side's log goal mean between equals (1.22 goals) and the home advantage in log goals
+// The away side's log goal mean between equals (1.28 goals) and the home advantage in log goals
 // that leagues show season after season; the fit starts from them, so that a few games cannot
 // swing a category's own.
-constexpr double kTypicalRate = 0.2;
-constexpr double kTypicalHomeAdvantage = 0.2;
-constexpr double kHomeAdvantagePriorSd = 0.1;
+constexpr double kTypicalRate = 0.25;
+constexpr double kTypicalHomeAdvantage = 0.18;
+constexpr double kHomeAdvantagePriorSd = 0.14;
 
 struct FitGame {
   int home = 0;  // club indices, 0..clubCount - 1

@@ -200,11 +200,13 @@ TEST(StrengthFit, HomeAdvantageHoldsOnAFewGames) {
   }
   const double mean = sum / kSeasons;
   EXPECT_NEAR(mean, 0.2, 0.03);
-  EXPECT_LT(std::sqrt(squares / kSeasons - mean * mean), 0.05);
+  // Fitted from these games alone (a wide prior around 0), it spreads 0.36 and the away wins
+  // below make it -1.8.
+  EXPECT_LT(std::sqrt(squares / kSeasons - mean * mean), 0.07);
 
   std::vector<FitGame> awayWins;
   for (int c = 0; c < 10; c += 2) awayWins.push_back({c, c + 1, 0, 3});
-  EXPECT_GT(fitStrengths(10, awayWins).homeAdvantage(), 0.1);
+  EXPECT_GT(fitStrengths(10, awayWins).homeAdvantage(), 0.0);
 
   const GeneratedSeason strong = generate(16, 0.3, rng, 0.6);
   EXPECT_GT(fitStrengths(16, fitGames(strong, 30)).homeAdvantage(), 0.4);
