@@ -12,6 +12,7 @@ struct RaceLine {
   std::string clubName;     // CP932
   int division = 1;         // 1, 2 or 3 (J1 clubs are 1)
   std::vector<int> values;  // values[m - 1]: after matchday m, m = 1..lastMatchday
+  bool operator==(const RaceLine&) const = default;
 };
 
 struct RaceChart {
@@ -21,6 +22,7 @@ struct RaceChart {
   bool percent = false;         // with places false: a chance in percent, on a 0..100 axis
   // CP932: said in the frame in place of the axes and lines while they are computed.
   std::string note = {};
+  bool operator==(const RaceChart&) const = default;
 };
 
 }  // namespace talvernix

@@ -17,15 +17,7 @@ RaceChartView::~RaceChartView() = default;
 
 void RaceChartView::setRace(const RaceChart& race, const QFont& font) {
   const CanvasFont canvasFont = toCanvasFont(font);
-  if (canvasFont == font_ && race.places == race_.places && race.percent == race_.percent &&
-      race.lastMatchday == race_.lastMatchday && race.note == race_.note &&
-      race.lines.size() == race_.lines.size() &&
-      std::equal(race.lines.begin(), race.lines.end(), race_.lines.begin(),
-                 [](const RaceLine& a, const RaceLine& b) {
-                   return a.clubName == b.clubName && a.division == b.division &&
-                          a.values == b.values;
-                 }))
-    return;
+  if (canvasFont == font_ && race == race_) return;
   race_ = race;
   font_ = canvasFont;
   invalidate();
